@@ -1,0 +1,43 @@
+#include "Ziffern.h"
+
+namespace lesoplan {
+
+KurzText NurZiffern(const KurzText& text)
+{
+    KurzText ziffern;
+    for (const char zeichen : text.ansicht()) {
+        if (istZiffer(zeichen)) {
+            ziffern.anhaengen(zeichen);
+        }
+    }
+    return ziffern;
+}
+
+KurzText Gliedern(const KurzText& text, char trenner)
+{
+    const KurzText ziffern = NurZiffern(text);
+    const std::size_t anzahl = ziffern.laenge();
+    // Inserting from the right and cutting at the capacity after every
+    // insertion leaves the same text as grouping from the left and cutting once.
+    KurzText gegliedert;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (i != 0 && (anzahl - i) % 3 == 0 && !gegliedert.anhaengen(trenner)) {
+            break;
+        }
+        if (!gegliedert.anhaengen(ziffern[i])) {
+            break;
+        }
+    }
+    return gegliedert;
+}
+
+std::int16_t GruppenWert(std::string_view ziffern)
+{
+    std::uint16_t wert = 0;
+    for (const char zeichen : ziffern) {
+        wert = static_cast<std::uint16_t>(wert * 10U + static_cast<std::uint16_t>(static_cast<unsigned char>(zeichen) - 48U));
+    }
+    return static_cast<std::int16_t>(wert);
+}
+
+} // namespace lesoplan

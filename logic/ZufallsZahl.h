@@ -1,0 +1,59 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+
+#include "KurzText.h"
+
+namespace lesoplan {
+
+// A uniform integer source: given a bound m of at least 1 it yields 0 to m - 1.
+template <typename Q>
+concept Zufallsquelle = requires(Q quelle, int grenze) {
+    { quelle(grenze) } -> std::convertible_to<int>;
+};
+
+namespace detail {
+constexpr int HoechstesNullbudget = 8;
+
+inline char zufallsZiffer(int wurf)
+{
+    return static_cast<char>('1' + wurf);
+}
+} // namespace detail
+
+// Draws a task: 2 to 12 digits, the first never 0, the rest zeros except for a
+// random count of non-zero digits at random places.
+//
+// `nachrichtenVerteilen` runs on every try of a placement and may run code
+// that generates and converts a task of its own. Once `worteGebildet` is
+// found set, this generation finishes at once: every remaining placement takes
+// the first position drawn, even one already holding a digit.
+template <Zufallsquelle Q, std::invocable V>
+KurzText ZufallsZahl(Q&& zufall, V&& nachrichtenVerteilen, bool& worteGebildet)
+{
+    worteGebildet = false;
+
+    const int a = zufall(6);
+    const int b = zufall(6);
+    const int n = a + b + 2;
+    const int nullbudget = zufall(detail::HoechstesNullbudget + 1);
+
+    KurzText zahl;
+    zahl.anhaengen(detail::zufallsZiffer(zufall(9)));
+    for (int i = 1; i < n; ++i) {
+        zahl.anhaengen('0');
+    }
+
+    for (int platzierung = 0; platzierung < n - 1 - nullbudget; ++platzierung) {
+        std::size_t stelle = 0;
+        do {
+            stelle = static_cast<std::size_t>(zufall(n - 1) + 1);
+            std::invoke(nachrichtenVerteilen);
+        } while (zahl[stelle] != '0' && !worteGebildet);
+        zahl.setzen(stelle, detail::zufallsZiffer(zufall(9)));
+    }
+    return zahl;
+}
+
+} // namespace lesoplan

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace lesoplan {
+
+// The program's one random source.
+class Zufallsgenerator {
+public:
+    void saeen(std::uint32_t keim) { generator_.seed(keim); }
+
+    // Seeds from the current time of day.
+    void Randomize();
+
+    // 0 to grenze - 1, each alike; 0 for a bound below 1.
+    int operator()(int grenze);
+
+private:
+    std::mt19937 generator_;
+};
+
+} // namespace lesoplan

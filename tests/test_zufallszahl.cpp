@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "KurzText.h"
+#include "ZahlInWorte.h"
+#include "Zufallsgenerator.h"
+#include "ZufallsZahl.h"
+
+using lesoplan::KurzText;
+using lesoplan::ZufallsZahl;
+
+namespace {
+
+// A random source that plays back a script and records every bound asked for.
+class Skript {
+public:
+    Skript(std::initializer_list<int> wuerfe) : wuerfe_(wuerfe) {}
+
+    int operator()(int grenze)
+    {
+        grenzen_.push_back(grenze);
+        if (wuerfe_.empty()) {
+            ADD_FAILURE() << "script exhausted at draw " << grenzen_.size();
+            return 0;
+        }
+        const int wurf = wuerfe_.front();
+        wuerfe_.pop_front();
+        EXPECT_LT(wurf, grenze) << "scripted draw out of range";
+        return wurf;
+    }
+
+    [[nodiscard]] const std::vector<int>& grenzen() const { return grenzen_; }
+    [[nodiscard]] bool aufgebraucht() const { return wuerfe_.empty(); }
+
+private:
+    std::deque<int> wuerfe_;
+    std::vector<int> grenzen_;
+};
+
+std::string ziffern(const KurzText& text)
+{
+    return std::string(text.ansicht());
+}
+
+} // namespace
+
+TEST(ZufallsZahl, DrawsLengthBudgetFirstDigitThenPositionAndDigitPerPlacement)
+{
+    // n = 3 + 3 + 2 = 8, budget 4, so 3 placements: 12 000 305.
+    Skript skript{3, 3, 4, 0, /*pos 2*/ 0, 1, /*pos 6*/ 4, 2, /*pos 8*/ 6, 4};
+    int verteilt = 0;
+    bool flag = true;
+    const KurzText zahl = ZufallsZahl(skript, [&verteilt] { ++verteilt; }, flag);
+
+    EXPECT_EQ(ziffern(zahl), "12000305");
+    EXPECT_EQ(skript.grenzen(), (std::vector<int>{6, 6, 9, 9, 7, 9, 7, 9, 7, 9}));
+    EXPECT_TRUE(skript.aufgebraucht());
+    EXPECT_EQ(verteilt, 3);
+    EXPECT_FALSE(flag);
+}
+
+TEST(ZufallsZahl, MakesNoPlacementWhenTheBudgetCoversAllPlaces)
+{
+    Skript skript{5, 0, 8, 2}; // n = 7, budget 8
+    bool flag = false;
+    int verteilt = 0;
+    EXPECT_EQ(ziffern(ZufallsZahl(skript, [&verteilt] { ++verteilt; }, flag)), "3000000");
+    EXPECT_EQ(verteilt, 0);
+    EXPECT_TRUE(skript.aufgebraucht());
+}
+
+TEST(ZufallsZahl, DiscardsATryOnAnOccupiedPlaceAndDrawsTheDigitOnlyAfterAnAcceptedTry)
+{
+    // n = 4, budget 1: two placements; the second first hits position 3 again.
+    Skript skript{1, 1, 1, 8, /*pos 3*/ 1, 4, /*pos 3 again*/ 1, /*pos 4*/ 2, 6};
+    bool flag = false;
+    int verteilt = 0;
+    EXPECT_EQ(ziffern(ZufallsZahl(skript, [&verteilt] { ++verteilt; }, flag)), "9057");
+    EXPECT_EQ(skript.grenzen(), (std::vector<int>{6, 6, 9, 9, 3, 9, 3, 3, 9}));
+    EXPECT_EQ(verteilt, 3);
+    EXPECT_TRUE(skript.aufgebraucht());
+}
+
+TEST(ZufallsZahl, AcceptsEveryFirstDrawnPlaceOnceTheFlagIsSetDuringTheFirstTry)
+{
+    // n = 6, budget 0: five placements, all drawn at position 2.
+    Skript skript{2, 2, 0, 0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5};
+    bool flag = false;
+    int verteilt = 0;
+    const auto geschachtelteAufgabe = [&] {
+        if (verteilt++ == 0) {
+            // What a nested "nächste Zahl" does: its words set the flag.
+            lesoplan::GesammelteZeilen zeilen;
+            lesoplan::ZahlInWorte(KurzText{"42"}, zeilen, flag);
+        }
+    };
+    const KurzText zahl = ZufallsZahl(skript, geschachtelteAufgabe, flag);
+
+    EXPECT_EQ(ziffern(zahl), "160000");
+    EXPECT_EQ(verteilt, 5); // one try per placement, none discarded
+    EXPECT_TRUE(flag);
+    EXPECT_TRUE(skript.aufgebraucht());
+}
+
+TEST(ZufallsZahl, TwoDigitTaskWithoutBudgetHasTwoNonZeroDigits)
+{
+    Skript skript{0, 0, 0, 3, 0, 6};
+    bool flag = false;
+    EXPECT_EQ(ziffern(ZufallsZahl(skript, [] {}, flag)), "47");
+}
+
+TEST(ZufallsZahl, TwelveDigitsWithoutBudgetAreAllNonZero)
+{
+    Skript skript{5, 5, 0, 8, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 0, 10, 1};
+    bool flag = false;
+    EXPECT_EQ(ziffern(ZufallsZahl(skript, [] {}, flag)), "912345678912");
+}
+
+// Many seeded draws: the shape of every result and the distributions the
+// generator promises. The seed is fixed, so the run is always the same.
+TEST(ZufallsZahl, SeededDrawsFollowTheLengthAndZeroDistributions)
+{
+    constexpr int Ziehungen = 200'000;
+    lesoplan::Zufallsgenerator zufall;
+    zufall.saeen(20261222);
+    bool flag = false;
+    std::array<int, 13> laengen{};
+    int einzigeZiffer = 0;
+    std::array<int, 10> ersteZiffer{};
+    for (int i = 0; i < Ziehungen; ++i) {
+        const KurzText zahl = ZufallsZahl(zufall, [] {}, flag);
+        ASSERT_GE(zahl.laenge(), 2U);
+        ASSERT_LE(zahl.laenge(), 12U);
+        ASSERT_GE(zahl[0], '1');
+        ASSERT_LE(zahl[0], '9');
+        int nichtNull = 0;
+        for (std::size_t k = 1; k < zahl.laenge(); ++k) {
+            ASSERT_TRUE(zahl[k] >= '0' && zahl[k] <= '9');
+            nichtNull += zahl[k] != '0';
+        }
+        if (zahl.laenge() == 12) {
+            ASSERT_GE(nichtNull, 3);
+        }
+        ++laengen[zahl.laenge()];
+        ++ersteZiffer[static_cast<std::size_t>(zahl[0] - '0')];
+        einzigeZiffer += nichtNull == 0;
+    }
+    for (int n = 2; n <= 12; ++n) {
+        const double erwartet = Ziehungen * (6.0 - std::abs(n - 7)) / 36.0;
+        EXPECT_NEAR(laengen[static_cast<std::size_t>(n)], erwartet, 5 * std::sqrt(erwartet)) << "length " << n;
+    }
+    const double allein = Ziehungen * 28.0 / 81.0;
+    EXPECT_NEAR(einzigeZiffer, allein, 5 * std::sqrt(allein));
+    for (int d = 1; d <= 9; ++d) {
+        EXPECT_NEAR(ersteZiffer[static_cast<std::size_t>(d)], Ziehungen / 9.0, 5 * std::sqrt(Ziehungen / 9.0));
+    }
+}
+
+TEST(Zufallsgenerator, SameSeedGivesSameDrawsAndStaysInBounds)
+{
+    lesoplan::Zufallsgenerator a;
+    lesoplan::Zufallsgenerator b;
+    a.saeen(7);
+    b.saeen(7);
+    for (int i = 0; i < 1000; ++i) {
+        const int grenze = 1 + i % 12;
+        const int wurf = a(grenze);
+        EXPECT_EQ(wurf, b(grenze));
+        EXPECT_GE(wurf, 0);
+        EXPECT_LT(wurf, grenze);
+    }
+    EXPECT_EQ(a(1), 0);
+    EXPECT_EQ(a(0), 0);
+}
