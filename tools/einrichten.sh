@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Lesoplan need on Debian 12,
+# then configures and builds into build/. Run as root on a fresh machine;
+# packages already present are left alone.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
+        libgtest-dev libbenchmark-dev fonts-liberation2 "$@")
+fehlend=()
+for paket in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'ok installed' || fehlend+=("$paket")
+done
+if ((${#fehlend[@]})); then
+  echo "Installiere: ${fehlend[*]}"
+  apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build

@@ -1,0 +1,37 @@
+#include "Ablage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+constexpr qint64 LaengsteZeile = 4095;
+
+[[noreturn]] void nichtLesbar(const QString& pfad)
+{
+    throw Dateifehler(QStringLiteral("Kann Datei %1 nicht öffnen").arg(QDir::toNativeSeparators(pfad)).toStdString());
+}
+} // namespace
+
+void ablageDurchlesen(const QString& pfad)
+{
+    if (!QFileInfo::exists(pfad)) {
+        return;
+    }
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        nichtLesbar(pfad);
+    }
+    // One line at a time through a fixed buffer, so that a huge file costs
+    // no more memory than a small one.
+    char zeile[LaengsteZeile + 2];
+    while (!datei.atEnd()) {
+        const qint64 gelesen = datei.readLine(zeile, sizeof zeile);
+        if (gelesen < 0) {
+            nichtLesbar(pfad);
+        }
+        if (gelesen > LaengsteZeile && zeile[gelesen - 1] != '\n') {
+            throw Dateifehler("Zeile zu lang");
+        }
+    }
+}

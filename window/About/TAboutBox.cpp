@@ -1,0 +1,56 @@
+#include "TAboutBox.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "Farben.h"
+#include "Fensterlage.h"
+#include "Schriften.h"
+
+TAboutBox* AboutBox = nullptr;
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+    ui.setupUi(this);
+    setFixedSize(298, 196);
+    setFont(schriften::System(13));
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+
+    for (QLabel* label : ui.Panel1->findChildren<QLabel*>()) {
+        label->setFont(schriften::MsSansSerifFett(11));
+        QPalette schwarz = label->palette();
+        schwarz.setColor(QPalette::WindowText, farben::Schwarz);
+        label->setPalette(schwarz);
+        if (!label->wordWrap() && label != ui.ProgramIcon) {
+            label->adjustSize();
+        }
+    }
+    ui.OKButton->setFont(schriften::MsSansSerifFett(11));
+
+    QIcon haken(QStringLiteral(":/bilder/ok.xpm"));
+    haken.addFile(QStringLiteral(":/bilder/ok_grau.xpm"), QSize(), QIcon::Disabled);
+    ui.OKButton->setIcon(haken);
+
+    connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape) {
+        ereignis->accept();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
+
+void TAboutBox::showEvent(QShowEvent* ereignis)
+{
+    aufBildschirmZentrieren(*this);
+    ui.OKButton->setFocus();
+    QDialog::showEvent(ereignis);
+}

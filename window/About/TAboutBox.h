@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui_TAboutBox.h"
+
+// The about dialog shown at start: name, version, makers, and the note on
+// passing the program on. OK or Enter closes it, and so does the title bar;
+// Escape does not, so that a stray key press cannot skip it.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    Ui::TAboutBox ui;
+};
+
+// The program's one about dialog, set by the program entry.
+extern TAboutBox* AboutBox;

@@ -1,0 +1,32 @@
+#include "Anwendung.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+QString Anwendungstitel()
+{
+    const QString name = QCoreApplication::applicationName().toLower();
+    return name.left(1).toUpper() + name.mid(1);
+}
+
+void fehlerZeigen(const QString& meldung, QWidget* eltern)
+{
+    QMessageBox box(QMessageBox::Critical, Anwendungstitel(), meldung + QLatin1Char('.'), QMessageBox::Ok, eltern);
+    box.setObjectName(QStringLiteral("Fehlermeldung"));
+    box.exec();
+}
+
+LesoplanAnwendung::LesoplanAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool LesoplanAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
+{
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (const std::exception& fehler) {
+        fehlerZeigen(QString::fromUtf8(fehler.what()));
+    } catch (...) {
+        fehlerZeigen(QStringLiteral("Unbekannter Fehler"));
+    }
+    return false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+
+namespace farben {
+
+inline const QColor Rot{255, 0, 0};
+inline const QColor Blaugruen{0, 128, 128};
+inline const QColor Gelb{255, 255, 0};
+inline const QColor Schwarz{0, 0, 0};
+
+// Linux desktops have no system colour for the desktop background; the
+// classic teal desktop stands in for it behind the question mark.
+inline const QColor Desktop{0, 128, 128};
+
+} // namespace farben

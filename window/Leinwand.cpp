@@ -1,0 +1,87 @@
+#include "Leinwand.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QtMath>
+
+namespace {
+
+QRectF ausKanten(int links, int oben, int rechts, int unten)
+{
+    return QRectF(QPointF(links, oben), QPointF(rechts, unten));
+}
+
+// The parametric angle of the point where the ray from the centre at
+// `strahl` (radians, y upwards) meets an ellipse with half-axes a and b.
+double parameterwinkel(double strahl, double a, double b)
+{
+    return std::atan2(std::sin(strahl) / b, std::cos(strahl) / a);
+}
+
+} // namespace
+
+Bogenwinkel bogenwinkel(const QRectF& rechteck, QPointF start, QPointF ende)
+{
+    const QPointF mitte = rechteck.center();
+    const double a = rechteck.width() / 2.0;
+    const double b = rechteck.height() / 2.0;
+    const auto strahl = [&mitte](QPointF punkt) { return std::atan2(mitte.y() - punkt.y(), punkt.x() - mitte.x()); };
+    const double anfang = qRadiansToDegrees(parameterwinkel(strahl(start), a, b));
+    double spanne = qRadiansToDegrees(parameterwinkel(strahl(ende), a, b)) - anfang;
+    while (spanne <= 0.0) {
+        spanne += 360.0; // equal rays give the whole ellipse
+    }
+    return {anfang, spanne};
+}
+
+Leinwand::Leinwand(QSize groesse) : bild_(groesse, QImage::Format_ARGB32_Premultiplied)
+{
+    bild_.fill(Qt::transparent);
+}
+
+void Leinwand::stiftSetzen(const QColor& farbe, int breite)
+{
+    stift_ = QPen(farbe, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void Leinwand::pinselSetzen(const QColor& farbe)
+{
+    pinsel_ = QBrush(farbe);
+}
+
+void Leinwand::schriftSetzen(const QFont& schrift, const QColor& farbe)
+{
+    schrift_ = schrift;
+    schriftfarbe_ = farbe;
+}
+
+void Leinwand::Ellipse(int links, int oben, int rechts, int unten)
+{
+    QPainter maler(&bild_);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(stift_);
+    maler.setBrush(pinsel_);
+    maler.drawEllipse(ausKanten(links, oben, rechts, unten));
+}
+
+void Leinwand::Arc(int links, int oben, int rechts, int unten, QPointF start, QPointF ende)
+{
+    const QRectF rechteck = ausKanten(links, oben, rechts, unten);
+    const Bogenwinkel winkel = bogenwinkel(rechteck, start, ende);
+    QPainter maler(&bild_);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(stift_);
+    maler.setBrush(Qt::NoBrush);
+    maler.drawArc(rechteck, qRound(winkel.start * 16.0), qRound(winkel.spanne * 16.0));
+}
+
+void Leinwand::TextOut(int x, int y, const QString& text)
+{
+    QPainter maler(&bild_);
+    maler.setRenderHint(QPainter::TextAntialiasing);
+    maler.setFont(schrift_);
+    const QFontMetrics masse(schrift_, &bild_);
+    maler.fillRect(QRect(x, y, masse.horizontalAdvance(text), masse.height()), pinsel_);
+    maler.setPen(schriftfarbe_);
+    maler.drawText(QPoint(x, y + masse.ascent()), text);
+}

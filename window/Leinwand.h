@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPen>
+#include <QRect>
+#include <QString>
+
+// A retained drawing layer the size of a window's client area, with the
+// drawing state that lasts from one call to the next: pen, brush and font.
+// Rectangles are (left, top, right, bottom) as the drawing routines give
+// them; an ellipse or arc lies on the ellipse inscribed in its rectangle,
+// the pen centred on that outline.
+class Leinwand {
+public:
+    explicit Leinwand(QSize groesse);
+
+    void stiftSetzen(const QColor& farbe, int breite);
+    void pinselSetzen(const QColor& farbe);
+    void schriftSetzen(const QFont& schrift, const QColor& farbe);
+
+    void Ellipse(int links, int oben, int rechts, int unten);
+    // The arc starts where the ray from the centre through the start point
+    // meets the ellipse and runs counter-clockwise on screen to the ray
+    // through the end point.
+    void Arc(int links, int oben, int rechts, int unten, QPointF start, QPointF ende);
+    // The character cell's top-left corner at (x, y), its background filled
+    // with the brush colour.
+    void TextOut(int x, int y, const QString& text);
+
+    [[nodiscard]] const QImage& bild() const { return bild_; }
+
+private:
+    QImage bild_;
+    QPen stift_{Qt::black};
+    QBrush pinsel_{Qt::white};
+    QFont schrift_;
+    QColor schriftfarbe_{Qt::black};
+};
+
+// The arc's start and sweep in Qt's parametric degrees, counter-clockwise
+// from 3 o'clock, for an ellipse in `rechteck` and the two ray points.
+struct Bogenwinkel {
+    double start;
+    double spanne;
+};
+[[nodiscard]] Bogenwinkel bogenwinkel(const QRectF& rechteck, QPointF start, QPointF ende);

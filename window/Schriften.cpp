@@ -1,0 +1,40 @@
+#include "Schriften.h"
+
+#include <QStringList>
+
+namespace schriften {
+
+namespace {
+QFont schrift(const QStringList& familien, QFont::StyleHint art, int pixel, bool fett = false)
+{
+    QFont font(familien.front());
+    font.setFamilies(familien);
+    font.setStyleHint(art);
+    font.setPixelSize(pixel);
+    font.setBold(fett);
+    return font;
+}
+} // namespace
+
+QFont Arial(int pixel)
+{
+    return schrift({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, QFont::SansSerif, pixel);
+}
+
+QFont CourierNew(int pixel)
+{
+    return schrift({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}, QFont::TypeWriter, pixel);
+}
+
+QFont MsSansSerifFett(int pixel)
+{
+    return schrift({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, QFont::SansSerif, pixel,
+                   true);
+}
+
+QFont System(int pixel)
+{
+    return schrift({QStringLiteral("System"), QStringLiteral("Liberation Sans")}, QFont::SansSerif, pixel);
+}
+
+} // namespace schriften

@@ -1,0 +1,222 @@
+#include "TForm1.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "Ablage.h"
+#include "About/TAboutBox.h"
+#include "Anwendung.h"
+#include "Farben.h"
+#include "Fensterlage.h"
+#include "MemoZeilen.h"
+#include "Schriften.h"
+#include "ZahlInWorte.h"
+#include "Ziffern.h"
+#include "ZufallsZahl.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+lesoplan::KurzText alsKurzText(const QString& text)
+{
+    return lesoplan::KurzText::ausUtf8(text.toStdString());
+}
+
+QString alsQString(const lesoplan::KurzText& text)
+{
+    return QString::fromStdString(text.alsUtf8());
+}
+
+// A stored hint is "short|long"; the tooltip shows the short part, with a
+// carriage return or a line feed as a line break.
+QString kurzerHinweis(const QString& hinweis)
+{
+    QString kurz = hinweis.section(QLatin1Char('|'), 0, 0);
+    kurz.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return kurz;
+}
+
+void schriftUndFarbe(QWidget& control, const QFont& schrift, const QColor& farbe, QPalette::ColorRole rolle)
+{
+    control.setFont(schrift);
+    QPalette palette = control.palette();
+    palette.setColor(rolle, farbe);
+    control.setPalette(palette);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+    setFixedSize(632, 453);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    palette.setColor(QPalette::WindowText, farben::Rot);
+    setPalette(palette);
+    setFont(schriften::Arial(19));
+
+    for (QLabel* ergebnis : {ui.LaErgebnis, ui.LaFalsch, ui.LaRichtig}) {
+        schriftUndFarbe(*ergebnis, schriften::Arial(19), farben::Blaugruen, QPalette::WindowText);
+    }
+    ui.Label3->setFont(schriften::Arial(16));
+    schriftUndFarbe(*ui.Memo1, schriften::CourierNew(13), farben::Schwarz, QPalette::Text);
+    schriftUndFarbe(*ui.MaskEdit1, schriften::CourierNew(15), farben::Schwarz, QPalette::Text);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        label->adjustSize();
+    }
+
+    // A selection in the task stays as visible as while the box has the focus.
+    QPalette memo = ui.Memo1->palette();
+    memo.setColor(QPalette::Inactive, QPalette::Highlight, memo.color(QPalette::Active, QPalette::Highlight));
+    memo.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                  memo.color(QPalette::Active, QPalette::HighlightedText));
+    ui.Memo1->setPalette(memo);
+
+    ui.BuZufall->setToolTip(kurzerHinweis(ui.BuZufall->toolTip()));
+    ui.Memo1->installEventFilter(this);
+    ui.Memo1->viewport()->installEventFilter(this);
+    ui.MaskEdit1->installEventFilter(this);
+
+    connect(ui.BuZufall, &QPushButton::clicked, this, &TForm1::BuZufallClick);
+    connect(ui.BuOk, &QPushButton::clicked, this, &TForm1::BuOkClick);
+    connect(ui.BuZeigen, &QPushButton::clicked, this, &TForm1::BuZeigenClick);
+    connect(ui.MaskEdit1, &QLineEdit::textChanged, this, &TForm1::MaskEdit1Change);
+
+    aufBildschirmZentrieren(*this);
+}
+
+bool TForm1::event(QEvent* ereignis)
+{
+    // Runs once, at the first activation, after the activation itself has
+    // been dealt with: the about dialog it opens takes the activation away.
+    if (ereignis->type() == QEvent::WindowActivate && !aktiviert) {
+        aktiviert = true;
+        QTimer::singleShot(0, this, &TForm1::FormActivate);
+    }
+    return QWidget::event(ereignis);
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::ToolTip && (objekt == ui.Memo1 || objekt == ui.Memo1->viewport())) {
+        return true;
+    }
+    if (objekt == ui.MaskEdit1 && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+            MaskEdit1KeyPress(QChar(13));
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void TForm1::paintEvent(QPaintEvent* ereignis)
+{
+    QPainter maler(this);
+    maler.drawImage(ereignis->rect(), Canvas.bild(), ereignis->rect());
+}
+
+void TForm1::FormActivate()
+{
+    zufallsgenerator.Randomize();
+    if (AboutBox != nullptr) {
+        AboutBox->exec();
+    }
+    // An unreadable settings file is reported, but the game still starts:
+    // nothing in the file is used.
+    try {
+        AblageLesen();
+    } catch (const Dateifehler& fehler) {
+        fehlerZeigen(QString::fromStdString(fehler.what()), this);
+    }
+    Zahl = lesoplan::Gliedern(ZufallsZahl(), ' ');
+    WorteZeigen();
+    ui.MaskEdit1->setFocus();
+    FrageZeichnen();
+    AnzahlRichtig = 0;
+    AnzahlFalsch = 0;
+}
+
+void TForm1::AblageLesen()
+{
+    ablageDurchlesen(QCoreApplication::applicationDirPath() + QStringLiteral("/ABLAGE.INI"));
+}
+
+void TForm1::WorteZeigen()
+{
+    MemoZeilen zeilen(*ui.Memo1);
+    lesoplan::ZahlInWorte(Zahl, zeilen, WorteGebildet);
+}
+
+lesoplan::KurzText TForm1::ZufallsZahl()
+{
+    return lesoplan::ZufallsZahl(Zufall, [] { QCoreApplication::processEvents(); }, WorteGebildet);
+}
+
+void TForm1::BuZufallClick()
+{
+    Zahl = lesoplan::Gliedern(ZufallsZahl(), ' ');
+    beschriften(*ui.LaErgebnis, QString());
+    ui.Memo1->clear();
+    WorteZeigen();
+    ui.MaskEdit1->setText(QString());
+    ui.MaskEdit1->setFocus();
+    ui.BuZufall->setEnabled(false);
+    ui.BuZeigen->setEnabled(false);
+    ui.BuZeigen->setVisible(false);
+    FrageZeichnen();
+}
+
+void TForm1::BuOkClick()
+{
+    if (lesoplan::NurZiffern(Zahl) == lesoplan::NurZiffern(alsKurzText(ui.MaskEdit1->text()))) {
+        ++AnzahlRichtig;
+        ui.BuZeigen->setVisible(false);
+        LachenZeichnen();
+        beschriften(*ui.LaErgebnis, QString());
+        ui.BuOk->setEnabled(false);
+    } else {
+        ++AnzahlFalsch;
+        ui.BuZeigen->setVisible(true);
+        ui.BuZeigen->setEnabled(true);
+        TrauerZeichnen();
+        beschriften(*ui.LaErgebnis, QString());
+        ui.BuOk->setEnabled(true);
+    }
+    ui.BuZufall->setEnabled(true);
+    ui.BuZufall->setFocus();
+    beschriften(*ui.LaRichtig, QStringLiteral("richtig : %1").arg(AnzahlRichtig));
+    beschriften(*ui.LaFalsch, QStringLiteral("falsch : %1").arg(AnzahlFalsch));
+}
+
+void TForm1::MaskEdit1KeyPress(QChar Key)
+{
+    if (ui.BuOk->isEnabled() && Key == QChar(13)) {
+        BuOkClick();
+    }
+}
+
+void TForm1::BuZeigenClick()
+{
+    beschriften(*ui.LaErgebnis, alsQString(Zahl) + QStringLiteral("  wäre richtig"));
+    ui.MaskEdit1->setFocus();
+}
+
+void TForm1::MaskEdit1Change()
+{
+    beschriften(*ui.LaErgebnis, QString());
+    ui.BuOk->setEnabled(!ui.MaskEdit1->text().isEmpty());
+}
+
+void TForm1::beschriften(QLabel& label, const QString& text)
+{
+    if (label.text() != text) {
+        label.setText(text);
+        label.adjustSize();
+    }
+}

@@ -1,0 +1,23 @@
+#include <QIcon>
+
+#include "About/TAboutBox.h"
+#include "Anwendung.h"
+#include "TForm1.h"
+
+int main(int argc, char** argv)
+{
+    LesoplanAnwendung anwendung(argc, argv);
+    anwendung.setWindowIcon(QIcon(QStringLiteral(":/bilder/schuessel.xpm")));
+
+    TForm1 hauptfenster;
+    Form1 = &hauptfenster;
+    TAboutBox info;
+    AboutBox = &info;
+
+    hauptfenster.show();
+    // Without a window manager nothing else activates the window, and the
+    // game starts with the first activation.
+    hauptfenster.activateWindow();
+    anwendung.exec();
+    return 0;
+}
