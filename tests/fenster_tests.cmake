@@ -1,0 +1,22 @@
+# Window tests: Qt Test on the offscreen platform, driving the real windows.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+function(lesoplan_fenstertest name)
+  add_executable(${name} ${name}.cpp FensterHilfen.h)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON
+    # Each in a folder of its own: the game looks for its settings file
+    # beside the executable, and some tests put one there.
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  target_link_libraries(${name} PRIVATE Lesoplan::Fenster Qt6::Test lesoplan_warnungen)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1;XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+    TIMEOUT 120)
+endfunction()
+
+lesoplan_fenstertest(tst_hauptfenster)
+lesoplan_fenstertest(tst_spielablauf)
+lesoplan_fenstertest(tst_gesichter)
+lesoplan_fenstertest(tst_infofenster)
+lesoplan_fenstertest(tst_anwendung)
+lesoplan_fenstertest(tst_ablage)

@@ -134,6 +134,9 @@ void TForm1::FormActivate()
     } catch (const Dateifehler& fehler) {
         fehlerZeigen(QString::fromStdString(fehler.what()), this);
     }
+    // Not every window system hands the activation back once the dialogs
+    // have closed; the pupil should be able to type straight away.
+    activateWindow();
     Zahl = lesoplan::Gliedern(ZufallsZahl(), ' ');
     WorteZeigen();
     ui.MaskEdit1->setFocus();

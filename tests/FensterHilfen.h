@@ -1,0 +1,50 @@
+#pragma once
+
+// Small helpers shared by the window tests.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// Waits for the next modal dialog to open and hands it to `antwort`.
+inline void naechstenDialogBeantworten(std::function<void(QWidget*)> antwort)
+{
+    auto* warten = new QTimer(qApp);
+    warten->setInterval(5);
+    QObject::connect(warten, &QTimer::timeout, warten, [warten, antwort = std::move(antwort)] {
+        if (QWidget* dialog = QApplication::activeModalWidget(); dialog != nullptr && dialog->isVisible()) {
+            warten->stop();
+            warten->deleteLater();
+            antwort(dialog);
+        }
+    });
+    warten->start();
+}
+
+inline void okDruecken(QWidget* dialog)
+{
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OKButton"));
+    QVERIFY(ok != nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+// A random source that plays back fixed draws, over and over.
+inline std::function<int(int)> skriptQuelle(std::vector<int> wuerfe)
+{
+    auto stand = std::make_shared<std::size_t>(0);
+    return [wuerfe = std::move(wuerfe), stand](int grenze) {
+        const int wurf = wuerfe[(*stand)++ % wuerfe.size()];
+        return wurf < grenze ? wurf : grenze - 1;
+    };
+}
+
+// Draws that make the generator give 12000305: length 3 + 3 + 2, zero budget
+// 4, first digit 1, then the digits 2, 3 and 5 at places 2, 6 and 8.
+inline const std::vector<int> Aufgabe12000305 = {3, 3, 4, 0, 0, 1, 4, 2, 6, 4};
+// ... and 40705: length 1 + 2 + 2, budget 2, first digit 4, 7 at 3, 5 at 5.
+inline const std::vector<int> Aufgabe40705 = {1, 2, 2, 3, 1, 6, 3, 4};

@@ -1,0 +1,417 @@
+// The game as a pupil plays it: first activation, answers, scores, the
+// right answer on request, the next task, and the settings file.
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "About/TAboutBox.h"
+#include "FensterHilfen.h"
+#include "TForm1.h"
+
+namespace {
+
+// The main window with its about dialog, drawing tasks from a script.
+class Spiel {
+public:
+    explicit Spiel(std::vector<int> skript = Aufgabe12000305)
+    {
+        AboutBox = &info;
+        Form1 = &form;
+        form.zufallsquelleSetzen(skriptQuelle(std::move(skript)));
+    }
+    ~Spiel()
+    {
+        AboutBox = nullptr;
+        Form1 = nullptr;
+    }
+    Spiel(const Spiel&) = delete;
+    Spiel& operator=(const Spiel&) = delete;
+
+    // Shows the window and answers the about dialog that the first
+    // activation opens.
+    [[nodiscard]] bool starten()
+    {
+        naechstenDialogBeantworten(okDruecken);
+        form.show();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form) && QTest::qWaitFor([this] { return !form.zahl().leer(); }) &&
+               QTest::qWaitFor([this] { return QApplication::activeWindow() == &form; });
+    }
+
+    template <typename T>
+    T* kind(const char* name)
+    {
+        return form.findChild<T*>(QString::fromLatin1(name));
+    }
+    QLineEdit* antwort() { return kind<QLineEdit>("MaskEdit1"); }
+    QPushButton* ok() { return kind<QPushButton>("BuOk"); }
+    QPushButton* zufall() { return kind<QPushButton>("BuZufall"); }
+    QPushButton* zeigen() { return kind<QPushButton>("BuZeigen"); }
+    QString text(const char* label) { return kind<QLabel>(label)->text(); }
+    QString memo() { return kind<QPlainTextEdit>("Memo1")->toPlainText(); }
+    QString zahl() const { return QString::fromStdString(form.zahl().alsUtf8()); }
+
+    void antworten(const QString& text)
+    {
+        antwort()->clear();
+        QTest::keyClicks(antwort(), text);
+        QTest::mouseClick(ok(), Qt::LeftButton);
+    }
+
+    TAboutBox info;
+    TForm1 form;
+};
+
+QString ablagePfad()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/ABLAGE.INI");
+}
+
+} // namespace
+
+class Spielablauf : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("lesoplan")); }
+    void cleanup()
+    {
+        QFile::remove(ablagePfad());
+        QDir(ablagePfad()).removeRecursively();
+    }
+
+    void beforeActivationButtonsAreGreyAndLabelsShowNothing()
+    {
+        Spiel spiel;
+        QVERIFY(!spiel.ok()->isEnabled());
+        QVERIFY(!spiel.zufall()->isEnabled());
+        QVERIFY(spiel.zeigen()->isHidden());
+        QVERIFY(spiel.zeigen()->isEnabled());
+        QCOMPARE(spiel.text("LaErgebnis"), QString());
+        QCOMPARE(spiel.text("LaRichtig"), QString());
+        QCOMPARE(spiel.text("LaFalsch"), QStringLiteral(" "));
+        QCOMPARE(spiel.memo(), QString());
+        QVERIFY(spiel.form.zahl().leer());
+    }
+
+    void firstActivationShowsTheAboutDialogBeforeTheTask()
+    {
+        Spiel spiel;
+        bool dialogGesehen = false;
+        QString memoWaehrendDialog = QStringLiteral("unset");
+        naechstenDialogBeantworten([&](QWidget* dialog) {
+            dialogGesehen = dialog == &spiel.info;
+            memoWaehrendDialog = spiel.memo();
+            okDruecken(dialog);
+        });
+        spiel.form.show();
+        spiel.form.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.zahl().leer(); }));
+        QVERIFY(dialogGesehen);
+        QCOMPARE(memoWaehrendDialog, QString());
+
+        QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
+        QCOMPARE(spiel.memo(), QStringLiteral("zwölf Millionen dreihundertfünf"));
+        QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
+        QCOMPARE(spiel.form.anzahlRichtig(), 0);
+        QCOMPARE(spiel.form.anzahlFalsch(), 0);
+        QCOMPARE(spiel.text("LaRichtig"), QString());
+        QCOMPARE(spiel.text("LaFalsch"), QStringLiteral(" "));
+        QVERIFY(!spiel.ok()->isEnabled());
+        QVERIFY(!spiel.zufall()->isEnabled());
+    }
+
+    void activationRunsOnlyOnce()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        QWidget anderes;
+        anderes.show();
+        anderes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&anderes));
+        spiel.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&spiel.form));
+        QTest::qWait(50);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(spiel.memo(), QStringLiteral("zwölf Millionen dreihundertfünf"));
+    }
+
+    void answersAreComparedByTheirDigitsAlone_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("richtig");
+        QTest::newRow("plain") << QStringLiteral("12000305") << true;
+        QTest::newRow("as shown") << QStringLiteral("12 000 305") << true;
+        QTest::newRow("points") << QStringLiteral("12.000.305") << true;
+        QTest::newRow("spaced digits") << QStringLiteral("1 2 0 0 0 3 0 5") << true;
+        QTest::newRow("dashes and a word") << QStringLiteral("12-000-305 Euro") << true;
+        QTest::newRow("leading zero") << QStringLiteral("012000305") << false;
+        QTest::newRow("digit missing") << QStringLiteral("1200305") << false;
+        QTest::newRow("no digit") << QStringLiteral("abc") << false;
+        QTest::newRow("a blank") << QStringLiteral(" ") << false;
+        QTest::newRow("superscripts") << QStringLiteral("12000305²") << true;
+    }
+    void answersAreComparedByTheirDigitsAlone()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(bool, richtig);
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        spiel.antworten(antwort);
+        QCOMPARE(spiel.form.anzahlRichtig(), richtig ? 1 : 0);
+        QCOMPARE(spiel.form.anzahlFalsch(), richtig ? 0 : 1);
+        QCOMPARE(spiel.text("LaRichtig"), richtig ? QStringLiteral("richtig : 1") : QStringLiteral("richtig : 0"));
+        QCOMPARE(spiel.text("LaFalsch"), richtig ? QStringLiteral("falsch : 0") : QStringLiteral("falsch : 1"));
+    }
+
+    void rightAnswerDisablesOkAndMovesOnToNextNumber()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        spiel.antworten(QStringLiteral("12 000 305"));
+        QVERIFY(!spiel.ok()->isEnabled());
+        QVERIFY(spiel.zufall()->isEnabled());
+        QVERIFY(spiel.zeigen()->isHidden());
+        QCOMPARE(spiel.text("LaErgebnis"), QString());
+        QCOMPARE(QApplication::focusWidget(), spiel.zufall());
+        QCOMPARE(spiel.antwort()->text(), QStringLiteral("12 000 305"));
+        QCOMPARE(spiel.memo(), QStringLiteral("zwölf Millionen dreihundertfünf"));
+    }
+
+    void wrongAnswerOffersTheRightOneAndKeepsOkEnabled()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        spiel.antworten(QStringLiteral("1200305"));
+        QVERIFY(spiel.ok()->isEnabled());
+        QVERIFY(spiel.zufall()->isEnabled());
+        QVERIFY(spiel.zeigen()->isVisible());
+        QVERIFY(spiel.zeigen()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), spiel.zufall());
+
+        QTest::mouseClick(spiel.ok(), Qt::LeftButton);
+        QCOMPARE(spiel.form.anzahlFalsch(), 2);
+        QCOMPARE(spiel.text("LaFalsch"), QStringLiteral("falsch : 2"));
+    }
+
+    void showingTheResultCountsAsNoAnswerAndTheNextKeyClearsIt()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        spiel.antworten(QStringLiteral("1200305"));
+        QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
+        QCOMPARE(spiel.text("LaErgebnis"), QStringLiteral("12 000 305  wäre richtig"));
+        QCOMPARE(QApplication::focusWidget(), spiel.antwort());
+        QVERIFY(spiel.ok()->isEnabled());
+        QVERIFY(spiel.zeigen()->isVisible());
+        QCOMPARE(spiel.form.anzahlFalsch(), 1);
+        QCOMPARE(spiel.form.anzahlRichtig(), 0);
+
+        QTest::keyClick(spiel.antwort(), Qt::Key_Backspace);
+        QCOMPARE(spiel.text("LaErgebnis"), QString());
+
+        spiel.antworten(QStringLiteral("12000305"));
+        QCOMPARE(spiel.form.anzahlRichtig(), 1);
+        QCOMPARE(spiel.form.anzahlFalsch(), 1);
+        QVERIFY(spiel.zeigen()->isHidden());
+        QVERIFY(spiel.zeigen()->isEnabled());
+    }
+
+    void okFollowsWhetherTheAnswerIsEmpty()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        QTest::keyClicks(spiel.antwort(), QStringLiteral("1"));
+        QVERIFY(spiel.ok()->isEnabled());
+        QTest::keyClick(spiel.antwort(), Qt::Key_Backspace);
+        QVERIFY(!spiel.ok()->isEnabled());
+        QTest::keyClick(spiel.antwort(), Qt::Key_Space);
+        QVERIFY(spiel.ok()->isEnabled());
+    }
+
+    void enterInTheAnswerFieldEvaluatesOnlyWhileOkIsEnabled()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        QTest::keyClick(spiel.antwort(), Qt::Key_Return);
+        QCOMPARE(spiel.form.anzahlRichtig() + spiel.form.anzahlFalsch(), 0);
+        QCOMPARE(spiel.text("LaRichtig"), QString());
+
+        QTest::keyClicks(spiel.antwort(), QStringLiteral("12000305"));
+        QTest::keyClick(spiel.antwort(), Qt::Key_Enter); // the keypad's Enter
+        QCOMPARE(spiel.form.anzahlRichtig(), 1);
+        QCOMPARE(QApplication::focusWidget(), spiel.zufall());
+
+        // Back in the field after a right answer, Enter starts nothing ...
+        QTest::mouseClick(spiel.antwort(), Qt::LeftButton);
+        QTest::keyClick(spiel.antwort(), Qt::Key_Return);
+        QCOMPARE(spiel.form.anzahlRichtig(), 1);
+        // ... until the answer changes: the same digits count once more.
+        QTest::keyClick(spiel.antwort(), Qt::Key_Space);
+        QTest::keyClick(spiel.antwort(), Qt::Key_Backspace);
+        QVERIFY(spiel.ok()->isEnabled());
+        QTest::keyClick(spiel.antwort(), Qt::Key_Return);
+        QCOMPARE(spiel.form.anzahlRichtig(), 2);
+        QCOMPARE(spiel.text("LaRichtig"), QStringLiteral("richtig : 2"));
+    }
+
+    void aSecondEnterDrawsTheNextTask()
+    {
+        Spiel spiel(std::vector<int>(Aufgabe12000305.begin(), Aufgabe12000305.end()));
+        std::vector<int> zwei = Aufgabe12000305;
+        zwei.insert(zwei.end(), Aufgabe40705.begin(), Aufgabe40705.end());
+        spiel.form.zufallsquelleSetzen(skriptQuelle(zwei));
+        QVERIFY(spiel.starten());
+        QTest::keyClicks(spiel.antwort(), QStringLiteral("12000305"));
+        QTest::keyClick(spiel.antwort(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), spiel.zufall());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(spiel.zahl(), QStringLiteral("40 705"));
+    }
+
+    void nextNumberClearsTheTaskButKeepsTheScore()
+    {
+        std::vector<int> zwei = Aufgabe12000305;
+        zwei.insert(zwei.end(), Aufgabe40705.begin(), Aufgabe40705.end());
+        Spiel spiel(zwei);
+        QVERIFY(spiel.starten());
+        spiel.antworten(QStringLiteral("1"));
+        QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
+        QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+
+        QCOMPARE(spiel.zahl(), QStringLiteral("40 705"));
+        QCOMPARE(spiel.memo(), QStringLiteral("vierzigtausend siebenhundertfünf"));
+        QCOMPARE(spiel.antwort()->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), spiel.antwort());
+        QVERIFY(!spiel.ok()->isEnabled());
+        QVERIFY(!spiel.zufall()->isEnabled());
+        QVERIFY(!spiel.zeigen()->isEnabled());
+        QVERIFY(spiel.zeigen()->isHidden());
+        QCOMPARE(spiel.text("LaErgebnis"), QString());
+        QCOMPARE(spiel.form.anzahlFalsch(), 1);
+        QCOMPARE(spiel.text("LaFalsch"), QStringLiteral("falsch : 1"));
+        QCOMPARE(spiel.text("LaRichtig"), QStringLiteral("richtig : 0"));
+    }
+
+    // A click on "nächste Zahl" queued while a task is being drawn runs
+    // within that drawing; the outer task is the one that stays.
+    void aQueuedNextClickDuringDrawingLeavesTheOuterTask()
+    {
+        // First task 3000 (no placements), then the outer 40705, whose first
+        // placement lets the queued click draw 12000305 in between.
+        std::vector<int> skript = {1, 1, 8, 2};
+        skript.insert(skript.end(), {1, 2, 2, 3, 1});         // outer up to its first position
+        skript.insert(skript.end(), Aufgabe12000305.begin(), Aufgabe12000305.end()); // nested
+        skript.insert(skript.end(), {6, 3, 4});               // outer: digit 7, then place 5 and 5
+        Spiel spiel(skript);
+        QVERIFY(spiel.starten());
+        QCOMPARE(spiel.zahl(), QStringLiteral("3 000"));
+        spiel.antworten(QStringLiteral("3000"));
+
+        // The queued click waits in the event queue until the drawing started
+        // by the real click lets pending events through.
+        QMetaObject::invokeMethod(spiel.zufall(), &QPushButton::click, Qt::QueuedConnection);
+        QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+
+        QCOMPARE(spiel.zahl(), QStringLiteral("40 705"));
+        QCOMPARE(spiel.memo(), QStringLiteral("vierzigtausend siebenhundertfünf"));
+        QCOMPARE(spiel.form.anzahlRichtig(), 1);
+    }
+
+    void scoresStayExactPast32767()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        QTest::keyClicks(spiel.antwort(), QStringLiteral("9"));
+        for (int i = 0; i < 32768; ++i) {
+            spiel.form.BuOkClick();
+        }
+        QCOMPARE(spiel.form.anzahlFalsch(), 32768);
+        QCOMPARE(spiel.text("LaFalsch"), QStringLiteral("falsch : 32768"));
+    }
+
+    void gameStartsAlikeWithoutAndWithASettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("ini lines") << QByteArray("[Zufall]\r\nStellen=12\r\nNullen=8\r\n");
+        QTest::newRow("binary") << QByteArray("\x00\xff\x1a\r\n\n\n", 7);
+        QTest::newRow("line of 4095 bytes") << QByteArray(4095, 'x') + '\n';
+    }
+    void gameStartsAlikeWithoutAndWithASettingsFile()
+    {
+        QFETCH(QByteArray, inhalt);
+        if (!inhalt.isNull()) {
+            QFile datei(ablagePfad());
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write(inhalt);
+        }
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
+        QCOMPARE(spiel.memo(), QStringLiteral("zwölf Millionen dreihundertfünf"));
+    }
+
+    void anUnreadableSettingsFileIsReportedAndTheGameStillStarts_data()
+    {
+        QTest::addColumn<bool>("verzeichnis");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("cannot open")
+            << true << QStringLiteral("Kann Datei %1 nicht öffnen.").arg(QDir::toNativeSeparators(ablagePfad()));
+        QTest::newRow("line too long") << false << QStringLiteral("Zeile zu lang.");
+    }
+    void anUnreadableSettingsFileIsReportedAndTheGameStillStarts()
+    {
+        QFETCH(bool, verzeichnis);
+        QFETCH(QString, meldung);
+        if (verzeichnis) {
+            QVERIFY(QDir().mkpath(ablagePfad()));
+        } else {
+            QFile datei(ablagePfad());
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write(QByteArray(5000, 'x'));
+        }
+
+        Spiel spiel;
+        QString text;
+        QString titel;
+        QMessageBox::Icon symbol = QMessageBox::NoIcon;
+        QList<QAbstractButton*> knoepfe;
+        naechstenDialogBeantworten([&](QWidget* info) {
+            okDruecken(info);
+            naechstenDialogBeantworten([&](QWidget* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                QVERIFY(box != nullptr);
+                text = box->text();
+                titel = box->windowTitle();
+                symbol = box->icon();
+                knoepfe = box->buttons();
+                box->button(QMessageBox::Ok)->click();
+            });
+        });
+        spiel.form.show();
+        spiel.form.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.zahl().leer(); }));
+
+        QCOMPARE(text, meldung);
+        QCOMPARE(titel, QStringLiteral("Lesoplan"));
+        QCOMPARE(symbol, QMessageBox::Critical);
+        QCOMPARE(knoepfe.size(), 1);
+        QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
+        QCOMPARE(spiel.memo(), QStringLiteral("zwölf Millionen dreihundertfünf"));
+        QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
+    }
+};
+
+QTEST_MAIN(Spielablauf)
+#include "tst_spielablauf.moc"
