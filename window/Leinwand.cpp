@@ -58,7 +58,6 @@ void Leinwand::schriftSetzen(const QFont& schrift, const QColor& farbe)
 void Leinwand::Ellipse(int links, int oben, int rechts, int unten)
 {
     QPainter maler(&bild_);
-    maler.setRenderHint(QPainter::Antialiasing);
     maler.setPen(stift_);
     maler.setBrush(pinsel_);
     maler.drawEllipse(ausKanten(links, oben, rechts, unten));
@@ -69,7 +68,6 @@ void Leinwand::Arc(int links, int oben, int rechts, int unten, QPointF start, QP
     const QRectF rechteck = ausKanten(links, oben, rechts, unten);
     const Bogenwinkel winkel = bogenwinkel(rechteck, start, ende);
     QPainter maler(&bild_);
-    maler.setRenderHint(QPainter::Antialiasing);
     maler.setPen(stift_);
     maler.setBrush(Qt::NoBrush);
     maler.drawArc(rechteck, qRound(winkel.start * 16.0), qRound(winkel.spanne * 16.0));

@@ -12,7 +12,8 @@
 // drawing state that lasts from one call to the next: pen, brush and font.
 // Rectangles are (left, top, right, bottom) as the drawing routines give
 // them; an ellipse or arc lies on the ellipse inscribed in its rectangle,
-// the pen centred on that outline.
+// the pen centred on that outline. Shapes are drawn without antialiasing,
+// so that drawing the same picture again gives the very same pixels.
 class Leinwand {
 public:
     explicit Leinwand(QSize groesse);
