@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Plays one wrong answer in a real window under Xvfb and saves a screenshot
+# of the game (default docs/lesoplan.png).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ziel=${1:-docs/lesoplan.png}
+bash tools/einrichten.sh xvfb xdotool imagemagick openbox
+
+anzeige=:97
+Xvfb "$anzeige" -screen 0 800x560x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+export DISPLAY=$anzeige
+sleep 1
+openbox >/dev/null 2>&1 &
+sleep 1
+./build/window/lesoplan &
+sleep 2
+xdotool key Return          # the about dialog
+sleep 1
+xdotool type --delay 40 "123"
+xdotool key Return          # a wrong answer
+sleep 0.5
+xdotool key shift+Tab shift+Tab space   # back to "Ergebnis zeigen"
+sleep 0.3
+import -window root "$ziel"
+echo "$ziel"
