@@ -302,6 +302,28 @@ private Q_SLOTS:
         QCOMPARE(spiel.text("LaRichtig"), QStringLiteral("richtig : 0"));
     }
 
+    void eachStepLeavesItsPicture()
+    {
+        std::vector<int> zwei = Aufgabe12000305;
+        zwei.insert(zwei.end(), Aufgabe40705.begin(), Aufgabe40705.end());
+        Spiel spiel(zwei);
+        QVERIFY(spiel.starten());
+        const auto punkt = [&spiel](int x, int y) { return spiel.form.grab().toImage().pixelColor(x, y); };
+        const QColor scheibe = punkt(55, 375); // the question disc, outside its "?"
+        QVERIFY(scheibe != spiel.form.palette().color(QPalette::Window));
+
+        spiel.antworten(QStringLiteral("1"));
+        QCOMPARE(punkt(55, 375), QColor(255, 255, 0)); // a face
+        QVERIFY(punkt(85, 380).lightness() < 60);       // frowning
+        QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
+        QVERIFY(punkt(85, 380).lightness() < 60);       // showing the result draws nothing
+        spiel.antworten(QStringLiteral("12000305"));
+        QVERIFY(punkt(85, 394).lightness() < 60);       // smiling
+        QCOMPARE(punkt(85, 380), QColor(255, 255, 0));
+        QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+        QCOMPARE(punkt(55, 375), scheibe);               // the disc for the new task
+    }
+
     // A click on "nächste Zahl" queued while a task is being drawn runs
     // within that drawing; the outer task is the one that stays.
     void aQueuedNextClickDuringDrawingLeavesTheOuterTask()
