@@ -2,7 +2,9 @@
 
 // Small helpers shared by the window tests.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -31,6 +33,27 @@ inline void okDruecken(QWidget* dialog)
     auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OKButton"));
     QVERIFY(ok != nullptr);
     QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+// What an error box showed, taken down before its OK button is pressed.
+struct Fehlerbox {
+    QString text;
+    QString titel;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QStringList knoepfe;
+};
+
+inline void fehlerboxBeantworten(QWidget* dialog, Fehlerbox& gesehen)
+{
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QVERIFY(box != nullptr);
+    gesehen.text = box->text();
+    gesehen.titel = box->windowTitle();
+    gesehen.symbol = box->icon();
+    for (const QAbstractButton* knopf : box->buttons()) {
+        gesehen.knoepfe << knopf->text();
+    }
+    box->button(QMessageBox::Ok)->click();
 }
 
 // A random source that plays back fixed draws, over and over.

@@ -47,26 +47,13 @@ private Q_SLOTS:
         knopf.show();
         QVERIFY(QTest::qWaitForWindowExposed(&knopf));
 
-        QString text;
-        QString titel;
-        QMessageBox::Icon symbol = QMessageBox::NoIcon;
-        QStringList knoepfe;
-        naechstenDialogBeantworten([&](QWidget* dialog) {
-            auto* box = qobject_cast<QMessageBox*>(dialog);
-            QVERIFY(box != nullptr);
-            text = box->text();
-            titel = box->windowTitle();
-            symbol = box->icon();
-            for (QAbstractButton* b : box->buttons()) {
-                knoepfe << b->text();
-            }
-            box->button(QMessageBox::Ok)->click();
-        });
+        Fehlerbox gesehen;
+        naechstenDialogBeantworten([&gesehen](QWidget* dialog) { fehlerboxBeantworten(dialog, gesehen); });
         QTest::mouseClick(&knopf, Qt::LeftButton);
-        QTRY_COMPARE(text, QStringLiteral("Kann Datei /tmp/x nicht öffnen."));
-        QCOMPARE(titel, QStringLiteral("Lesoplan"));
-        QCOMPARE(symbol, QMessageBox::Critical);
-        QCOMPARE(knoepfe.size(), 1);
+        QTRY_COMPARE(gesehen.text, QStringLiteral("Kann Datei /tmp/x nicht öffnen."));
+        QCOMPARE(gesehen.titel, QStringLiteral("Lesoplan"));
+        QCOMPARE(gesehen.symbol, QMessageBox::Critical);
+        QCOMPARE(gesehen.knoepfe.size(), 1);
 
         QTest::mouseClick(&knopf, Qt::LeftButton);
         QCOMPARE(klicks, 2);

@@ -405,30 +405,19 @@ private Q_SLOTS:
         }
 
         Spiel spiel;
-        QString text;
-        QString titel;
-        QMessageBox::Icon symbol = QMessageBox::NoIcon;
-        QList<QAbstractButton*> knoepfe;
-        naechstenDialogBeantworten([&](QWidget* info) {
+        Fehlerbox gesehen;
+        naechstenDialogBeantworten([&gesehen](QWidget* info) {
             okDruecken(info);
-            naechstenDialogBeantworten([&](QWidget* dialog) {
-                auto* box = qobject_cast<QMessageBox*>(dialog);
-                QVERIFY(box != nullptr);
-                text = box->text();
-                titel = box->windowTitle();
-                symbol = box->icon();
-                knoepfe = box->buttons();
-                box->button(QMessageBox::Ok)->click();
-            });
+            naechstenDialogBeantworten([&gesehen](QWidget* dialog) { fehlerboxBeantworten(dialog, gesehen); });
         });
         spiel.form.show();
         spiel.form.activateWindow();
         QVERIFY(QTest::qWaitFor([&] { return !spiel.form.zahl().leer(); }));
 
-        QCOMPARE(text, meldung);
-        QCOMPARE(titel, QStringLiteral("Lesoplan"));
-        QCOMPARE(symbol, QMessageBox::Critical);
-        QCOMPARE(knoepfe.size(), 1);
+        QCOMPARE(gesehen.text, meldung);
+        QCOMPARE(gesehen.titel, QStringLiteral("Lesoplan"));
+        QCOMPARE(gesehen.symbol, QMessageBox::Critical);
+        QCOMPARE(gesehen.knoepfe.size(), 1);
         QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
         QCOMPARE(spiel.memo(), QStringLiteral("zwölf Millionen dreihundertfünf"));
         QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
