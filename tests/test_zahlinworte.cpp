@@ -32,6 +32,12 @@ Ergebnis umwandeln(const std::string& utf8, bool flagVorher = false)
     return ergebnis;
 }
 
+std::string mitNullen(std::string anfang, std::size_t nullen)
+{
+    anfang.append(nullen, '0');
+    return anfang;
+}
+
 // Readable test names: the case's digits, or "ohneZiffern".
 template <typename Fall>
 std::string fallname(const testing::TestParamInfo<Fall>& info)
@@ -150,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         Wortfall{"1 234", "eintausend zweihundertvierunddreißig"},
         Wortfall{"12.345.678", "zwölf Millionen dreihundertfünfundvierzigtausend sechshundertachtundsiebzig"},
         Wortfall{"a1b2c3", "einhundertdreiundzwanzig"},
-        Wortfall{"1" + std::string(57, '0'), "eine Nonilliarde "},
-        Wortfall{"2" + std::string(57, '0'), "zwei Nonilliarden "}),
+        Wortfall{mitNullen("1", 57), "eine Nonilliarde "},
+        Wortfall{mitNullen("2", 57), "zwei Nonilliarden "}),
     fallname<Wortfall>);
 
 struct Meldungsfall {
@@ -183,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Meldungsfall{"0", "null"}, Meldungsfall{" 0 ", "null"}, Meldungsfall{"0.", "null"},
                     Meldungsfall{std::string(61, '1'), "zu große Zahl"},
                     Meldungsfall{std::string(61, '0'), "zu große Zahl"},
-                    Meldungsfall{"1 " + std::string(60, '0'), "zu große Zahl"}),
+                    Meldungsfall{mitNullen("1 ", 60), "zu große Zahl"}),
     fallname<Meldungsfall>);
 
 TEST(ZahlInWorte, MessagesKeepTheirUmlautAndSharpSAsSingleCharacters)
