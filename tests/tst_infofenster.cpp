@@ -73,6 +73,34 @@ private Q_SLOTS:
         QVERIFY(normal != grau);
     }
 
+    void okButtonShowsItsTickAtTheLeftAndCentresItsCaptionInTheRest()
+    {
+        TAboutBox info;
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        auto* ok = info.findChild<QPushButton*>(QStringLiteral("OKButton"));
+        const QImage bild = ok->grab().toImage();
+        int gruenLinks = bild.width();
+        int textLinks = bild.width();
+        int textRechts = -1;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor farbe = bild.pixelColor(x, y);
+                if (farbe.green() > 100 && farbe.red() < 60 && farbe.blue() < 60) {
+                    gruenLinks = qMin(gruenLinks, x);
+                } else if (x >= 20 && x < bild.width() - 3 && y > 3 && y < bild.height() - 3 && farbe.lightness() < 80) {
+                    textLinks = qMin(textLinks, x);
+                    textRechts = qMax(textRechts, x);
+                }
+            }
+        }
+        QVERIFY2(gruenLinks >= 2 && gruenLinks <= 6, qPrintable(QString::number(gruenLinks)));
+        QVERIFY(textRechts > textLinks);
+        const double mitte = (textLinks + textRechts + 1) / 2.0;
+        const double raumMitte = (20 + ok->width()) / 2.0;
+        QVERIFY2(qAbs(mitte - raumMitte) <= 2.0, qPrintable(QStringLiteral("%1 vs %2").arg(mitte).arg(raumMitte)));
+    }
+
     void theOkButtonHasTheFocusWhenItOpens()
     {
         TAboutBox info;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button with its picture at the left edge and the caption centred in
+// the room that is left, as bitmap buttons lay themselves out.
+class Bildknopf : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+    static constexpr int BildAbstand = 2;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+};
