@@ -1,5 +1,6 @@
 #include "Fensterlage.h"
 
+#include <QPalette>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -12,4 +13,11 @@ void aufBildschirmZentrieren(QWidget& fenster)
     }
     fenster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(),
                                             bildschirm->availableGeometry()));
+}
+
+void knopfflaecheAlsHintergrund(QWidget& fenster)
+{
+    QPalette palette = fenster.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    fenster.setPalette(palette);
 }

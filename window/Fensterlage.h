@@ -2,5 +2,8 @@
 
 class QWidget;
 
+// Gives a window the system's button-face colour as its background.
+void knopfflaecheAlsHintergrund(QWidget& fenster);
+
 // Puts a top-level window in the middle of its screen's free area.
 void aufBildschirmZentrieren(QWidget& fenster);

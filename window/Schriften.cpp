@@ -1,6 +1,7 @@
 #include "Schriften.h"
 
 #include <QStringList>
+#include <QWidget>
 
 namespace schriften {
 
@@ -35,6 +36,14 @@ QFont MsSansSerifFett(int pixel)
 QFont System(int pixel)
 {
     return schrift({QStringLiteral("System"), QStringLiteral("Liberation Sans")}, QFont::SansSerif, pixel);
+}
+
+void setzen(QWidget& control, const QFont& schrift, const QColor& farbe, QPalette::ColorRole rolle)
+{
+    control.setFont(schrift);
+    QPalette palette = control.palette();
+    palette.setColor(rolle, farbe);
+    control.setPalette(palette);
 }
 
 } // namespace schriften

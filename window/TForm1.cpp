@@ -39,14 +39,6 @@ QString kurzerHinweis(const QString& hinweis)
     return kurz;
 }
 
-void schriftUndFarbe(QWidget& control, const QFont& schrift, const QColor& farbe, QPalette::ColorRole rolle)
-{
-    control.setFont(schrift);
-    QPalette palette = control.palette();
-    palette.setColor(rolle, farbe);
-    control.setPalette(palette);
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
@@ -54,18 +46,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     ui.setupUi(this);
     setFixedSize(632, 453);
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    palette.setColor(QPalette::WindowText, farben::Rot);
-    setPalette(palette);
-    setFont(schriften::Arial(19));
+    knopfflaecheAlsHintergrund(*this);
+    schriften::setzen(*this, schriften::Arial(19), farben::Rot, QPalette::WindowText);
 
     for (QLabel* ergebnis : {ui.LaErgebnis, ui.LaFalsch, ui.LaRichtig}) {
-        schriftUndFarbe(*ergebnis, schriften::Arial(19), farben::Blaugruen, QPalette::WindowText);
+        schriften::setzen(*ergebnis, schriften::Arial(19), farben::Blaugruen, QPalette::WindowText);
     }
     ui.Label3->setFont(schriften::Arial(16));
-    schriftUndFarbe(*ui.Memo1, schriften::CourierNew(13), farben::Schwarz, QPalette::Text);
-    schriftUndFarbe(*ui.MaskEdit1, schriften::CourierNew(15), farben::Schwarz, QPalette::Text);
+    schriften::setzen(*ui.Memo1, schriften::CourierNew(13), farben::Schwarz, QPalette::Text);
+    schriften::setzen(*ui.MaskEdit1, schriften::CourierNew(15), farben::Schwarz, QPalette::Text);
     for (QLabel* label : findChildren<QLabel*>()) {
         label->adjustSize();
     }

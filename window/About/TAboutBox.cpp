@@ -16,25 +16,15 @@ TAboutBox::TAboutBox(QWidget* parent)
     ui.setupUi(this);
     setFixedSize(298, 196);
     setFont(schriften::System(13));
-
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
+    knopfflaecheAlsHintergrund(*this);
 
     for (QLabel* label : ui.Panel1->findChildren<QLabel*>()) {
-        label->setFont(schriften::MsSansSerifFett(11));
-        QPalette schwarz = label->palette();
-        schwarz.setColor(QPalette::WindowText, farben::Schwarz);
-        label->setPalette(schwarz);
+        schriften::setzen(*label, schriften::MsSansSerifFett(11), farben::Schwarz, QPalette::WindowText);
         if (!label->wordWrap() && label != ui.ProgramIcon) {
             label->adjustSize();
         }
     }
     ui.OKButton->setFont(schriften::MsSansSerifFett(11));
-
-    QIcon haken(QStringLiteral(":/bilder/ok.xpm"));
-    haken.addFile(QStringLiteral(":/bilder/ok_grau.xpm"), QSize(), QIcon::Disabled);
-    ui.OKButton->setIcon(haken);
 
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
