@@ -43,9 +43,9 @@ void ZahlInWorteZwoelfstellig(benchmark::State& state)
 }
 BENCHMARK(ZahlInWorteZwoelfstellig);
 
-void ZahlInWorteSiebenmalZwoelf(benchmark::State& state)
+void ZahlInWorteFest(benchmark::State& state, const std::string& text)
 {
-    const KurzText zahl{"777 777 777 777"};
+    const KurzText zahl{text};
     lesoplan::GesammelteZeilen zeilen;
     bool flag = false;
     for (auto _ : state) {
@@ -55,21 +55,9 @@ void ZahlInWorteSiebenmalZwoelf(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(ZahlInWorteSiebenmalZwoelf);
-
-void ZahlInWorteSechzigstellig(benchmark::State& state)
-{
-    const KurzText zahl{std::string(60, '7')};
-    lesoplan::GesammelteZeilen zeilen;
-    bool flag = false;
-    for (auto _ : state) {
-        zeilen.leeren();
-        lesoplan::ZahlInWorte(zahl, zeilen, flag);
-        benchmark::DoNotOptimize(zeilen.zeilen().data());
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(ZahlInWorteSechzigstellig);
+// The longest line that twelve digits give, and sixty digits in three lines.
+BENCHMARK_CAPTURE(ZahlInWorteFest, SiebenmalZwoelf, std::string("777 777 777 777"));
+BENCHMARK_CAPTURE(ZahlInWorteFest, Sechzigstellig, std::string(60, '7'));
 
 void ZufallsZahlZiehen(benchmark::State& state)
 {
