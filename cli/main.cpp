@@ -145,7 +145,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t Puffergroesse = 64 * 1024;
+    static constexpr std::size_t Puffergroesse = std::size_t{64} * 1024;
     std::string puffer_;
     bool fehler_ = false;
 };
