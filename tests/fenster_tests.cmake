@@ -1,6 +1,11 @@
 # Window tests: Qt Test on the offscreen platform, driving the real windows.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
+# Qt wants a private runtime directory; give the tests one of their own.
+set(LESOPLAN_LAUFZEIT ${CMAKE_CURRENT_BINARY_DIR}/laufzeit)
+file(MAKE_DIRECTORY ${LESOPLAN_LAUFZEIT})
+file(CHMOD ${LESOPLAN_LAUFZEIT} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 function(lesoplan_fenstertest name)
   add_executable(${name} ${name}.cpp FensterHilfen.h)
   set_target_properties(${name} PROPERTIES AUTOMOC ON
@@ -10,7 +15,7 @@ function(lesoplan_fenstertest name)
   target_link_libraries(${name} PRIVATE Lesoplan::Fenster Qt6::Test lesoplan_warnungen)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1;XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1;XDG_RUNTIME_DIR=${LESOPLAN_LAUFZEIT}"
     TIMEOUT 120)
 endfunction()
 
