@@ -34,8 +34,10 @@ Bogenwinkel bogenwinkel(const QRectF& rechteck, QPointF start, QPointF ende)
     return {anfang, spanne};
 }
 
-Leinwand::Leinwand(QSize groesse) : bild_(groesse, QImage::Format_ARGB32_Premultiplied)
+Leinwand::Leinwand(QSize groesse, qreal pixelverhaeltnis)
+    : bild_(groesse * pixelverhaeltnis, QImage::Format_ARGB32_Premultiplied)
 {
+    bild_.setDevicePixelRatio(pixelverhaeltnis);
     bild_.fill(Qt::transparent);
 }
 

@@ -16,7 +16,10 @@
 // so that drawing the same picture again gives the very same pixels.
 class Leinwand {
 public:
-    explicit Leinwand(QSize groesse);
+    // `groesse` in the window's logical pixels; the layer holds
+    // `pixelverhaeltnis` device pixels for each, so that it stays sharp on
+    // screens that Qt scales.
+    Leinwand(QSize groesse, qreal pixelverhaeltnis);
 
     void stiftSetzen(const QColor& farbe, int breite);
     void pinselSetzen(const QColor& farbe);

@@ -104,10 +104,10 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
     return QWidget::eventFilter(objekt, ereignis);
 }
 
-void TForm1::paintEvent(QPaintEvent* ereignis)
+void TForm1::paintEvent(QPaintEvent*)
 {
     QPainter maler(this);
-    maler.drawImage(ereignis->rect(), Canvas.bild(), ereignis->rect());
+    maler.drawImage(QPoint(0, 0), Canvas.bild());
 }
 
 void TForm1::FormActivate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QWidget>
 
 #include <cstdint>
@@ -59,7 +60,7 @@ private:
     bool aktiviert = false;
     lesoplan::Zufallsgenerator zufallsgenerator;
     std::function<int(int)> Zufall = [this](int grenze) { return zufallsgenerator(grenze); };
-    Leinwand Canvas{QSize(632, 453)};
+    Leinwand Canvas{QSize(632, 453), qApp->devicePixelRatio()};
 };
 
 // The program's main window, set by the program entry.
