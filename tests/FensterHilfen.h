@@ -71,3 +71,9 @@ inline std::function<int(int)> skriptQuelle(std::vector<int> wuerfe)
 inline const std::vector<int> Aufgabe12000305 = {3, 3, 4, 0, 0, 1, 4, 2, 6, 4};
 // ... and 40705: length 1 + 2 + 2, budget 2, first digit 4, 7 at 3, 5 at 5.
 inline const std::vector<int> Aufgabe40705 = {1, 2, 2, 3, 1, 6, 3, 4};
+// 12000305 first, then 40705.
+inline const std::vector<int> ZweiAufgaben = [] {
+    std::vector<int> beide = Aufgabe12000305;
+    beide.insert(beide.end(), Aufgabe40705.begin(), Aufgabe40705.end());
+    return beide;
+}();

@@ -266,10 +266,7 @@ private Q_SLOTS:
 
     void aSecondEnterDrawsTheNextTask()
     {
-        Spiel spiel(std::vector<int>(Aufgabe12000305.begin(), Aufgabe12000305.end()));
-        std::vector<int> zwei = Aufgabe12000305;
-        zwei.insert(zwei.end(), Aufgabe40705.begin(), Aufgabe40705.end());
-        spiel.form.zufallsquelleSetzen(skriptQuelle(zwei));
+        Spiel spiel(ZweiAufgaben);
         QVERIFY(spiel.starten());
         QTest::keyClicks(spiel.antwort(), QStringLiteral("12000305"));
         QTest::keyClick(spiel.antwort(), Qt::Key_Return);
@@ -280,9 +277,7 @@ private Q_SLOTS:
 
     void nextNumberClearsTheTaskButKeepsTheScore()
     {
-        std::vector<int> zwei = Aufgabe12000305;
-        zwei.insert(zwei.end(), Aufgabe40705.begin(), Aufgabe40705.end());
-        Spiel spiel(zwei);
+        Spiel spiel(ZweiAufgaben);
         QVERIFY(spiel.starten());
         spiel.antworten(QStringLiteral("1"));
         QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
@@ -304,9 +299,7 @@ private Q_SLOTS:
 
     void eachStepLeavesItsPicture()
     {
-        std::vector<int> zwei = Aufgabe12000305;
-        zwei.insert(zwei.end(), Aufgabe40705.begin(), Aufgabe40705.end());
-        Spiel spiel(zwei);
+        Spiel spiel(ZweiAufgaben);
         QVERIFY(spiel.starten());
         const auto punkt = [&spiel](int x, int y) { return spiel.form.grab().toImage().pixelColor(x, y); };
         const QColor scheibe = punkt(55, 375); // the question disc, outside its "?"
