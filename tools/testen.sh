@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Builds Lesoplan and runs every test (the window tests on Qt's offscreen platform).
+# Builds Lesoplan and runs every test (the window tests on Qt's offscreen
+# platform). In CI, or with --installieren, the Debian package is also
+# installed on this machine, tried from PATH and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/einrichten.sh
 ctest --test-dir build --output-on-failure --timeout 300
+if [[ ${CI:-} == true || ${1:-} == --installieren ]]; then
+  bash tools/paket_installieren.sh
+fi

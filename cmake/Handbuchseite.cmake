@@ -1,0 +1,13 @@
+# Installs a manual page of section 1, compressed the way Debian ships them
+# (gzip -n keeps the archive free of names and time stamps).
+find_program(LESOPLAN_GZIP gzip REQUIRED)
+
+function(lesoplan_handbuchseite seite)
+  set(quelle ${CMAKE_CURRENT_SOURCE_DIR}/${seite})
+  set(gepackt ${CMAKE_CURRENT_BINARY_DIR}/${seite}.gz)
+  add_custom_command(OUTPUT ${gepackt}
+    COMMAND ${LESOPLAN_GZIP} -9 -n -c ${quelle} > ${gepackt}
+    DEPENDS ${quelle} VERBATIM)
+  add_custom_target(handbuch_${seite} ALL DEPENDS ${gepackt})
+  install(FILES ${gepackt} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()

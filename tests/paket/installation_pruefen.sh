@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR under /usr and checks the tree:
+# exactly the expected files, valid desktop entry and metainfo, icons of the
+# sizes their folders name, clean manual pages, and programs that run there.
+set -euo pipefail
+build=$1
+ziel=$(mktemp -d)
+trap 'rm -rf "$ziel"' EXIT
+fehler=0
+falsch() { echo "FEHLER: $*" >&2; fehler=1; }
+
+DESTDIR=$ziel cmake --install "$build" --prefix /usr >/dev/null
+cd "$ziel"
+
+erwartet='usr/bin/lesoplan
+usr/bin/lesoplan-worte
+usr/share/applications/de.lesoplan.Lesoplan.desktop
+usr/share/doc/lesoplan/changelog.gz
+usr/share/doc/lesoplan/copyright
+usr/share/icons/hicolor/128x128/apps/lesoplan.png
+usr/share/icons/hicolor/256x256/apps/lesoplan.png
+usr/share/icons/hicolor/32x32/apps/lesoplan.png
+usr/share/icons/hicolor/48x48/apps/lesoplan.png
+usr/share/icons/hicolor/64x64/apps/lesoplan.png
+usr/share/icons/hicolor/scalable/apps/lesoplan.svg
+usr/share/man/man1/lesoplan-worte.1.gz
+usr/share/man/man1/lesoplan.1.gz
+usr/share/metainfo/de.lesoplan.Lesoplan.metainfo.xml'
+vorhanden=$(find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+if [[ $vorhanden != "$erwartet" ]]; then
+  falsch "installierte Dateien weichen ab:"
+  diff <(echo "$erwartet") <(echo "$vorhanden") >&2 || true
+fi
+
+for programm in usr/bin/lesoplan usr/bin/lesoplan-worte; do
+  [[ -x $programm ]] || falsch "$programm ist nicht ausführbar"
+done
+
+desktop-file-validate usr/share/applications/de.lesoplan.Lesoplan.desktop || falsch "Desktop-Eintrag ungültig"
+appstreamcli validate --no-net --no-color usr/share/metainfo/de.lesoplan.Lesoplan.metainfo.xml >/dev/null \
+  || falsch "AppStream-Metadaten ungültig"
+grep -qx 'Icon=lesoplan' usr/share/applications/de.lesoplan.Lesoplan.desktop || falsch "Desktop-Eintrag nennt ein anderes Symbol"
+grep -qx 'Exec=lesoplan' usr/share/applications/de.lesoplan.Lesoplan.desktop || falsch "Desktop-Eintrag startet ein anderes Programm"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+for png in usr/share/icons/hicolor/*x*/apps/lesoplan.png; do
+  ordner=$(basename "$(dirname "$(dirname "$png")")")
+  read -r breite hoehe < <(od -An -tu1 -j16 -N8 "$png" |
+    awk '{ print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }')
+  [[ "${breite}x${hoehe}" == "$ordner" ]] || falsch "$png ist ${breite}x${hoehe}, nicht $ordner"
+done
+
+for seite in usr/share/man/man1/*.1.gz; do
+  warnungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$seite" 2>&1 >/dev/null)
+  [[ -z $warnungen ]] || falsch "$seite: $warnungen"
+done
+
+[[ $(usr/bin/lesoplan-worte 1234) == 'eintausend zweihundertvierunddreißig' ]] || falsch "lesoplan-worte rechnet falsch"
+
+# The game reads its settings file beside the executable and must not write
+# there: start it, let it run, and compare the folder.
+vorher=$(ls -la usr/bin)
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 usr/bin/lesoplan >/dev/null 2>&1 || status=$?
+[[ $status == 124 ]] || falsch "das Spiel endete mit Status $status statt zu laufen"
+[[ $(ls -la usr/bin) == "$vorher" ]] || falsch "das Spiel hat in usr/bin geschrieben"
+
+exit $fehler

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it on this machine with apt-get, runs
+# both programs from PATH and removes the package again. Needs root; the test
+# command runs it in CI, or when asked with --installieren.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rm -rf build/paket-deb
+cpack --config build/CPackConfig.cmake -B build/paket-deb >/dev/null
+paket=$(echo build/paket-deb/lesoplan_*.deb)
+echo "Paket: $paket ($(stat -c %s "$paket") Bytes)"
+echo "Depends: $(dpkg-deb -f "$paket" Depends)"
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$paket"
+trap 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -q lesoplan >/dev/null' EXIT
+
+ausgabe=$(cd / && lesoplan-worte 1234)
+[[ $ausgabe == 'eintausend zweihundertvierunddreißig' ]] || { echo "FEHLER: lesoplan-worte 1234 gab «$ausgabe»" >&2; exit 1; }
+echo "lesoplan-worte 1234: $ausgabe"
+status=0
+(cd / && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(mktemp -d) timeout 3 lesoplan >/dev/null 2>&1) || status=$?
+[[ $status == 124 ]] || { echo "FEHLER: lesoplan endete mit Status $status" >&2; exit 1; }
+echo "lesoplan läuft aus dem PATH"
+
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -q lesoplan >/dev/null
+trap - EXIT
+reste=$(ls /usr/bin/lesoplan /usr/bin/lesoplan-worte /usr/share/doc/lesoplan \
+  /usr/share/icons/hicolor/*/apps/lesoplan.* /usr/share/metainfo/de.lesoplan.* 2>/dev/null || true)
+[[ -z $reste ]] || { echo "FEHLER: nach dem Entfernen bleiben: $reste" >&2; exit 1; }
+echo "Paket entfernt, nichts bleibt zurück"
