@@ -8,6 +8,8 @@ int main(int argc, char** argv)
 {
     LesoplanAnwendung anwendung(argc, argv);
     anwendung.setWindowIcon(QIcon(QStringLiteral(":/bilder/schuessel.xpm")));
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.lesoplan.Lesoplan"));
 
     TForm1 hauptfenster;
     Form1 = &hauptfenster;
