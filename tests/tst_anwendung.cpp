@@ -1,15 +1,35 @@
 // Errors that leave an event handler are shown in the standard error box,
 // and the program goes on.
 
-#include <QAbstractButton>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QtTest>
 
 #include <stdexcept>
 
 #include "Anwendung.h"
 #include "FensterHilfen.h"
+
+// Throws out of its first handled event, as a failing handler does. Qt's
+// own event delivery is not exception safe (a throwing mouse handler leaks
+// Qt's copy of the event), so the error comes from an event of our own.
+class Werfer : public QObject {
+public:
+    bool event(QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::User) {
+            return QObject::event(ereignis);
+        }
+        if (++ereignisse_ == 1) {
+            throw std::runtime_error("Kann Datei /tmp/x nicht öffnen");
+        }
+        return true;
+    }
+
+    [[nodiscard]] int ereignisse() const { return ereignisse_; }
+
+private:
+    int ereignisse_ = 0;
+};
 
 class Anwendung : public QObject {
     Q_OBJECT
@@ -37,26 +57,18 @@ private Q_SLOTS:
     void anErrorInAHandlerIsShownAndTheProgramGoesOn()
     {
         QCoreApplication::setApplicationName(QStringLiteral("lesoplan"));
-        QPushButton knopf(QStringLiteral("x"));
-        int klicks = 0;
-        connect(&knopf, &QPushButton::clicked, &knopf, [&klicks] {
-            if (++klicks == 1) {
-                throw std::runtime_error("Kann Datei /tmp/x nicht öffnen");
-            }
-        });
-        knopf.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&knopf));
+        Werfer werfer;
 
         Fehlerbox gesehen;
         naechstenDialogBeantworten([&gesehen](QWidget* dialog) { fehlerboxBeantworten(dialog, gesehen); });
-        QTest::mouseClick(&knopf, Qt::LeftButton);
+        QCoreApplication::postEvent(&werfer, new QEvent(QEvent::User));
         QTRY_COMPARE(gesehen.text, QStringLiteral("Kann Datei /tmp/x nicht öffnen."));
         QCOMPARE(gesehen.titel, QStringLiteral("Lesoplan"));
         QCOMPARE(gesehen.symbol, QMessageBox::Critical);
         QCOMPARE(gesehen.knoepfe.size(), 1);
 
-        QTest::mouseClick(&knopf, Qt::LeftButton);
-        QCOMPARE(klicks, 2);
+        QCoreApplication::postEvent(&werfer, new QEvent(QEvent::User));
+        QTRY_COMPARE(werfer.ereignisse(), 2);
     }
 };
 
