@@ -24,18 +24,19 @@ KurzText Hunderter(std::int16_t n, bool& worteGebildet)
     if (n < 0 || n > 999) {
         return s;
     }
-    if (n >= 100 && n <= 199) {
+    const auto wert = static_cast<std::size_t>(n);
+    if (wert >= 100 && wert <= 199) {
         s += Ein;
         s += Hundert;
-    } else if (n >= 200) {
-        s += Einer[n / 100];
+    } else if (wert >= 200) {
+        s += Einer[wert / 100];
         s += Hundert;
     }
-    const int r = n % 100;
+    const std::size_t r = wert % 100;
     if (r < 20) {
         s += Einer[r];
     } else {
-        const int u = r % 10;
+        const std::size_t u = r % 10;
         if (u == 1) {
             s += Ein;
         } else if (u >= 2) {
