@@ -6,7 +6,23 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Ablage.h"
+
+namespace {
+
+// The most memory the process has held so far, in KiB.
+long hoechsterSpeicher()
+{
+    rusage verbrauch{};
+    getrusage(RUSAGE_SELF, &verbrauch);
+    return verbrauch.ru_maxrss;
+}
+
+} // namespace
 
 class Ablage : public QObject {
     Q_OBJECT
@@ -36,6 +52,12 @@ private:
     }
 
 private Q_SLOTS:
+    void init()
+    {
+        const QString pfad = ordner.filePath(QStringLiteral("ABLAGE.INI"));
+        QFile::remove(pfad);
+        QDir(pfad).removeRecursively();
+    }
     void aMissingFileIsNoError() { QCOMPARE(fehlerBeim(ordner.filePath(QStringLiteral("ABLAGE.INI"))), QString()); }
 
     void readableContentIsNoError_data()
@@ -61,6 +83,7 @@ private Q_SLOTS:
         QTest::newRow("4096 at the end") << QByteArray(4096, 'x');
         QTest::newRow("4096 and a break") << QByteArray(4096, 'x') + "\n";
         QTest::newRow("after short lines") << QByteArray("a\nb\n") + QByteArray(10000, 'y');
+        QTest::newRow("binary without a break") << QByteArray(8192, '\xff');
     }
     void aLineOf4096BytesOrMoreIsTooLong()
     {
@@ -68,13 +91,35 @@ private Q_SLOTS:
         QCOMPARE(fehlerBeim(datei(inhalt)), QStringLiteral("Zeile zu lang"));
     }
 
+    // Anything of that name that is not a plain file with an end, and a file
+    // without read permission, is reported as not openable, at once.
+    void somethingThatCannotBeOpenedIsNamedWithItsPath_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to an endless device") << "device";
+        QTest::newRow("no read permission") << "unreadable";
+    }
     void somethingThatCannotBeOpenedIsNamedWithItsPath()
     {
+        QFETCH(QString, art);
         const QString pfad = ordner.filePath(QStringLiteral("ABLAGE.INI"));
-        QFile::remove(pfad);
-        QVERIFY(QDir().mkpath(pfad));
+        const QByteArray lokal = QFile::encodeName(pfad);
+        if (art == QLatin1String("directory")) {
+            QVERIFY(QDir().mkpath(pfad));
+        } else if (art == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(lokal.constData(), 0600), 0);
+        } else if (art == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        } else {
+            if (geteuid() == 0) {
+                QSKIP("root reads every file");
+            }
+            datei("[Zufall]\n");
+            QVERIFY(QFile::setPermissions(pfad, QFileDevice::WriteOwner));
+        }
         QCOMPARE(fehlerBeim(pfad), QStringLiteral("Kann Datei %1 nicht öffnen").arg(QDir::toNativeSeparators(pfad)));
-        QDir(pfad).removeRecursively();
     }
 
     void aLargeFileIsReadThrough()
@@ -84,6 +129,39 @@ private Q_SLOTS:
             zeilen += "Schluessel" + QByteArray::number(i) + "=Wert\n";
         }
         QCOMPARE(fehlerBeim(datei(zeilen)), QString());
+    }
+
+    // 256 MiB of lines just short enough are read to the end without the
+    // memory growing with them.
+    void aHugeFileIsReadThroughInFlatMemory()
+    {
+        const QString pfad = ordner.filePath(QStringLiteral("ABLAGE.INI"));
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray block = (QByteArray(4095, 'x') + '\n').repeated(16);
+            for (qint64 geschrieben = 0; geschrieben < qint64{256} << 20; geschrieben += block.size()) {
+                QCOMPARE(f.write(block), block.size());
+            }
+        }
+        const long vorher = hoechsterSpeicher();
+        QCOMPARE(fehlerBeim(pfad), QString());
+        QVERIFY2(hoechsterSpeicher() - vorher < 8 * 1024, "reading grew the memory by 8 MiB or more");
+        QFile::remove(pfad);
+    }
+
+    // A sparse gigabyte of zero bytes is one endless line: reported after
+    // its first 4 KiB, not read through.
+    void aSparseGigabyteIsTooLongAtOnce()
+    {
+        const QString pfad = ordner.filePath(QStringLiteral("ABLAGE.INI"));
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64{1} << 30));
+        }
+        QCOMPARE(fehlerBeim(pfad), QStringLiteral("Zeile zu lang"));
+        QFile::remove(pfad);
     }
 };
 

@@ -15,8 +15,14 @@ constexpr qint64 LaengsteZeile = 4095;
 
 void ablageDurchlesen(const QString& pfad)
 {
-    if (!QFileInfo::exists(pfad)) {
+    const QFileInfo info(pfad);
+    if (!info.exists()) {
         return;
+    }
+    // Only a plain file has an end: a pipe would hold up the start until
+    // someone writes to it, and a device such as /dev/urandom never ends.
+    if (!info.isFile()) {
+        nichtLesbar(pfad);
     }
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
