@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY ${LESOPLAN_LAUFZEIT})
 file(CHMOD ${LESOPLAN_LAUFZEIT} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 function(lesoplan_fenstertest name)
-  add_executable(${name} ${name}.cpp FensterHilfen.h)
+  add_executable(${name} ${name}.cpp FensterHilfen.h Spiel.h)
   set_target_properties(${name} PROPERTIES AUTOMOC ON
     # Each in a folder of its own: the game looks for its settings file
     # beside the executable, and some tests put one there.
@@ -25,3 +25,4 @@ lesoplan_fenstertest(tst_gesichter)
 lesoplan_fenstertest(tst_infofenster)
 lesoplan_fenstertest(tst_anwendung)
 lesoplan_fenstertest(tst_ablage)
+lesoplan_fenstertest(tst_stoerfaelle)

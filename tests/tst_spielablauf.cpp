@@ -13,63 +13,10 @@
 
 #include <memory>
 
-#include "About/TAboutBox.h"
 #include "FensterHilfen.h"
-#include "TForm1.h"
+#include "Spiel.h"
 
 namespace {
-
-// The main window with its about dialog, drawing tasks from a script.
-class Spiel {
-public:
-    explicit Spiel(std::vector<int> skript = Aufgabe12000305)
-    {
-        AboutBox = &info;
-        Form1 = &form;
-        form.zufallsquelleSetzen(skriptQuelle(std::move(skript)));
-    }
-    ~Spiel()
-    {
-        AboutBox = nullptr;
-        Form1 = nullptr;
-    }
-    Spiel(const Spiel&) = delete;
-    Spiel& operator=(const Spiel&) = delete;
-
-    // Shows the window and answers the about dialog that the first
-    // activation opens.
-    [[nodiscard]] bool starten()
-    {
-        naechstenDialogBeantworten(okDruecken);
-        form.show();
-        form.activateWindow();
-        return QTest::qWaitForWindowActive(&form) && QTest::qWaitFor([this] { return !form.zahl().leer(); }) &&
-               QTest::qWaitFor([this] { return QApplication::activeWindow() == &form; });
-    }
-
-    template <typename T>
-    T* kind(const char* name)
-    {
-        return form.findChild<T*>(QString::fromLatin1(name));
-    }
-    QLineEdit* antwort() { return kind<QLineEdit>("MaskEdit1"); }
-    QPushButton* ok() { return kind<QPushButton>("BuOk"); }
-    QPushButton* zufall() { return kind<QPushButton>("BuZufall"); }
-    QPushButton* zeigen() { return kind<QPushButton>("BuZeigen"); }
-    QString text(const char* label) { return kind<QLabel>(label)->text(); }
-    QString memo() { return kind<QPlainTextEdit>("Memo1")->toPlainText(); }
-    QString zahl() const { return QString::fromStdString(form.zahl().alsUtf8()); }
-
-    void antworten(const QString& text)
-    {
-        antwort()->clear();
-        QTest::keyClicks(antwort(), text);
-        QTest::mouseClick(ok(), Qt::LeftButton);
-    }
-
-    TAboutBox info;
-    TForm1 form;
-};
 
 QString ablagePfad()
 {

@@ -1,0 +1,73 @@
+#pragma once
+
+// The main window with its about dialog, as the window tests drive it.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <vector>
+
+#include "About/TAboutBox.h"
+#include "FensterHilfen.h"
+#include "TForm1.h"
+
+// The main window with its about dialog, drawing tasks from a script or
+// with the game's own random generator.
+class Spiel {
+public:
+    struct EchterZufall {};
+
+    explicit Spiel(EchterZufall)
+    {
+        AboutBox = &info;
+        Form1 = &form;
+    }
+    explicit Spiel(std::vector<int> skript = Aufgabe12000305) : Spiel(EchterZufall{})
+    {
+        form.zufallsquelleSetzen(skriptQuelle(std::move(skript)));
+    }
+    ~Spiel()
+    {
+        AboutBox = nullptr;
+        Form1 = nullptr;
+    }
+    Spiel(const Spiel&) = delete;
+    Spiel& operator=(const Spiel&) = delete;
+
+    // Shows the window and answers the about dialog that the first
+    // activation opens.
+    [[nodiscard]] bool starten()
+    {
+        naechstenDialogBeantworten(okDruecken);
+        form.show();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form) && QTest::qWaitFor([this] { return !form.zahl().leer(); }) &&
+               QTest::qWaitFor([this] { return QApplication::activeWindow() == &form; });
+    }
+
+    template <typename T>
+    T* kind(const char* name)
+    {
+        return form.findChild<T*>(QString::fromLatin1(name));
+    }
+    QLineEdit* antwort() { return kind<QLineEdit>("MaskEdit1"); }
+    QPushButton* ok() { return kind<QPushButton>("BuOk"); }
+    QPushButton* zufall() { return kind<QPushButton>("BuZufall"); }
+    QPushButton* zeigen() { return kind<QPushButton>("BuZeigen"); }
+    QString text(const char* label) { return kind<QLabel>(label)->text(); }
+    QString memo() { return kind<QPlainTextEdit>("Memo1")->toPlainText(); }
+    QString zahl() const { return QString::fromStdString(form.zahl().alsUtf8()); }
+
+    void antworten(const QString& text)
+    {
+        antwort()->clear();
+        QTest::keyClicks(antwort(), text);
+        QTest::mouseClick(ok(), Qt::LeftButton);
+    }
+
+    TAboutBox info;
+    TForm1 form;
+};
