@@ -20,7 +20,7 @@ std::vector<KurzText> aufgaben(std::size_t anzahl)
     bool flag = false;
     std::vector<KurzText> liste;
     while (liste.size() < anzahl) {
-        KurzText zahl = lesoplan::ZufallsZahl(zufall, [] {}, flag);
+        KurzText zahl = lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, flag);
         if (zahl.laenge() == 12) {
             liste.push_back(zahl);
         }
@@ -65,7 +65,7 @@ void ZufallsZahlZiehen(benchmark::State& state)
     zufall.saeen(2);
     bool flag = false;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lesoplan::ZufallsZahl(zufall, [] {}, flag));
+        benchmark::DoNotOptimize(lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, flag));
     }
     state.SetItemsProcessed(state.iterations());
 }

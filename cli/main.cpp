@@ -210,7 +210,7 @@ void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim, A
     }
     bool worteGebildet = false;
     for (std::uint64_t i = 0; i < anzahl; ++i) {
-        ausgabe.zeile(lesoplan::ZufallsZahl(zufall, [] {}, worteGebildet));
+        ausgabe.zeile(lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, worteGebildet));
     }
 }
 

@@ -28,10 +28,7 @@ public:
     }
 
     // Takes Windows-1252 bytes as they are.
-    constexpr explicit KurzText(std::string_view cp1252) : KurzText()
-    {
-        anhaengen(cp1252);
-    }
+    constexpr explicit KurzText(std::string_view cp1252) : KurzText() { anhaengen(cp1252); }
 
     // Decodes UTF-8; invalid bytes and characters that Windows-1252 cannot
     // hold each become one '?'.
@@ -86,10 +83,7 @@ public:
         return links;
     }
 
-    friend constexpr bool operator==(const KurzText& a, const KurzText& b)
-    {
-        return a.ansicht() == b.ansicht();
-    }
+    friend constexpr bool operator==(const KurzText& a, const KurzText& b) { return a.ansicht() == b.ansicht(); }
 
 private:
     std::array<char, Kapazitaet> zeichen_;

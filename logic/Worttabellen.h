@@ -10,21 +10,26 @@ namespace lesoplan {
 using namespace literale;
 
 // The words for 0 to 19; index 0 is empty.
+// clang-format off
 inline constexpr std::array<KurzText, 20> Einer = {
     ""_kt,        "eins"_kt,     "zwei"_kt,     "drei"_kt,     "vier"_kt,
     "fünf"_kt,    "sechs"_kt,    "sieben"_kt,   "acht"_kt,     "neun"_kt,
     "zehn"_kt,    "elf"_kt,      "zwölf"_kt,    "dreizehn"_kt, "vierzehn"_kt,
     "fünfzehn"_kt, "sechzehn"_kt, "siebzehn"_kt, "achtzehn"_kt, "neunzehn"_kt,
 };
+// clang-format on
 
 // The tens 10 to 90 at index 1 to 9; 10 to 19 are taken from Einer instead.
+// clang-format off
 inline constexpr std::array<KurzText, 10> Zehner = {
     ""_kt,        "zehn"_kt,    "zwanzig"_kt, "dreißig"_kt, "vierzig"_kt,
     "fünfzig"_kt, "sechzig"_kt, "siebzig"_kt, "achtzig"_kt, "neunzig"_kt,
 };
+// clang-format on
 
 // Powers of a thousand after a group of value 1. They bring their own blanks,
 // the only blanks the conversion writes.
+// clang-format off
 inline constexpr std::array<KurzText, 20> StufeEinzahl = {
     ""_kt,
     "tausend "_kt,
@@ -38,8 +43,10 @@ inline constexpr std::array<KurzText, 20> StufeEinzahl = {
     " Oktillion "_kt,     " Oktilliarde "_kt,
     " Nonillion "_kt,     " Nonilliarde "_kt,
 };
+// clang-format on
 
 // The same after a group of value 2 to 999.
+// clang-format off
 inline constexpr std::array<KurzText, 20> StufeMehrzahl = {
     ""_kt,
     "tausend "_kt,
@@ -53,6 +60,7 @@ inline constexpr std::array<KurzText, 20> StufeMehrzahl = {
     " Oktillionen "_kt,   " Oktilliarden "_kt,
     " Nonillionen "_kt,   " Nonilliarden "_kt,
 };
+// clang-format on
 
 namespace detail {
 template <std::size_t N>

@@ -35,7 +35,8 @@ std::int16_t GruppenWert(std::string_view ziffern)
 {
     std::uint16_t wert = 0;
     for (const char zeichen : ziffern) {
-        wert = static_cast<std::uint16_t>(wert * 10U + static_cast<std::uint16_t>(static_cast<unsigned char>(zeichen) - 48U));
+        wert = static_cast<std::uint16_t>(wert * 10U +
+                                          static_cast<std::uint16_t>(static_cast<unsigned char>(zeichen) - 48U));
     }
     return static_cast<std::int16_t>(wert);
 }

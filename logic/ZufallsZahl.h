@@ -9,9 +9,11 @@ namespace lesoplan {
 
 // A uniform integer source: given a bound m of at least 1 it yields 0 to m - 1.
 template <typename Q>
+// clang-format off
 concept Zufallsquelle = requires(Q quelle, int grenze) {
     { quelle(grenze) } -> std::convertible_to<int>;
 };
+// clang-format on
 
 namespace detail {
 constexpr int HoechstesNullbudget = 8;
@@ -21,6 +23,9 @@ inline char zufallsZiffer(int wurf)
     return static_cast<char>('1' + wurf);
 }
 } // namespace detail
+
+// For callers that have no events to dispatch while a task is drawn.
+inline constexpr auto KeineEreignisse = [] {};
 
 // Draws a task: 2 to 12 digits, the first never 0, the rest zeros except for a
 // random count of non-zero digits at random places.

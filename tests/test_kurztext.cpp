@@ -67,21 +67,27 @@ TEST_P(Utf8Eingang, BecomesWindows1252WithUnknownsAsNonDigits)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Utf8Eingang,
-    testing::Values(
-        Umwandlungsfall{"ascii", "12 345", "12 345"},
-        Umwandlungsfall{"latin1", "äöüÄÖÜß²", "\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xB2"},
-        Umwandlungsfall{"euroAndQuotes", "€„“", "\x80\x84\x93"},
-        Umwandlungsfall{"notInCodePage", "1\u20003€", "1?3\x80"},
-        Umwandlungsfall{"emoji", "4\U0001F600 2", "4? 2"},
-        Umwandlungsfall{"loneContinuation", "1\x80"
-                                            "2",
-                        "1?2"},
-        Umwandlungsfall{"truncatedSequence", "7\xE2\x82", "7??"},
-        Umwandlungsfall{"overlongSlash", "\xC0\xAF" "5", "??5"},
-        Umwandlungsfall{"surrogate", "\xED\xA0\x80" "9", "???9"},
-        Umwandlungsfall{"beyondUnicode", "\xF5\x80\x80\x80", "????"},
-        Umwandlungsfall{"controlsStay", std::string("\t\x1a\0x", 4), std::string("\t\x1a\0x", 4)},
-        Umwandlungsfall{"undefinedBytesRoundTrip", "\u0081\u008D", "\x81\x8D"}),
+    testing::Values(Umwandlungsfall{"ascii", "12 345", "12 345"},
+                    Umwandlungsfall{"latin1", "äöüÄÖÜß²", "\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xB2"},
+                    Umwandlungsfall{"euroAndQuotes", "€„“", "\x80\x84\x93"},
+                    Umwandlungsfall{"notInCodePage", "1\u20003€", "1?3\x80"},
+                    Umwandlungsfall{"emoji", "4\U0001F600 2", "4? 2"},
+                    Umwandlungsfall{"loneContinuation",
+                                    "1\x80"
+                                    "2",
+                                    "1?2"},
+                    Umwandlungsfall{"truncatedSequence", "7\xE2\x82", "7??"},
+                    Umwandlungsfall{"overlongSlash",
+                                    "\xC0\xAF"
+                                    "5",
+                                    "??5"},
+                    Umwandlungsfall{"surrogate",
+                                    "\xED\xA0\x80"
+                                    "9",
+                                    "???9"},
+                    Umwandlungsfall{"beyondUnicode", "\xF5\x80\x80\x80", "????"},
+                    Umwandlungsfall{"controlsStay", std::string("\t\x1a\0x", 4), std::string("\t\x1a\0x", 4)},
+                    Umwandlungsfall{"undefinedBytesRoundTrip", "\u0081\u008D", "\x81\x8D"}),
     [](const testing::TestParamInfo<Umwandlungsfall>& fall) { return std::string(fall.param.name); });
 
 TEST(KurzText, EveryByteSurvivesATripThroughUtf8)

@@ -28,9 +28,9 @@ class WorteBefehl : public testing::Test {
 protected:
     void SetUp() override
     {
-        verzeichnis_ = std::filesystem::temp_directory_path() /
-                       ("lesoplan-worte-test-" + std::to_string(::getpid()) + "-" +
-                        testing::UnitTest::GetInstance()->current_test_info()->name());
+        verzeichnis_ =
+            std::filesystem::temp_directory_path() / ("lesoplan-worte-test-" + std::to_string(::getpid()) + "-" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(verzeichnis_);
     }
     void TearDown() override { std::filesystem::remove_all(verzeichnis_); }
@@ -58,12 +58,13 @@ TEST_F(WorteBefehl, PrintsTheWordsOfEachArgumentExactlyWithTrailingBlanks)
 {
     const Lauf lauf = starten("'12 000 305' '1 000' 101000 '' 0 '1 001 000'");
     EXPECT_EQ(lauf.status, 0);
-    EXPECT_EQ(lauf.ausgabe, "zwölf Millionen dreihundertfünf\n"
-                            "eintausend \n"
-                            "einhunderteinstausend \n"
-                            "ungültige Zahl\n"
-                            "null\n"
-                            "eine Million eintausend \n");
+    EXPECT_EQ(lauf.ausgabe,
+              "zwölf Millionen dreihundertfünf\n"
+              "eintausend \n"
+              "einhunderteinstausend \n"
+              "ungültige Zahl\n"
+              "null\n"
+              "eine Million eintausend \n");
     EXPECT_EQ(lauf.fehler, "");
 }
 
@@ -79,16 +80,17 @@ TEST_F(WorteBefehl, ConvertsEachLineOfStandardInputWithoutArguments)
 {
     const Lauf lauf = starten("", "21\n\n12.345.678\r\n2 000");
     EXPECT_EQ(lauf.status, 0);
-    EXPECT_EQ(lauf.ausgabe, "einundzwanzig\n"
-                            "ungültige Zahl\n"
-                            "zwölf Millionen dreihundertfünfundvierzigtausend sechshundertachtundsiebzig\n"
-                            "zweitausend \n");
+    EXPECT_EQ(lauf.ausgabe,
+              "einundzwanzig\n"
+              "ungültige Zahl\n"
+              "zwölf Millionen dreihundertfünfundvierzigtausend sechshundertachtundsiebzig\n"
+              "zweitausend \n");
 }
 
 TEST_F(WorteBefehl, TakesAnyBytesOnStandardInputAndOnlyTheFirst255Characters)
 {
     std::string eingabe("\xff\xfe 1\x80\xc3 2\0 3\n", 12);
-    eingabe += std::string(255, 'x') + "999\n";           // the digits lie beyond 255 characters
+    eingabe += std::string(255, 'x') + "999\n"; // the digits lie beyond 255 characters
     eingabe += std::string(254, '\xe2') + "5" + std::string(1'000'000, '6') + "\n"; // long line
     const Lauf lauf = starten("", eingabe);
     EXPECT_EQ(lauf.status, 0);

@@ -133,30 +133,24 @@ TEST_P(EinzeiligeWorte, GiveExactlyTheseWordsAndSetTheFlag)
 INSTANTIATE_TEST_SUITE_P(
     Zahlen, EinzeiligeWorte,
     testing::Values(
-        Wortfall{"00", ""}, Wortfall{"000", ""}, Wortfall{"0 000", ""},
-        Wortfall{"0001", "eins"}, Wortfall{"1", "eins"},
-        Wortfall{"10", "zehn"}, Wortfall{"16", "sechzehn"}, Wortfall{"17", "siebzehn"},
-        Wortfall{"21", "einundzwanzig"}, Wortfall{"30", "dreißig"},
-        Wortfall{"100", "einhundert"}, Wortfall{"101", "einhunderteins"},
-        Wortfall{"110", "einhundertzehn"}, Wortfall{"121", "einhunderteinundzwanzig"},
-        Wortfall{"200", "zweihundert"},
+        Wortfall{"00", ""}, Wortfall{"000", ""}, Wortfall{"0 000", ""}, Wortfall{"0001", "eins"}, Wortfall{"1", "eins"},
+        Wortfall{"10", "zehn"}, Wortfall{"16", "sechzehn"}, Wortfall{"17", "siebzehn"}, Wortfall{"21", "einundzwanzig"},
+        Wortfall{"30", "dreißig"}, Wortfall{"100", "einhundert"}, Wortfall{"101", "einhunderteins"},
+        Wortfall{"110", "einhundertzehn"}, Wortfall{"121", "einhunderteinundzwanzig"}, Wortfall{"200", "zweihundert"},
         Wortfall{"1 000", "eintausend "}, Wortfall{"1 001", "eintausend eins"},
         Wortfall{"1 100", "eintausend einhundert"}, Wortfall{"2 000", "zweitausend "},
         Wortfall{"2 300", "zweitausend dreihundert"}, Wortfall{"21 000", "einundzwanzigtausend "},
         Wortfall{"100 000", "einhunderttausend "}, Wortfall{"101 000", "einhunderteinstausend "},
         Wortfall{"1 000 000", "eine Million "}, Wortfall{"1 000 001", "eine Million eins"},
         Wortfall{"1 001 000", "eine Million eintausend "}, Wortfall{"2 000 000", "zwei Millionen "},
-        Wortfall{"12 000 305", "zwölf Millionen dreihundertfünf"},
-        Wortfall{"101 000 000", "einhunderteins Millionen "},
-        Wortfall{"1 000 000 000", "eine Milliarde "},
-        Wortfall{"1 000 000 000 000", "eine Billion "},
+        Wortfall{"12 000 305", "zwölf Millionen dreihundertfünf"}, Wortfall{"101 000 000", "einhunderteins Millionen "},
+        Wortfall{"1 000 000 000", "eine Milliarde "}, Wortfall{"1 000 000 000 000", "eine Billion "},
         Wortfall{"999 999 999 999",
                  "neunhundertneunundneunzig Milliarden neunhundertneunundneunzig Millionen "
                  "neunhundertneunundneunzigtausend neunhundertneunundneunzig"},
         Wortfall{"1 234", "eintausend zweihundertvierunddreißig"},
         Wortfall{"12.345.678", "zwölf Millionen dreihundertfünfundvierzigtausend sechshundertachtundsiebzig"},
-        Wortfall{"a1b2c3", "einhundertdreiundzwanzig"},
-        Wortfall{mitNullen("1", 57), "eine Nonilliarde "},
+        Wortfall{"a1b2c3", "einhundertdreiundzwanzig"}, Wortfall{mitNullen("1", 57), "eine Nonilliarde "},
         Wortfall{mitNullen("2", 57), "zwei Nonilliarden "}),
     fallname<Wortfall>);
 
@@ -182,15 +176,15 @@ TEST_P(Meldungen, GiveOneLineAndLeaveTheFlagAsItWas)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Meldungen,
-    testing::Values(Meldungsfall{"", "ungültige Zahl"}, Meldungsfall{"abc", "ungültige Zahl"},
-                    Meldungsfall{"- .", "ungültige Zahl"}, Meldungsfall{"²³", "ungültige Zahl"},
-                    Meldungsfall{"0", "null"}, Meldungsfall{" 0 ", "null"}, Meldungsfall{"0.", "null"},
-                    Meldungsfall{std::string(61, '1'), "zu große Zahl"},
-                    Meldungsfall{std::string(61, '0'), "zu große Zahl"},
-                    Meldungsfall{mitNullen("1 ", 60), "zu große Zahl"}),
-    fallname<Meldungsfall>);
+INSTANTIATE_TEST_SUITE_P(Faelle, Meldungen,
+                         testing::Values(Meldungsfall{"", "ungültige Zahl"}, Meldungsfall{"abc", "ungültige Zahl"},
+                                         Meldungsfall{"- .", "ungültige Zahl"}, Meldungsfall{"²³", "ungültige Zahl"},
+                                         Meldungsfall{"0", "null"}, Meldungsfall{" 0 ", "null"},
+                                         Meldungsfall{"0.", "null"},
+                                         Meldungsfall{std::string(61, '1'), "zu große Zahl"},
+                                         Meldungsfall{std::string(61, '0'), "zu große Zahl"},
+                                         Meldungsfall{mitNullen("1 ", 60), "zu große Zahl"}),
+                         fallname<Meldungsfall>);
 
 TEST(ZahlInWorte, MessagesKeepTheirUmlautAndSharpSAsSingleCharacters)
 {

@@ -6,8 +6,8 @@
 #include "KurzText.h"
 #include "Ziffern.h"
 
-using lesoplan::GruppenWert;
 using lesoplan::Gliedern;
+using lesoplan::GruppenWert;
 using lesoplan::KurzText;
 using lesoplan::NurZiffern;
 
@@ -27,9 +27,11 @@ TEST(NurZiffern, KeepsOnlyTheDigitsZeroToNineInOrder)
         {"12.345.678", "12345678"},
         {"a1b2c3", "123"},
         {"0001000", "0001000"},
-        {"\xB2\xB3", ""},            // superscript two and three
+        {"\xB2\xB3", ""},               // superscript two and three
         {"/0123456789:", "0123456789"}, // the neighbours of the digits
-        {"\xB9" "1\xBC", "1"},
+        {"\xB9"
+         "1\xBC",
+         "1"},
     };
     for (const auto& [eingabe, erwartet] : faelle) {
         EXPECT_EQ(alsText(NurZiffern(KurzText{eingabe})), erwartet) << "input «" << eingabe << "»";

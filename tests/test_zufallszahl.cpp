@@ -55,7 +55,8 @@ TEST(ZufallsZahl, DrawsLengthBudgetFirstDigitThenPositionAndDigitPerPlacement)
     Skript skript{3, 3, 4, 0, /*pos 2*/ 0, 1, /*pos 6*/ 4, 2, /*pos 8*/ 6, 4};
     int verteilt = 0;
     bool flag = true;
-    const KurzText zahl = ZufallsZahl(skript, [&verteilt] { ++verteilt; }, flag);
+    const KurzText zahl = ZufallsZahl(
+        skript, [&verteilt] { ++verteilt; }, flag);
 
     EXPECT_EQ(ziffern(zahl), "12000305");
     EXPECT_EQ(skript.grenzen(), (std::vector<int>{6, 6, 9, 9, 7, 9, 7, 9, 7, 9}));
@@ -69,7 +70,8 @@ TEST(ZufallsZahl, MakesNoPlacementWhenTheBudgetCoversAllPlaces)
     Skript skript{5, 0, 8, 2}; // n = 7, budget 8
     bool flag = false;
     int verteilt = 0;
-    EXPECT_EQ(ziffern(ZufallsZahl(skript, [&verteilt] { ++verteilt; }, flag)), "3000000");
+    const auto zaehlen = [&verteilt] { ++verteilt; };
+    EXPECT_EQ(ziffern(ZufallsZahl(skript, zaehlen, flag)), "3000000");
     EXPECT_EQ(verteilt, 0);
     EXPECT_TRUE(skript.aufgebraucht());
 }
@@ -80,7 +82,8 @@ TEST(ZufallsZahl, DiscardsATryOnAnOccupiedPlaceAndDrawsTheDigitOnlyAfterAnAccept
     Skript skript{1, 1, 1, 8, /*pos 3*/ 1, 4, /*pos 3 again*/ 1, /*pos 4*/ 2, 6};
     bool flag = false;
     int verteilt = 0;
-    EXPECT_EQ(ziffern(ZufallsZahl(skript, [&verteilt] { ++verteilt; }, flag)), "9057");
+    const auto zaehlen = [&verteilt] { ++verteilt; };
+    EXPECT_EQ(ziffern(ZufallsZahl(skript, zaehlen, flag)), "9057");
     EXPECT_EQ(skript.grenzen(), (std::vector<int>{6, 6, 9, 9, 3, 9, 3, 3, 9}));
     EXPECT_EQ(verteilt, 3);
     EXPECT_TRUE(skript.aufgebraucht());
@@ -111,14 +114,14 @@ TEST(ZufallsZahl, TwoDigitTaskWithoutBudgetHasTwoNonZeroDigits)
 {
     Skript skript{0, 0, 0, 3, 0, 6};
     bool flag = false;
-    EXPECT_EQ(ziffern(ZufallsZahl(skript, [] {}, flag)), "47");
+    EXPECT_EQ(ziffern(ZufallsZahl(skript, lesoplan::KeineEreignisse, flag)), "47");
 }
 
 TEST(ZufallsZahl, TwelveDigitsWithoutBudgetAreAllNonZero)
 {
     Skript skript{5, 5, 0, 8, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 0, 10, 1};
     bool flag = false;
-    EXPECT_EQ(ziffern(ZufallsZahl(skript, [] {}, flag)), "912345678912");
+    EXPECT_EQ(ziffern(ZufallsZahl(skript, lesoplan::KeineEreignisse, flag)), "912345678912");
 }
 
 // Many seeded draws: the shape of every result and the distributions the
@@ -133,7 +136,7 @@ TEST(ZufallsZahl, SeededDrawsFollowTheLengthAndZeroDistributions)
     int einzigeZiffer = 0;
     std::array<int, 10> ersteZiffer{};
     for (int i = 0; i < Ziehungen; ++i) {
-        const KurzText zahl = ZufallsZahl(zufall, [] {}, flag);
+        const KurzText zahl = ZufallsZahl(zufall, lesoplan::KeineEreignisse, flag);
         ASSERT_GE(zahl.laenge(), 2U);
         ASSERT_LE(zahl.laenge(), 12U);
         ASSERT_GE(zahl[0], '1');

@@ -62,6 +62,7 @@ private Q_SLOTS:
 
     void readableContentIsNoError_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("inhalt");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("ini") << QByteArray("[Zufall]\nStellen=12\n");
@@ -70,6 +71,7 @@ private Q_SLOTS:
         QTest::newRow("4095 bytes at the end") << QByteArray(4095, 'x');
         QTest::newRow("crlf") << QByteArray(4094, 'x') + "\r\n";
         QTest::newRow("nul bytes") << QByteArray(100, '\0');
+        // clang-format on
     }
     void readableContentIsNoError()
     {
@@ -79,11 +81,13 @@ private Q_SLOTS:
 
     void aLineOf4096BytesOrMoreIsTooLong_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("inhalt");
         QTest::newRow("4096 at the end") << QByteArray(4096, 'x');
         QTest::newRow("4096 and a break") << QByteArray(4096, 'x') + "\n";
         QTest::newRow("after short lines") << QByteArray("a\nb\n") + QByteArray(10000, 'y');
         QTest::newRow("binary without a break") << QByteArray(8192, '\xff');
+        // clang-format on
     }
     void aLineOf4096BytesOrMoreIsTooLong()
     {
@@ -95,11 +99,13 @@ private Q_SLOTS:
     // without read permission, is reported as not openable, at once.
     void somethingThatCannotBeOpenedIsNamedWithItsPath_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("art");
         QTest::newRow("directory") << "directory";
         QTest::newRow("named pipe") << "pipe";
         QTest::newRow("link to an endless device") << "device";
         QTest::newRow("no read permission") << "unreadable";
+        // clang-format on
     }
     void somethingThatCannotBeOpenedIsNamedWithItsPath()
     {

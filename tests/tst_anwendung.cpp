@@ -37,12 +37,14 @@ class Anwendung : public QObject {
 private Q_SLOTS:
     void titleIsTheProgramNameWithOnlyItsFirstLetterInCapitals_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("titel");
         QTest::newRow("as installed") << "lesoplan" << "Lesoplan";
         QTest::newRow("shouting") << "LESOPLAN" << "Lesoplan";
         QTest::newRow("one letter") << "l" << "L";
         QTest::newRow("umlaut") << "übung" << "Übung";
+        // clang-format on
     }
     void titleIsTheProgramNameWithOnlyItsFirstLetterInCapitals()
     {

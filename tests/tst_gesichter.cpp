@@ -79,11 +79,11 @@ private Q_SLOTS:
     {
         form->LachenZeichnen();
         const QImage aufnahme = bild();
-        QVERIFY(nahe(punkt(aufnahme, 85, 350), Gelb, 8));   // the face
-        QVERIFY(dunkel(punkt(aufnahme, 85, 340)));           // its outline
-        QVERIFY(dunkel(punkt(aufnahme, 70, 364)));           // left eye's ring
-        QVERIFY(nahe(punkt(aufnahme, 70, 370), Gelb, 8));   // ... yellow inside
-        QVERIFY(dunkel(punkt(aufnahme, 100, 364)));          // right eye's ring
+        QVERIFY(nahe(punkt(aufnahme, 85, 350), Gelb, 8)); // the face
+        QVERIFY(dunkel(punkt(aufnahme, 85, 340)));        // its outline
+        QVERIFY(dunkel(punkt(aufnahme, 70, 364)));        // left eye's ring
+        QVERIFY(nahe(punkt(aufnahme, 70, 370), Gelb, 8)); // ... yellow inside
+        QVERIFY(dunkel(punkt(aufnahme, 100, 364)));       // right eye's ring
         QVERIFY(nahe(punkt(aufnahme, 100, 370), Gelb, 8));
         // The mouth's lowest point (85, 395), with the pen two pixels wide.
         QVERIFY(dunkel(punkt(aufnahme, 84, 394)));

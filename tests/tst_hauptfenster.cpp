@@ -61,6 +61,7 @@ private Q_SLOTS:
 
     void controlsStandWhereTheLayoutPutsThem_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("eltern");
         QTest::addColumn<QRect>("lage");
@@ -70,6 +71,7 @@ private Q_SLOTS:
         QTest::newRow("MaskEdit1") << "MaskEdit1" << "Panel1" << QRect(32, 72, 553, 25);
         QTest::newRow("BuOk") << "BuOk" << "Panel1" << QRect(480, 104, 89, 33);
         QTest::newRow("BuZeigen") << "BuZeigen" << "Form1" << QRect(416, 336, 169, 33);
+        // clang-format on
     }
     void controlsStandWhereTheLayoutPutsThem()
     {
@@ -87,6 +89,7 @@ private Q_SLOTS:
     // fixed; the heights follow the font.
     void labelsStartAtTheirLeftEdgesInTheirFonts_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("eltern");
         QTest::addColumn<QPoint>("ecke");
@@ -104,6 +107,7 @@ private Q_SLOTS:
                                 << "Zur Gliederung kannst Du beliebige Zeichen verwenden.";
         QTest::newRow("Label3") << "Label3" << "Panel1" << QPoint(40, 112) << 16 << rot
                                 << "Bestätige die Eingabe mit dem OK-Knopf, wenn Du fertig bist";
+        // clang-format on
     }
     void labelsStartAtTheirLeftEdgesInTheirFonts()
     {

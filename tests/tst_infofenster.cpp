@@ -88,7 +88,8 @@ private Q_SLOTS:
                 const QColor farbe = bild.pixelColor(x, y);
                 if (farbe.green() > 100 && farbe.red() < 60 && farbe.blue() < 60) {
                     gruenLinks = qMin(gruenLinks, x);
-                } else if (x >= 20 && x < bild.width() - 3 && y > 3 && y < bild.height() - 3 && farbe.lightness() < 80) {
+                } else if (x >= 20 && x < bild.width() - 3 && y > 3 && y < bild.height() - 3 &&
+                           farbe.lightness() < 80) {
                     textLinks = qMin(textLinks, x);
                     textRechts = qMax(textRechts, x);
                 }

@@ -94,6 +94,7 @@ private Q_SLOTS:
 
     void answersAreComparedByTheirDigitsAlone_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("antwort");
         QTest::addColumn<bool>("richtig");
         QTest::newRow("plain") << QStringLiteral("12000305") << true;
@@ -106,6 +107,7 @@ private Q_SLOTS:
         QTest::newRow("no digit") << QStringLiteral("abc") << false;
         QTest::newRow("a blank") << QStringLiteral(" ") << false;
         QTest::newRow("superscripts") << QStringLiteral("12000305²") << true;
+        // clang-format on
     }
     void answersAreComparedByTheirDigitsAlone()
     {
@@ -254,14 +256,14 @@ private Q_SLOTS:
 
         spiel.antworten(QStringLiteral("1"));
         QCOMPARE(punkt(55, 375), QColor(255, 255, 0)); // a face
-        QVERIFY(punkt(85, 380).lightness() < 60);       // frowning
+        QVERIFY(punkt(85, 380).lightness() < 60);      // frowning
         QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
-        QVERIFY(punkt(85, 380).lightness() < 60);       // showing the result draws nothing
+        QVERIFY(punkt(85, 380).lightness() < 60); // showing the result draws nothing
         spiel.antworten(QStringLiteral("12000305"));
-        QVERIFY(punkt(85, 394).lightness() < 60);       // smiling
+        QVERIFY(punkt(85, 394).lightness() < 60); // smiling
         QCOMPARE(punkt(85, 380), QColor(255, 255, 0));
         QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
-        QCOMPARE(punkt(55, 375), scheibe);               // the disc for the new task
+        QCOMPARE(punkt(55, 375), scheibe); // the disc for the new task
     }
 
     // A click on "nächste Zahl" queued while a task is being drawn runs
@@ -271,9 +273,9 @@ private Q_SLOTS:
         // First task 3000 (no placements), then the outer 40705, whose first
         // placement lets the queued click draw 12000305 in between.
         std::vector<int> skript = {1, 1, 8, 2};
-        skript.insert(skript.end(), {1, 2, 2, 3, 1});         // outer up to its first position
+        skript.insert(skript.end(), {1, 2, 2, 3, 1});                                // outer up to its first position
         skript.insert(skript.end(), Aufgabe12000305.begin(), Aufgabe12000305.end()); // nested
-        skript.insert(skript.end(), {6, 3, 4});               // outer: digit 7, then place 5 and 5
+        skript.insert(skript.end(), {6, 3, 4}); // outer: digit 7, then place 5 and 5
         Spiel spiel(skript);
         QVERIFY(spiel.starten());
         QCOMPARE(spiel.zahl(), QStringLiteral("3 000"));
@@ -303,12 +305,14 @@ private Q_SLOTS:
 
     void gameStartsAlikeWithoutAndWithASettingsFile_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("inhalt");
         QTest::newRow("no file") << QByteArray();
         QTest::newRow("empty") << QByteArray("");
         QTest::newRow("ini lines") << QByteArray("[Zufall]\r\nStellen=12\r\nNullen=8\r\n");
         QTest::newRow("binary") << QByteArray("\x00\xff\x1a\r\n\n\n", 7);
         QTest::newRow("line of 4095 bytes") << QByteArray(4095, 'x') + '\n';
+        // clang-format on
     }
     void gameStartsAlikeWithoutAndWithASettingsFile()
     {
@@ -326,11 +330,13 @@ private Q_SLOTS:
 
     void anUnreadableSettingsFileIsReportedAndTheGameStillStarts_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("verzeichnis");
         QTest::addColumn<QString>("meldung");
         QTest::newRow("cannot open")
             << true << QStringLiteral("Kann Datei %1 nicht öffnen.").arg(QDir::toNativeSeparators(ablagePfad()));
         QTest::newRow("line too long") << false << QStringLiteral("Zeile zu lang.");
+        // clang-format on
     }
     void anUnreadableSettingsFileIsReportedAndTheGameStillStarts()
     {

@@ -3,8 +3,8 @@
 // keys while a task is being drawn, closing the window in the middle of it.
 
 #include <QClipboard>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -14,8 +14,8 @@
 #include "FensterHilfen.h"
 #include "Spiel.h"
 #include "ZahlInWorte.h"
-#include "Ziffern.h"
 #include "Zeilenliste.h"
+#include "Ziffern.h"
 
 namespace {
 
@@ -112,7 +112,8 @@ private Q_SLOTS:
         spiel.form.show();
         spiel.form.activateWindow();
         QVERIFY(QTest::qWaitFor([&] { return !spiel.form.zahl().leer(); }));
-        QCOMPARE(gesehen.text, QStringLiteral("Kann Datei %1 nicht öffnen.").arg(QDir::toNativeSeparators(ablagePfad())));
+        QCOMPARE(gesehen.text,
+                 QStringLiteral("Kann Datei %1 nicht öffnen.").arg(QDir::toNativeSeparators(ablagePfad())));
         QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
     }
 
@@ -120,6 +121,7 @@ private Q_SLOTS:
     // digits count; control characters are no digits.
     void pastedAnswersAreCutTo60CharactersAndCountByTheirDigits_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("eingefuegt");
         QTest::addColumn<bool>("richtig");
         const QString zahl = QStringLiteral("12 000 305");
@@ -133,6 +135,7 @@ private Q_SLOTS:
         QTest::newRow("NUL characters") << QStringLiteral("12") + QChar(0) + QStringLiteral("000305") << true;
         QTest::newRow("only control characters") << QStringLiteral("\x01\x02\x1a\t") << false;
         QTest::newRow("line breaks") << QStringLiteral("12 000\n305\r\n") << true;
+        // clang-format on
     }
     void pastedAnswersAreCutTo60CharactersAndCountByTheirDigits()
     {
@@ -162,10 +165,14 @@ private Q_SLOTS:
             QTest::mouseClick(spiel.ok(), Qt::LeftButton);
             for (int i = 0; i < 25; ++i) {
                 QMetaObject::invokeMethod(spiel.zufall(), &QPushButton::click, Qt::QueuedConnection);
-                QCoreApplication::postEvent(spiel.antwort(), new QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
-                QCoreApplication::postEvent(spiel.antwort(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
-                QCoreApplication::postEvent(spiel.zufall(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
-                QCoreApplication::postEvent(spiel.zufall(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+                QCoreApplication::postEvent(
+                    spiel.antwort(), new QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
+                QCoreApplication::postEvent(spiel.antwort(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                                           Qt::NoModifier, QStringLiteral("\r")));
+                QCoreApplication::postEvent(spiel.zufall(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space,
+                                                                          Qt::NoModifier, QStringLiteral(" ")));
+                QCoreApplication::postEvent(spiel.zufall(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space,
+                                                                          Qt::NoModifier, QStringLiteral(" ")));
             }
             QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
             QCoreApplication::sendPostedEvents();

@@ -11,8 +11,8 @@ void aufBildschirmZentrieren(QWidget& fenster)
     if (bildschirm == nullptr) {
         return;
     }
-    fenster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(),
-                                            bildschirm->availableGeometry()));
+    fenster.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(), bildschirm->availableGeometry()));
 }
 
 void knopfflaecheAlsHintergrund(QWidget& fenster)

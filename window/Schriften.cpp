@@ -29,8 +29,7 @@ QFont CourierNew(int pixel)
 
 QFont MsSansSerifFett(int pixel)
 {
-    return schrift({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, QFont::SansSerif, pixel,
-                   true);
+    return schrift({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, QFont::SansSerif, pixel, true);
 }
 
 QFont System(int pixel)

@@ -147,7 +147,8 @@ void TForm1::WorteZeigen()
 
 lesoplan::KurzText TForm1::ZufallsZahl()
 {
-    return lesoplan::ZufallsZahl(Zufall, [] { QCoreApplication::processEvents(); }, WorteGebildet);
+    return lesoplan::ZufallsZahl(
+        Zufall, [] { QCoreApplication::processEvents(); }, WorteGebildet);
 }
 
 void TForm1::BuZufallClick()

@@ -8,8 +8,8 @@
 
 #include "KurzText.h"
 #include "Leinwand.h"
-#include "Zufallsgenerator.h"
 #include "ui_TForm1.h"
+#include "Zufallsgenerator.h"
 
 // The main window: the task in words, the answer field, the score and the
 // feedback picture.

@@ -8,12 +8,12 @@
 
 // A broken invariant stops the fuzzer at once and names itself; libFuzzer
 // then saves the input that did it.
-#define PRUEFEN(bedingung)                                                                  \
-    do {                                                                                    \
-        if (!(bedingung)) {                                                                 \
-            std::fprintf(stderr, "%s:%d: verletzt: %s\n", __FILE__, __LINE__, #bedingung); \
-            std::abort();                                                                   \
-        }                                                                                   \
+#define PRUEFEN(bedingung)                                                                                             \
+    do {                                                                                                               \
+        if (!(bedingung)) {                                                                                            \
+            std::fprintf(stderr, "%s:%d: verletzt: %s\n", __FILE__, __LINE__, #bedingung);                             \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (false)
 
 namespace fuzz {

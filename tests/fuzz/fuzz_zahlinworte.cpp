@@ -14,6 +14,7 @@
 namespace {
 
 // In UTF-8, written out once more here, apart from the program's tables.
+// clang-format off
 constexpr std::array<std::string_view, 20> einer = {
     "", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun", "zehn",
     "elf", "zwölf", "dreizehn", "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
@@ -23,6 +24,7 @@ constexpr std::array<std::string_view, 20> stufen = {
     "", "tausend", "Million", "Milliarde", "Billion", "Billiarde", "Trillion", "Trilliarde",
     "Quadrillion", "Quadrilliarde", "Quintillion", "Quintilliarde", "Hexillion", "Hexilliarde",
     "Septillion", "Septilliarde", "Oktillion", "Oktilliarde", "Nonillion", "Nonilliarde"};
+// clang-format on
 
 std::string stufenwort(std::size_t stufe, bool einzahl)
 {
