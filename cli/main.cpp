@@ -178,7 +178,7 @@ void standardeingabeUmwandeln(Umwandler& umwandler)
     std::string zeile;
     zeile.reserve(Gebrauchte);
     bool offeneZeile = false;
-    std::vector<char> block(64 * 1024);
+    std::vector<char> block(std::size_t{64} * 1024);
     std::size_t gelesen = 0;
     while ((gelesen = std::fread(block.data(), 1, block.size(), stdin)) > 0) {
         for (std::size_t i = 0; i < gelesen; ++i) {

@@ -86,11 +86,11 @@ void ZahlInWorte(const KurzText& text, Zeilenliste& ausgabe, bool& worteGebildet
             const std::int16_t g = GruppenWert(rest.substr(anfang, 3));
             const std::size_t d = (rest.size() - anfang - 1) / 3;
 
-            if (d == 0) {
-                sammler.ZeileAnhaengen(Hunderter(g, worteGebildet));
-            } else if (g == 1) {
+            if (g == 1 && d > 0) {
                 sammler.ZeileAnhaengen(d == 1 ? Ein : Eine);
-            } else if (g >= 2) {
+            } else if (g >= 2 || d == 0) {
+                // The last group passes through Hunderter even when it is
+                // zero: its words are empty, but the flag is set.
                 sammler.ZeileAnhaengen(Hunderter(g, worteGebildet));
             }
 

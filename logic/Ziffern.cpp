@@ -1,5 +1,7 @@
 #include "Ziffern.h"
 
+#include <numeric>
+
 namespace lesoplan {
 
 KurzText NurZiffern(const KurzText& text)
@@ -33,11 +35,11 @@ KurzText Gliedern(const KurzText& text, char trenner)
 
 std::int16_t GruppenWert(std::string_view ziffern)
 {
-    std::uint16_t wert = 0;
-    for (const char zeichen : ziffern) {
-        wert = static_cast<std::uint16_t>(wert * 10U +
-                                          static_cast<std::uint16_t>(static_cast<unsigned char>(zeichen) - 48U));
-    }
+    // Unsigned, so that the wrap past 65535 is defined; read back as signed.
+    const auto wert =
+        std::accumulate(ziffern.begin(), ziffern.end(), std::uint16_t{0}, [](std::uint16_t bisher, char zeichen) {
+            return static_cast<std::uint16_t>(bisher * 10U + static_cast<unsigned char>(zeichen) - 48U);
+        });
     return static_cast<std::int16_t>(wert);
 }
 

@@ -53,7 +53,7 @@ KurzText ZufallsZahl(Q&& zufall, V&& nachrichtenVerteilen, bool& worteGebildet)
     for (int platzierung = 0; platzierung < n - 1 - nullbudget; ++platzierung) {
         std::size_t stelle = 0;
         do {
-            stelle = static_cast<std::size_t>(zufall(n - 1) + 1);
+            stelle = static_cast<std::size_t>(zufall(n - 1)) + 1;
             std::invoke(nachrichtenVerteilen);
         } while (zahl[stelle] != '0' && !worteGebildet);
         zahl.setzen(stelle, detail::zufallsZiffer(zufall(9)));

@@ -20,7 +20,7 @@ class Spiel {
 public:
     struct EchterZufall {};
 
-    explicit Spiel(EchterZufall)
+    explicit Spiel(EchterZufall /*unused*/)
     {
         AboutBox = &info;
         Form1 = &form;
@@ -59,7 +59,7 @@ public:
     QPushButton* zeigen() { return kind<QPushButton>("BuZeigen"); }
     QString text(const char* label) { return kind<QLabel>(label)->text(); }
     QString memo() { return kind<QPlainTextEdit>("Memo1")->toPlainText(); }
-    QString zahl() const { return QString::fromStdString(form.zahl().alsUtf8()); }
+    [[nodiscard]] QString zahl() const { return QString::fromStdString(form.zahl().alsUtf8()); }
 
     void antworten(const QString& text)
     {

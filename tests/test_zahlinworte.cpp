@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,11 +45,9 @@ template <typename Fall>
 std::string fallname(const testing::TestParamInfo<Fall>& info)
 {
     std::string name;
-    for (const char zeichen : info.param.eingabe) {
-        if (zeichen >= '0' && zeichen <= '9' && name.size() < 24) {
-            name.push_back(zeichen);
-        }
-    }
+    std::copy_if(info.param.eingabe.begin(), info.param.eingabe.end(), std::back_inserter(name),
+                 [](char zeichen) { return zeichen >= '0' && zeichen <= '9'; });
+    name.resize(std::min<std::size_t>(name.size(), 24));
     return "Fall" + std::to_string(info.index) + "_" + (name.empty() ? "ohneZiffern" : name);
 }
 
@@ -60,7 +60,7 @@ std::size_t zeichenzahl(const std::string& utf8)
 
 TEST(Hunderter, FormsTheWordsForZeroTo999AndAlwaysSetsTheFlag)
 {
-    const std::pair<int, std::string> faelle[] = {
+    const std::vector<std::pair<int, std::string>> faelle = {
         {0, ""},
         {1, "eins"},
         {7, "sieben"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "KurzText.h"
 #include "Ziffern.h"
@@ -20,7 +21,7 @@ std::string alsText(const KurzText& text)
 
 TEST(NurZiffern, KeepsOnlyTheDigitsZeroToNineInOrder)
 {
-    const std::pair<std::string, std::string> faelle[] = {
+    const std::vector<std::pair<std::string, std::string>> faelle = {
         {"", ""},
         {"abc", ""},
         {"1 234", "1234"},
@@ -46,7 +47,7 @@ TEST(NurZiffern, Returns255DigitsUnchanged)
 
 TEST(Gliedern, GroupsDigitsInThreesFromTheRight)
 {
-    const std::pair<std::string, std::string> faelle[] = {
+    const std::vector<std::pair<std::string, std::string>> faelle = {
         {"", ""},
         {"abc", ""},
         {"7", "7"},
@@ -92,7 +93,7 @@ TEST(Gliedern, CutsTheLastGroupOf193DigitsToItsFirstDigit)
 
 TEST(GruppenWert, ValuesDigitTexts)
 {
-    const std::pair<std::string, int> faelle[] = {
+    const std::vector<std::pair<std::string, int>> faelle = {
         {"", 0}, {"000", 0}, {"007", 7}, {"999", 999}, {"9999", 9999}, {"32767", 32767},
     };
     for (const auto& [eingabe, erwartet] : faelle) {

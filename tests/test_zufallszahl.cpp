@@ -144,14 +144,14 @@ TEST(ZufallsZahl, SeededDrawsFollowTheLengthAndZeroDistributions)
         int nichtNull = 0;
         for (std::size_t k = 1; k < zahl.laenge(); ++k) {
             ASSERT_TRUE(zahl[k] >= '0' && zahl[k] <= '9');
-            nichtNull += zahl[k] != '0';
+            nichtNull += static_cast<int>(zahl[k] != '0');
         }
         if (zahl.laenge() == 12) {
             ASSERT_GE(nichtNull, 3);
         }
         ++laengen[zahl.laenge()];
         ++ersteZiffer[static_cast<std::size_t>(zahl[0] - '0')];
-        einzigeZiffer += nichtNull == 0;
+        einzigeZiffer += static_cast<int>(nichtNull == 0);
     }
     for (int n = 2; n <= 12; ++n) {
         const double erwartet = Ziehungen * (6.0 - std::abs(n - 7)) / 36.0;

@@ -32,7 +32,7 @@ private:
 
     QString datei(const QByteArray& inhalt)
     {
-        const QString pfad = ordner.filePath(QStringLiteral("ABLAGE.INI"));
+        QString pfad = ordner.filePath(QStringLiteral("ABLAGE.INI"));
         QFile f(pfad);
         if (!f.open(QIODevice::WriteOnly)) {
             qFatal("cannot write the test file");
@@ -152,7 +152,7 @@ private Q_SLOTS:
         }
         const long vorher = hoechsterSpeicher();
         QCOMPARE(fehlerBeim(pfad), QString());
-        QVERIFY2(hoechsterSpeicher() - vorher < 8 * 1024, "reading grew the memory by 8 MiB or more");
+        QVERIFY2(hoechsterSpeicher() - vorher < 8L * 1024, "reading grew the memory by 8 MiB or more");
         QFile::remove(pfad);
     }
 

@@ -4,6 +4,8 @@
 #include <QtMath>
 #include <QtTest>
 
+#include <vector>
+
 #include "Farben.h"
 #include "Leinwand.h"
 #include "TForm1.h"
@@ -167,7 +169,7 @@ private Q_SLOTS:
             QRectF rechteck;
             QPointF start, ende, erwarteterStart, erwartetesEnde;
         };
-        const Fall faelle[] = {
+        const std::vector<Fall> faelle = {
             {QRectF(70, 355, 30, 40), QPointF(70, 385), QPointF(100, 385), QPointF(71.58, 383.94),
              QPointF(98.42, 383.94)},
             {QRectF(70, 380, 30, 40), QPointF(100, 390), QPointF(70, 390), QPointF(98.42, 391.06),

@@ -250,7 +250,7 @@ private Q_SLOTS:
         aktivieren(form);
         kind(form, "Memo1")->setFocus();
 
-        auto reihe = [&form](int schritte) {
+        auto reihe = [](int schritte) {
             QStringList namen;
             for (int i = 0; i < schritte; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

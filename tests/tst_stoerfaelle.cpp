@@ -93,7 +93,7 @@ private Q_SLOTS:
         Spiel spiel;
         const long vorher = hoechsterSpeicher();
         QVERIFY(spiel.starten());
-        QVERIFY2(hoechsterSpeicher() - vorher < 16 * 1024, "the start grew the memory by 16 MiB or more");
+        QVERIFY2(hoechsterSpeicher() - vorher < 16L * 1024, "the start grew the memory by 16 MiB or more");
         QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
         QCOMPARE(spiel.memo(), QStringLiteral("zwölf Millionen dreihundertfünf"));
     }
@@ -183,8 +183,9 @@ private Q_SLOTS:
             }
         }
         // The burst did reach the window: most queued clicks and every Enter.
-        QVERIFY(klicks.count() >= 20 * 25);
-        QVERIFY(spiel.form.anzahlRichtig() + spiel.form.anzahlFalsch() >= 20 * 25);
+        constexpr int aufgestaut = 20 * 25;
+        QVERIFY(klicks.count() >= aufgestaut);
+        QVERIFY(spiel.form.anzahlRichtig() + spiel.form.anzahlFalsch() >= aufgestaut);
     }
 
     // Closing the window while a task is being drawn hides it at once; the

@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+#include <string_view>
+
 namespace {
-constexpr qint64 LaengsteZeile = 4095;
+constexpr std::size_t LaengsteZeile = 4095;
 
 [[noreturn]] void nichtLesbar(const QString& pfad)
 {
@@ -30,13 +33,14 @@ void ablageDurchlesen(const QString& pfad)
     }
     // One line at a time through a fixed buffer, so that a huge file costs
     // no more memory than a small one.
-    char zeile[LaengsteZeile + 2];
+    std::array<char, LaengsteZeile + 2> zeile{};
     while (!datei.atEnd()) {
-        const qint64 gelesen = datei.readLine(zeile, sizeof zeile);
+        const qint64 gelesen = datei.readLine(zeile.data(), static_cast<qint64>(zeile.size()));
         if (gelesen < 0) {
             nichtLesbar(pfad);
         }
-        if (gelesen > LaengsteZeile && zeile[gelesen - 1] != '\n') {
+        const std::string_view teil(zeile.data(), static_cast<std::size_t>(gelesen));
+        if (teil.size() > LaengsteZeile && teil.back() != '\n') {
             throw Dateifehler("Zeile zu lang");
         }
     }

@@ -8,7 +8,7 @@ namespace {
 
 QRectF ausKanten(int links, int oben, int rechts, int unten)
 {
-    return QRectF(QPointF(links, oben), QPointF(rechts, unten));
+    return {QPointF(links, oben), QPointF(rechts, unten)};
 }
 
 // The parametric angle of the point where the ray from the centre at

@@ -104,7 +104,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
     return QWidget::eventFilter(objekt, ereignis);
 }
 
-void TForm1::paintEvent(QPaintEvent*)
+void TForm1::paintEvent(QPaintEvent* /*ereignis*/)
 {
     QPainter maler(this);
     maler.drawImage(QPoint(0, 0), Canvas.bild());
@@ -134,6 +134,8 @@ void TForm1::FormActivate()
     AnzahlFalsch = 0;
 }
 
+// The window's own step of the activation, though it needs nothing of the window.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void TForm1::AblageLesen()
 {
     ablageDurchlesen(QCoreApplication::applicationDirPath() + QStringLiteral("/ABLAGE.INI"));

@@ -47,7 +47,7 @@ private:
     void WorteZeigen();
     lesoplan::KurzText ZufallsZahl();
     void GesichtZeichnen();
-    void beschriften(QLabel& label, const QString& text);
+    static void beschriften(QLabel& label, const QString& text);
     void bildAuffrischen();
 
     Ui::TForm1 ui;

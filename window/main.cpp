@@ -6,8 +6,10 @@
 
 int main(int argc, char** argv)
 {
+    // Lives for the whole run; everything below reaches it through qApp.
+    // cppcheck-suppress unreadVariable
     LesoplanAnwendung anwendung(argc, argv);
-    anwendung.setWindowIcon(QIcon(QStringLiteral(":/bilder/schuessel.xpm")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/schuessel.xpm")));
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lesoplan.Lesoplan"));
 
@@ -20,6 +22,9 @@ int main(int argc, char** argv)
     // Without a window manager nothing else activates the window, and the
     // game starts with the first activation.
     hauptfenster.activateWindow();
-    anwendung.exec();
+    QApplication::exec();
+    // The windows end with main; nothing may reach them after.
+    Form1 = nullptr;
+    AboutBox = nullptr;
     return 0;
 }

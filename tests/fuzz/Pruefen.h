@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -27,11 +29,8 @@ inline std::string_view alsText(const std::uint8_t* daten, std::size_t groesse)
 inline std::string zifferfolge(std::string_view text)
 {
     std::string ziffern;
-    for (const char zeichen : text) {
-        if (zeichen >= '0' && zeichen <= '9') {
-            ziffern.push_back(zeichen);
-        }
-    }
+    std::copy_if(text.begin(), text.end(), std::back_inserter(ziffern),
+                 [](char zeichen) { return zeichen >= '0' && zeichen <= '9'; });
     return ziffern;
 }
 

@@ -78,11 +78,9 @@ std::vector<std::string> stuecke(const std::string& ziffern)
     for (std::size_t i = 0; i < gruppen; ++i) {
         const int wert = std::stoi(aufgefuellt.substr(i * 3, 3));
         const std::size_t stufe = gruppen - 1 - i;
-        if (stufe == 0) {
-            ergebnis.push_back(unterTausend(wert));
-        } else if (wert == 1) {
+        if (wert == 1 && stufe > 0) {
             ergebnis.emplace_back(stufe == 1 ? "ein" : "eine");
-        } else if (wert > 1) {
+        } else if (wert > 1 || stufe == 0) {
             ergebnis.push_back(unterTausend(wert));
         }
         if (stufe > 0 && wert > 0) {

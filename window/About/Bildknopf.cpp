@@ -3,7 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-void Bildknopf::paintEvent(QPaintEvent*)
+void Bildknopf::paintEvent(QPaintEvent* /*ereignis*/)
 {
     QStylePainter maler(this);
     QStyleOptionButton option;

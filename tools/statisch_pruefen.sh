@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Static checks of our own sources, all of which must be clean: the layout
+# of .clang-format, clang-tidy with .clang-tidy, and cppcheck. Uses the
+# compile commands of build/, which tools/einrichten.sh makes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/einrichten.sh clang-format clang-tidy cppcheck >/dev/null
+mapfile -t quellen < <(git ls-files '*.cpp' '*.h')
+mapfile -t einheiten < <(git ls-files '*.cpp')
+
+echo "clang-format: ${#quellen[@]} Dateien"
+clang-format --dry-run -Werror "${quellen[@]}"
+
+echo "clang-tidy: ${#einheiten[@]} Übersetzungseinheiten"
+printf '%s\n' "${einheiten[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet 2>/dev/null
+
+# The generated moc files check on their own that Qt is included, which
+# cppcheck cannot see; test case structs are read through GoogleTest's
+# parameters, which it cannot see either.
+echo "cppcheck"
+cppcheck --project=build/compile_commands.json -ibuild --library=qt --inline-suppr \
+  --enable=warning,performance,portability,style --error-exitcode=1 --quiet -j "$(nproc)" \
+  --suppress=missingIncludeSystem \
+  --suppress='preprocessorErrorDirective:*_autogen/*' \
+  --suppress='unusedStructMember:tests/*' \
+  --template='{file}:{line}: {severity}: {message} [{id}]'
+echo "alles sauber"
