@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -49,9 +50,16 @@ public:
     [[nodiscard]] constexpr char operator[](std::size_t position) const { return zeichen_[position]; }
     constexpr void setzen(std::size_t position, char zeichen) { zeichen_[position] = zeichen; }
 
-    // Returns false once the capacity is reached and the character is dropped.
     constexpr void leeren() { laenge_ = 0; }
+    // Keeps the first characters; the new length is at most the old one.
+    constexpr void kuerzen(std::size_t neueLaenge)
+    {
+        if (neueLaenge < laenge_) {
+            laenge_ = static_cast<std::uint8_t>(neueLaenge);
+        }
+    }
 
+    // Returns false once the capacity is reached and the character is dropped.
     constexpr bool anhaengen(char zeichen)
     {
         if (laenge_ == Kapazitaet) {
@@ -65,10 +73,30 @@ public:
     {
         const std::size_t frei = Kapazitaet - laenge_;
         const std::size_t anzahl = cp1252.size() < frei ? cp1252.size() : frei;
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            zeichen_[laenge_ + i] = cp1252[i];
+        if (std::is_constant_evaluated()) {
+            for (std::size_t i = 0; i < anzahl; ++i) {
+                zeichen_[laenge_ + i] = cp1252[i];
+            }
+        } else if (anzahl > 0) {
+            std::memcpy(zeichen_.data() + laenge_, cp1252.data(), anzahl);
         }
         laenge_ = static_cast<std::uint8_t>(laenge_ + anzahl);
+    }
+
+    // Bytes that may always be read from the start of a piece that comes from
+    // one of the program's own tables.
+    static constexpr std::size_t Polster = 32;
+
+    // For a piece of at most Polster characters with Polster readable bytes
+    // behind its start: one copy of fixed size where the room allows.
+    void gepolstertAnhaengen(std::string_view stueck)
+    {
+        if (laenge_ + Polster <= Kapazitaet && stueck.size() <= Polster) {
+            std::memcpy(zeichen_.data() + laenge_, stueck.data(), Polster);
+            laenge_ = static_cast<std::uint8_t>(laenge_ + stueck.size());
+        } else {
+            anhaengen(stueck);
+        }
     }
 
     constexpr KurzText& operator+=(const KurzText& rest)

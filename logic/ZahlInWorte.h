@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "KurzText.h"
 #include "Zeilenliste.h"
@@ -21,6 +22,10 @@ public:
     explicit Zeilensammler(Zeilenliste& ausgabe) : ausgabe_(ausgabe) {}
 
     void ZeileAnhaengen(const KurzText& stueck);
+    void ZeileAnhaengen(std::string_view stueck);
+    // The same for a piece from the converter's own tables, which have
+    // KurzText::Polster readable bytes behind every entry.
+    void TabellenstueckAnhaengen(std::string_view stueck);
 
     [[nodiscard]] const KurzText& Zeile() const { return zeile_; }
 

@@ -6,12 +6,15 @@ namespace lesoplan {
 
 KurzText NurZiffern(const KurzText& text)
 {
-    KurzText ziffern;
-    for (const char zeichen : text.ansicht()) {
-        if (istZiffer(zeichen)) {
-            ziffern.anhaengen(zeichen);
-        }
+    // Compacts a copy in place: every character is written, and only digits
+    // move the end on, so no branch depends on the text.
+    KurzText ziffern = text;
+    std::size_t anzahl = 0;
+    for (std::size_t i = 0; i < text.laenge(); ++i) {
+        ziffern.setzen(anzahl, text[i]);
+        anzahl += istZiffer(text[i]) ? 1 : 0;
     }
+    ziffern.kuerzen(anzahl);
     return ziffern;
 }
 

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
-        libgtest-dev libbenchmark-dev fonts-liberation2
+        libgtest-dev libbenchmark-dev libicu-dev fonts-liberation2
         dpkg-dev file lintian desktop-file-utils appstream man-db gzip "$@")
 fehlend=()
 for paket in "${pakete[@]}"; do

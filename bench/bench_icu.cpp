@@ -1,0 +1,182 @@
+// Our converter against ICU's German spell-out, on the same numbers in the
+// same run: time per number, heap allocations per number, and the ratio.
+
+#include <benchmark/benchmark.h>
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "KurzText.h"
+#include "ZahlInWorte.h"
+#include "Zeilenliste.h"
+
+// Every heap allocation of the process is counted, whether it comes from
+// operator new or from ICU's own malloc calls, so that a benchmark can tell
+// how many fall on one number. glibc keeps its allocator under these names.
+namespace {
+std::atomic<std::uint64_t> allokationen{0};
+}
+
+extern "C" {
+void* __libc_malloc(std::size_t groesse);
+void* __libc_calloc(std::size_t anzahl, std::size_t groesse);
+void* __libc_realloc(void* alt, std::size_t groesse);
+
+void* malloc(std::size_t groesse)
+{
+    allokationen.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(groesse);
+}
+void* calloc(std::size_t anzahl, std::size_t groesse)
+{
+    allokationen.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(anzahl, groesse);
+}
+void* realloc(void* alt, std::size_t groesse)
+{
+    allokationen.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(alt, groesse);
+}
+}
+
+namespace {
+
+// Uniformly drawn numbers of exactly `stellen` digits, as digit texts and as
+// integers; the same seed for both converters.
+struct Zahlen {
+    std::vector<lesoplan::KurzText> texte;
+    std::vector<std::int64_t> werte;
+};
+
+Zahlen zahlen(int stellen)
+{
+    std::mt19937_64 zufall(20261222);
+    std::int64_t kleinste = 1;
+    for (int i = 1; i < stellen; ++i) {
+        kleinste *= 10;
+    }
+    std::uniform_int_distribution<std::int64_t> verteilung(kleinste, kleinste * 10 - 1);
+    Zahlen ergebnis;
+    for (int i = 0; i < 4096; ++i) {
+        const std::int64_t wert = verteilung(zufall);
+        ergebnis.werte.push_back(wert);
+        ergebnis.texte.emplace_back(std::to_string(wert));
+    }
+    return ergebnis;
+}
+
+void allokationenZaehlen(benchmark::State& state, std::uint64_t vorher)
+{
+    state.counters["allocs/number"] = benchmark::Counter(
+        static_cast<double>(allokationen.load() - vorher), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void Lesoplan(benchmark::State& state, int stellen)
+{
+    const Zahlen daten = zahlen(stellen);
+    lesoplan::GesammelteZeilen zeilen;
+    bool flag = false;
+    lesoplan::ZahlInWorte(daten.texte[0], zeilen, flag); // the list's storage, once
+    std::size_t i = 0;
+    const std::uint64_t vorher = allokationen.load();
+    for (auto _ : state) {
+        zeilen.leeren();
+        lesoplan::ZahlInWorte(daten.texte[i++ % daten.texte.size()], zeilen, flag);
+        benchmark::DoNotOptimize(zeilen.zeilen().data());
+    }
+    allokationenZaehlen(state, vorher);
+}
+
+void Icu(benchmark::State& state, int stellen)
+{
+    const Zahlen daten = zahlen(stellen);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale::getGerman(), status);
+    if (U_FAILURE(status)) {
+        state.SkipWithError("ICU kann nicht auf Deutsch buchstabieren");
+        return;
+    }
+    icu::UnicodeString text;
+    std::size_t i = 0;
+    const std::uint64_t vorher = allokationen.load();
+    for (auto _ : state) {
+        text.remove();
+        format.format(daten.werte[i++ % daten.werte.size()], text);
+        benchmark::DoNotOptimize(text.getBuffer());
+    }
+    allokationenZaehlen(state, vorher);
+}
+
+BENCHMARK_CAPTURE(Lesoplan, 12, 12);
+BENCHMARK_CAPTURE(Icu, 12, 12);
+BENCHMARK_CAPTURE(Lesoplan, 18, 18);
+BENCHMARK_CAPTURE(Icu, 18, 18);
+
+// Prints as usual and keeps the time per number of each benchmark.
+class Sammler : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& laeufe) override
+    {
+        ConsoleReporter::ReportRuns(laeufe);
+        for (const Run& lauf : laeufe) {
+            if (lauf.run_type == Run::RT_Iteration || lauf.aggregate_name == "median") {
+                zeiten_[lauf.run_name.function_name] = lauf.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    [[nodiscard]] double zeit(const std::string& name) const
+    {
+        const auto fund = zeiten_.find(name);
+        return fund == zeiten_.end() ? 0.0 : fund->second;
+    }
+
+private:
+    std::map<std::string, double> zeiten_;
+};
+
+void beispielZeigen()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale::getGerman(), status);
+    icu::UnicodeString text;
+    format.format(std::int64_t{12000305}, text);
+    std::string icu;
+    text.toUTF8String(icu);
+    lesoplan::GesammelteZeilen zeilen;
+    bool flag = false;
+    lesoplan::ZahlInWorte(lesoplan::KurzText("12000305"), zeilen, flag);
+    std::printf("12000305  Lesoplan: %s\n          ICU:      %s\n\n", zeilen.zeilen()[0].alsUtf8().c_str(),
+                icu.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    beispielZeigen();
+    Sammler sammler;
+    benchmark::RunSpecifiedBenchmarks(&sammler);
+    std::printf("\n");
+    for (const char* stellen : {"12", "18"}) {
+        const double unsere = sammler.zeit(std::string("Lesoplan/") + stellen);
+        const double icu = sammler.zeit(std::string("Icu/") + stellen);
+        if (unsere > 0 && icu > 0) {
+            std::printf("%s Stellen: ICU braucht %.1f-mal so lange wie Lesoplan (%.0f ns gegen %.0f ns je Zahl)\n",
+                        stellen, icu / unsere, icu, unsere);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}
