@@ -1,5 +1,6 @@
 // lesoplan-worte: German number words and tasks on the command line.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -181,18 +182,19 @@ void standardeingabeUmwandeln(Umwandler& umwandler)
     std::vector<char> block(std::size_t{64} * 1024);
     std::size_t gelesen = 0;
     while ((gelesen = std::fread(block.data(), 1, block.size(), stdin)) > 0) {
-        for (std::size_t i = 0; i < gelesen; ++i) {
-            const char zeichen = block[i];
-            if (zeichen == '\n') {
-                umwandler.umwandeln(KurzText::ausUtf8(zeile));
-                zeile.clear();
-                offeneZeile = false;
-            } else {
+        std::string_view rest(block.data(), gelesen);
+        while (!rest.empty()) {
+            const std::size_t umbruch = rest.find('\n');
+            const std::string_view stueck = rest.substr(0, umbruch);
+            zeile.append(stueck.substr(0, Gebrauchte - std::min(zeile.size(), Gebrauchte)));
+            if (umbruch == std::string_view::npos) {
                 offeneZeile = true;
-                if (zeile.size() < Gebrauchte) {
-                    zeile.push_back(zeichen);
-                }
+                break;
             }
+            umwandler.umwandeln(KurzText::ausUtf8(zeile));
+            zeile.clear();
+            offeneZeile = false;
+            rest.remove_prefix(umbruch + 1);
         }
     }
     if (offeneZeile) {

@@ -1,11 +1,22 @@
 #include "Cp1252.h"
 
+#include <algorithm>
+
 namespace lesoplan::cp1252 {
 
 void nachUtf8Anhaengen(std::string_view cp1252, std::string& ziel)
 {
-    for (const char byte : cp1252) {
-        const char32_t cp = codepunkt(byte);
+    // Number words are nearly all ASCII, which passes in runs, unchanged.
+    while (!cp1252.empty()) {
+        const auto ascii = std::find_if(cp1252.begin(), cp1252.end(),
+                                        [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+        ziel.append(cp1252.begin(), ascii);
+        cp1252.remove_prefix(static_cast<std::size_t>(ascii - cp1252.begin()));
+        if (cp1252.empty()) {
+            break;
+        }
+        const char32_t cp = codepunkt(cp1252.front());
+        cp1252.remove_prefix(1);
         if (cp < 0x80) {
             ziel.push_back(static_cast<char>(cp));
         } else if (cp < 0x800) {
