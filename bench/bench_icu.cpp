@@ -76,8 +76,8 @@ Zahlen zahlen(int stellen)
 
 void allokationenZaehlen(benchmark::State& state, std::uint64_t vorher)
 {
-    state.counters["allocs/number"] = benchmark::Counter(
-        static_cast<double>(allokationen.load() - vorher), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/number"] =
+        benchmark::Counter(static_cast<double>(allokationen.load() - vorher), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -102,7 +102,7 @@ void Icu(benchmark::State& state, int stellen)
     const Zahlen daten = zahlen(stellen);
     UErrorCode status = U_ZERO_ERROR;
     const icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale::getGerman(), status);
-    if (U_FAILURE(status)) {
+    if (U_FAILURE(status) != 0) {
         state.SkipWithError("ICU kann nicht auf Deutsch buchstabieren");
         return;
     }

@@ -1,6 +1,9 @@
 // lesoplan-worte: German number words and tasks on the command line.
 
+#include <QGuiApplication>
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Arbeitsblatt.h"
 #include "Cp1252.h"
 #include "KurzText.h"
 #include "ZahlInWorte.h"
@@ -26,12 +30,18 @@ constexpr int ExitAufruf = 2;
 constexpr std::string_view Hilfetext =
     "Aufruf: lesoplan-worte [--] [TEXT …]\n"
     "        lesoplan-worte --aufgaben N [--seed S]\n"
+    "        lesoplan-worte --arbeitsblatt [N] [--seed S] [--ausgabe DATEI.pdf]\n"
     "\n"
     "Schreibt Zahlen in deutschen Zahlwörtern, wie das Spiel Lesoplan sie zeigt.\n"
     "\n"
     "  TEXT …         jeden TEXT in Wörtern ausgeben; nur seine Ziffern zählen.\n"
     "                 Ohne TEXT wird jede Zeile der Standardeingabe umgewandelt.\n"
     "  --aufgaben N   N zufällige Aufgaben ausgeben, nur Ziffern, eine je Zeile\n"
+    "  --arbeitsblatt [N]\n"
+    "                 ein A4-Arbeitsblatt mit N Aufgaben (1 bis 40, sonst 20) und\n"
+    "                 den Lösungen als PDF, ohne --ausgabe auf die Standardausgabe\n"
+    "  --ausgabe DATEI.pdf\n"
+    "                 das Arbeitsblatt in diese Datei schreiben\n"
     "  --seed S       Startwert des Zufalls, 0 bis 4294967295 (sonst die Uhrzeit);\n"
     "                 derselbe Startwert gibt dieselben Aufgaben\n"
     "  --             beendet die Optionen, für Texte, die mit - beginnen\n"
@@ -40,6 +50,8 @@ constexpr std::string_view Hilfetext =
 struct Auftrag {
     bool hilfe = false;
     std::optional<std::uint64_t> aufgaben;
+    std::optional<std::size_t> arbeitsblatt;
+    std::optional<std::string> ausgabe;
     std::optional<std::uint32_t> keim;
     std::vector<std::string_view> texte;
 };
@@ -76,6 +88,44 @@ std::optional<std::string_view> optionswert(std::string_view argument, std::stri
     return std::nullopt;
 }
 
+// "--arbeitsblatt", "--arbeitsblatt N" or "--arbeitsblatt=N"; advances i past
+// a count it used.
+std::size_t arbeitsblattAnzahl(std::string_view argument, const std::vector<std::string_view>& argumente,
+                               std::size_t& i)
+{
+    std::optional<std::string_view> text;
+    if (argument.size() > std::string_view("--arbeitsblatt").size()) {
+        text = argument.substr(argument.find('=') + 1);
+    } else if (i + 1 < argumente.size() && alsZahl<std::uint64_t>(argumente[i + 1])) {
+        text = argumente[++i];
+    }
+    if (!text) {
+        return arbeitsblatt::StandardAufgaben;
+    }
+    const auto anzahl = alsZahl<std::uint64_t>(*text);
+    if (!anzahl || *anzahl < arbeitsblatt::WenigsteAufgaben || *anzahl > arbeitsblatt::MeisteAufgaben) {
+        throw Aufruffehler{"ungültige Anzahl für --arbeitsblatt: «" + std::string(*text) + "» (erwartet 1 bis 40)"};
+    }
+    return static_cast<std::size_t>(*anzahl);
+}
+
+// Options that only make sense together, or not at all together.
+void zusammenPruefen(const Auftrag& auftrag)
+{
+    if (auftrag.keim && !auftrag.aufgaben && !auftrag.arbeitsblatt) {
+        throw Aufruffehler{"--seed gilt nur zusammen mit --aufgaben oder --arbeitsblatt"};
+    }
+    if (auftrag.ausgabe && !auftrag.arbeitsblatt) {
+        throw Aufruffehler{"--ausgabe gilt nur zusammen mit --arbeitsblatt"};
+    }
+    if (auftrag.aufgaben && auftrag.arbeitsblatt) {
+        throw Aufruffehler{"--aufgaben und --arbeitsblatt schließen einander aus"};
+    }
+    if ((auftrag.aufgaben || auftrag.arbeitsblatt) && !auftrag.texte.empty()) {
+        throw Aufruffehler{std::string(auftrag.aufgaben ? "--aufgaben" : "--arbeitsblatt") + " nimmt keine Texte"};
+    }
+}
+
 Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
 {
     Auftrag auftrag;
@@ -94,6 +144,10 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
                 throw Aufruffehler{"ungültige Anzahl für --aufgaben: «" + std::string(*n) +
                                    "» (erwartet eine ganze Zahl ab 0)"};
             }
+        } else if (argument == "--arbeitsblatt" || argument.starts_with("--arbeitsblatt=")) {
+            auftrag.arbeitsblatt = arbeitsblattAnzahl(argument, argumente, i);
+        } else if (const auto datei = optionswert(argument, "--ausgabe", argumente, i)) {
+            auftrag.ausgabe = std::string(*datei);
         } else if (const auto s = optionswert(argument, "--seed", argumente, i)) {
             auftrag.keim = alsZahl<std::uint32_t>(*s);
             if (!auftrag.keim) {
@@ -104,14 +158,8 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
             throw Aufruffehler{"unbekannte Option «" + std::string(argument) + "»"};
         }
     }
-    if (auftrag.hilfe) {
-        return auftrag;
-    }
-    if (auftrag.keim && !auftrag.aufgaben) {
-        throw Aufruffehler{"--seed gilt nur zusammen mit --aufgaben"};
-    }
-    if (auftrag.aufgaben && !auftrag.texte.empty()) {
-        throw Aufruffehler{"--aufgaben nimmt keine Texte"};
+    if (!auftrag.hilfe) {
+        zusammenPruefen(auftrag);
     }
     return auftrag;
 }
@@ -216,6 +264,24 @@ void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim, A
     }
 }
 
+// Qt's drawing needs an application object; this one has no screen, and its
+// diagnostics are no business of the teacher's.
+int arbeitsblattSchreiben(const Auftrag& auftrag, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    int qtArgc = 1;
+    std::array<char*, 2> qtArgv = {argv[0], nullptr};
+    const QGuiApplication anwendung(qtArgc, qtArgv.data());
+
+    const QByteArray pdf = arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*auftrag.arbeitsblatt, auftrag.keim));
+    if (const auto fehler = arbeitsblatt::speichern(pdf, auftrag.ausgabe)) {
+        std::fprintf(stderr, "lesoplan-worte: %s\n", fehler->c_str());
+        return auftrag.ausgabe ? ExitAufruf : ExitFehler;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -231,6 +297,10 @@ int main(int argc, char** argv)
     if (auftrag.hilfe) {
         std::fwrite(Hilfetext.data(), 1, Hilfetext.size(), stdout);
         return 0;
+    }
+
+    if (auftrag.arbeitsblatt) {
+        return arbeitsblattSchreiben(auftrag, argv);
     }
 
     Ausgabe ausgabe;

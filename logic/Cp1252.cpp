@@ -8,8 +8,8 @@ void nachUtf8Anhaengen(std::string_view cp1252, std::string& ziel)
 {
     // Number words are nearly all ASCII, which passes in runs, unchanged.
     while (!cp1252.empty()) {
-        const auto ascii = std::find_if(cp1252.begin(), cp1252.end(),
-                                        [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+        const auto* const ascii = std::find_if(cp1252.begin(), cp1252.end(),
+                                               [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
         ziel.append(cp1252.begin(), ascii);
         cp1252.remove_prefix(static_cast<std::size_t>(ascii - cp1252.begin()));
         if (cp1252.empty()) {

@@ -7,9 +7,7 @@
 #include "KurzText.h"
 #include "Worttabellen.h"
 
-namespace lesoplan {
-
-namespace detail {
+namespace lesoplan::detail {
 
 constexpr KurzText HundertWort = "hundert"_kt;
 constexpr KurzText EinWort = "ein"_kt;
@@ -78,6 +76,4 @@ private:
 
 inline constexpr HunderterTabelle Hunderte{};
 
-} // namespace detail
-
-} // namespace lesoplan
+} // namespace lesoplan::detail

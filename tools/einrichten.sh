@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
         libgtest-dev libbenchmark-dev libicu-dev fonts-liberation2
-        dpkg-dev file lintian desktop-file-utils appstream man-db gzip "$@")
+        dpkg-dev file lintian desktop-file-utils appstream man-db gzip poppler-utils "$@")
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'ok installed' || fehlend+=("$paket")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Static checks of our own sources, all of which must be clean: the layout
 # of .clang-format, clang-tidy with .clang-tidy, and cppcheck. Uses the
-# compile commands of build/, which tools/einrichten.sh makes.
+# compile commands of build/, which tools/einrichten.sh makes (clang is not
+# told about GCC's link-time optimisation flags).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/einrichten.sh clang-format clang-tidy cppcheck >/dev/null
@@ -12,7 +13,7 @@ echo "clang-format: ${#quellen[@]} Dateien"
 clang-format --dry-run -Werror "${quellen[@]}"
 
 echo "clang-tidy: ${#einheiten[@]} Übersetzungseinheiten"
-printf '%s\n' "${einheiten[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet 2>/dev/null
+printf '%s\n' "${einheiten[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet --extra-arg=-Wno-ignored-optimization-argument 2>/dev/null
 
 # The generated moc files check on their own that Qt is included, which
 # cppcheck cannot see; test case structs are read through GoogleTest's

@@ -1,0 +1,62 @@
+#pragma once
+
+// Runs the lesoplan-worte program as a teacher's script would, each test in
+// a folder of its own.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+struct Lauf {
+    std::string ausgabe;
+    std::string fehler;
+    int status;
+};
+
+std::string lesen(const std::filesystem::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), {}};
+}
+
+class WorteBefehl : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        verzeichnis_ =
+            std::filesystem::temp_directory_path() / ("lesoplan-worte-test-" + std::to_string(::getpid()) + "-" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(verzeichnis_);
+    }
+    void TearDown() override { std::filesystem::remove_all(verzeichnis_); }
+
+    [[nodiscard]] const std::filesystem::path& verzeichnis() const { return verzeichnis_; }
+
+    // Arguments are passed to the shell in single quotes; the tests use none.
+    Lauf starten(const std::string& argumente, const std::string& eingabe = {})
+    {
+        const auto ein = verzeichnis_ / "ein";
+        const auto aus = verzeichnis_ / "aus";
+        const auto err = verzeichnis_ / "err";
+        std::ofstream(ein, std::ios::binary) << eingabe;
+        const std::string befehl = std::string("'") + LESOPLAN_WORTE + "' " + argumente + " <'" + ein.string() +
+                                   "' >'" + aus.string() + "' 2>'" + err.string() + "'";
+        const int roh = std::system(befehl.c_str());
+        return {lesen(aus), lesen(err), WIFEXITED(roh) ? WEXITSTATUS(roh) : -1};
+    }
+
+private:
+    std::filesystem::path verzeichnis_;
+};
+
+} // namespace
