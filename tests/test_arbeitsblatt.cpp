@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -195,9 +197,9 @@ TEST_P(ArbeitsblattFehler, ExitsWith2AndLeavesNoFile)
     EXPECT_TRUE(lauf.ausgabe.empty());
     // Only what the test put there: no sheet, no half-written temporary file.
     std::vector<std::string> inhalt;
-    for (const auto& eintrag : std::filesystem::recursive_directory_iterator(verzeichnis())) {
-        inhalt.push_back(eintrag.path().filename().string());
-    }
+    std::transform(std::filesystem::recursive_directory_iterator(verzeichnis()),
+                   std::filesystem::recursive_directory_iterator(), std::back_inserter(inhalt),
+                   [](const std::filesystem::directory_entry& eintrag) { return eintrag.path().filename().string(); });
     std::sort(inhalt.begin(), inhalt.end());
     EXPECT_EQ(inhalt, (std::vector<std::string>{"aus", "datei", "ein", "err"}));
 }
