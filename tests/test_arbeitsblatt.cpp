@@ -55,38 +55,41 @@ struct Gelesen {
     bool kopf = false;
 };
 
+// One page's numbered lines: on the sheet a task's words, which may go on
+// over the following lines; in the key a number.
+void seiteLesen(const std::string& seite, bool loesungen, Gelesen& gelesen)
+{
+    static const std::regex nummeriert(R"(^\s*(\d+)\.\s+(.*\S)\s*$)");
+    std::istringstream zeilen(seite);
+    std::string zeile;
+    bool inAufgabe = false;
+    while (std::getline(zeilen, zeile)) {
+        std::smatch teile;
+        if (std::regex_match(zeile, teile, nummeriert)) {
+            (loesungen ? gelesen.nummernLoesung : gelesen.nummernBlatt).push_back(std::stoi(teile[1]));
+            (loesungen ? gelesen.zahlen : gelesen.worte).push_back(teile[2]);
+            inAufgabe = !loesungen;
+        } else if (inAufgabe && !einfacheLeerzeichen(zeile).empty()) {
+            gelesen.worte.back() += " " + zeile;
+        }
+    }
+}
+
 Gelesen lesen(const std::string& text)
 {
     Gelesen gelesen;
-    const std::regex aufgabe(R"(^\s*(\d+)\.\s+(.*\S)\s*$)");
+    const std::string ersteSeite = text.substr(0, text.find('\f'));
+    gelesen.kopf = ersteSeite.find("Zahlen in Ziffern schreiben") != std::string::npos &&
+                   ersteSeite.find("Name:") != std::string::npos && ersteSeite.find("Datum:") != std::string::npos;
     bool loesungen = false;
-    std::size_t seitenanfang = 0;
-    while (seitenanfang < text.size()) {
-        const std::size_t seitenende = std::min(text.find('\f', seitenanfang), text.size());
-        const std::string seite = text.substr(seitenanfang, seitenende - seitenanfang);
-        seitenanfang = seitenende + 1;
-        if (seite.find("Lösungen") != std::string::npos) {
-            loesungen = true;
+    std::istringstream seiten(text);
+    std::string seite;
+    while (std::getline(seiten, seite, '\f')) {
+        loesungen = loesungen || seite.find("Lösungen") != std::string::npos;
+        if (!loesungen && !einfacheLeerzeichen(seite).empty()) {
+            ++gelesen.blattseiten;
         }
-        if (!loesungen && einfacheLeerzeichen(seite).empty()) {
-            continue;
-        }
-        gelesen.blattseiten += loesungen ? 0 : 1;
-        std::istringstream zeilen(seite);
-        std::string zeile;
-        while (std::getline(zeilen, zeile)) {
-            std::smatch teile;
-            if (zeile.find("Zahlen in Ziffern schreiben") != std::string::npos) {
-                gelesen.kopf = zeile.find("Zahlen in Ziffern schreiben") != std::string::npos;
-            } else if (zeile.find("Name:") != std::string::npos || zeile.find("Lösungen") != std::string::npos) {
-                gelesen.kopf = gelesen.kopf && (loesungen || zeile.find("Datum:") != std::string::npos);
-            } else if (std::regex_match(zeile, teile, aufgabe)) {
-                (loesungen ? gelesen.nummernLoesung : gelesen.nummernBlatt).push_back(std::stoi(teile[1]));
-                (loesungen ? gelesen.zahlen : gelesen.worte).push_back(teile[2]);
-            } else if (!loesungen && !gelesen.worte.empty() && !einfacheLeerzeichen(zeile).empty()) {
-                gelesen.worte.back() += " " + zeile; // a task's words continued
-            }
-        }
+        seiteLesen(seite, loesungen, gelesen);
     }
     return gelesen;
 }
