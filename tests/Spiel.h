@@ -2,6 +2,8 @@
 
 // The main window with its about dialog, as the window tests drive it.
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +15,19 @@
 #include "About/TAboutBox.h"
 #include "FensterHilfen.h"
 #include "TForm1.h"
+
+// Where the game looks for its settings file: beside the test program.
+inline QString ablagePfad()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/ABLAGE.INI");
+}
+
+// Removes whatever a test left there under that name.
+inline void ablageEntfernen()
+{
+    QFile::remove(ablagePfad());
+    QDir(ablagePfad()).removeRecursively();
+}
 
 // The main window with its about dialog, drawing tasks from a script or
 // with the game's own random generator.
@@ -46,6 +61,22 @@ public:
         form.activateWindow();
         return QTest::qWaitForWindowActive(&form) && QTest::qWaitFor([this] { return !form.zahl().leer(); }) &&
                QTest::qWaitFor([this] { return QApplication::activeWindow() == &form; });
+    }
+
+    // Starts when the activation is to report an error after the about
+    // dialog; gives back what the error box showed.
+    Fehlerbox startenMitFehler()
+    {
+        Fehlerbox gesehen;
+        naechstenDialogBeantworten([&gesehen](QWidget* ueber) {
+            okDruecken(ueber);
+            naechstenDialogBeantworten([&gesehen](QWidget* dialog) { fehlerboxBeantworten(dialog, gesehen); });
+        });
+        form.show();
+        form.activateWindow();
+        // The caller checks what came of it; the wait only ends early.
+        static_cast<void>(QTest::qWaitFor([&] { return !form.zahl().leer() && !gesehen.text.isEmpty(); }));
+        return gesehen;
     }
 
     template <typename T>

@@ -16,25 +16,12 @@
 #include "FensterHilfen.h"
 #include "Spiel.h"
 
-namespace {
-
-QString ablagePfad()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/ABLAGE.INI");
-}
-
-} // namespace
-
 class Spielablauf : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("lesoplan")); }
-    void cleanup()
-    {
-        QFile::remove(ablagePfad());
-        QDir(ablagePfad()).removeRecursively();
-    }
+    void cleanup() { ablageEntfernen(); }
 
     void beforeActivationButtonsAreGreyAndLabelsShowNothing()
     {
@@ -351,14 +338,8 @@ private Q_SLOTS:
         }
 
         Spiel spiel;
-        Fehlerbox gesehen;
-        naechstenDialogBeantworten([&gesehen](QWidget* info) {
-            okDruecken(info);
-            naechstenDialogBeantworten([&gesehen](QWidget* dialog) { fehlerboxBeantworten(dialog, gesehen); });
-        });
-        spiel.form.show();
-        spiel.form.activateWindow();
-        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.zahl().leer(); }));
+        const Fehlerbox gesehen = spiel.startenMitFehler();
+        QVERIFY(!spiel.form.zahl().leer());
 
         QCOMPARE(gesehen.text, meldung);
         QCOMPARE(gesehen.titel, QStringLiteral("Lesoplan"));

@@ -19,11 +19,6 @@
 
 namespace {
 
-QString ablagePfad()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/ABLAGE.INI");
-}
-
 long hoechsterSpeicher()
 {
     rusage verbrauch{};
@@ -72,11 +67,7 @@ class Stoerfaelle : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("lesoplan")); }
-    void cleanup()
-    {
-        QFile::remove(ablagePfad());
-        QDir(ablagePfad()).removeRecursively();
-    }
+    void cleanup() { ablageEntfernen(); }
 
     // A quarter gigabyte of settings is read through at start without the
     // memory growing with it, and the game starts as usual.
@@ -104,14 +95,8 @@ private Q_SLOTS:
     {
         QCOMPARE(mkfifo(QFile::encodeName(ablagePfad()).constData(), 0600), 0);
         Spiel spiel;
-        Fehlerbox gesehen;
-        naechstenDialogBeantworten([&gesehen](QWidget* info) {
-            okDruecken(info);
-            naechstenDialogBeantworten([&gesehen](QWidget* dialog) { fehlerboxBeantworten(dialog, gesehen); });
-        });
-        spiel.form.show();
-        spiel.form.activateWindow();
-        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.zahl().leer(); }));
+        const Fehlerbox gesehen = spiel.startenMitFehler();
+        QVERIFY(!spiel.form.zahl().leer());
         QCOMPARE(gesehen.text,
                  QStringLiteral("Kann Datei %1 nicht öffnen.").arg(QDir::toNativeSeparators(ablagePfad())));
         QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
