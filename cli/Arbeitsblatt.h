@@ -11,11 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace arbeitsblatt {
+#include "Arbeitsblattaufruf.h"
 
-inline constexpr std::size_t WenigsteAufgaben = 1;
-inline constexpr std::size_t MeisteAufgaben = 40;
-inline constexpr std::size_t StandardAufgaben = 20;
+namespace arbeitsblatt {
 
 // One task as the game shows it, in UTF-8: the number grouped with blanks
 // («12 000 305») and its words.

@@ -1,18 +1,19 @@
 // lesoplan-worte: German number words and tasks on the command line.
 
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Arbeitsblatt.h"
+#include <unistd.h>
+
+#include "Arbeitsblattaufruf.h"
 #include "Cp1252.h"
 #include "KurzText.h"
 #include "ZahlInWorte.h"
@@ -264,22 +265,25 @@ void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim, A
     }
 }
 
-// Qt's drawing needs an application object; this one has no screen, and its
-// diagnostics are no business of the teacher's.
-int arbeitsblattSchreiben(const Auftrag& auftrag, char** argv)
+// Hands over to the worksheet program: beside this one in the build, in
+// the package's own folder once installed. Returns only if that fails.
+int arbeitsblattSchreiben(const Auftrag& auftrag)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    int qtArgc = 1;
-    std::array<char*, 2> qtArgv = {argv[0], nullptr};
-    const QGuiApplication anwendung(qtArgc, qtArgv.data());
-
-    const QByteArray pdf = arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*auftrag.arbeitsblatt, auftrag.keim));
-    if (const auto fehler = arbeitsblatt::speichern(pdf, auftrag.ausgabe)) {
-        std::fprintf(stderr, "lesoplan-worte: %s\n", fehler->c_str());
-        return auftrag.ausgabe ? ExitAufruf : ExitFehler;
+    std::error_code fehler;
+    const std::filesystem::path hier = std::filesystem::read_symlink("/proc/self/exe", fehler).parent_path();
+    const std::string anzahl = std::to_string(*auftrag.arbeitsblatt);
+    const std::string keim = auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne);
+    const std::string ausgabe = auftrag.ausgabe.value_or(std::string(arbeitsblatt::Ohne));
+    for (const std::filesystem::path& ordner : {hier, hier / LESOPLAN_HILFSPROGRAMME}) {
+        const std::string programm = (ordner / arbeitsblatt::Programm).string();
+        std::array<const char*, 5> argumente = {programm.c_str(), anzahl.c_str(), keim.c_str(), ausgabe.c_str(),
+                                                nullptr};
+        // execv takes its arguments as char* const[]; it does not change them.
+        ::execv(programm.c_str(), const_cast<char* const*>(argumente.data()));
     }
-    return 0;
+    std::fprintf(stderr, "lesoplan-worte: das Programm %s für Arbeitsblätter fehlt\n",
+                 std::string(arbeitsblatt::Programm).c_str());
+    return ExitFehler;
 }
 
 } // namespace
@@ -300,7 +304,7 @@ int main(int argc, char** argv)
     }
 
     if (auftrag.arbeitsblatt) {
-        return arbeitsblattSchreiben(auftrag, argv);
+        return arbeitsblattSchreiben(auftrag);
     }
 
     Ausgabe ausgabe;

@@ -14,6 +14,7 @@ cd "$ziel"
 
 erwartet='usr/bin/lesoplan
 usr/bin/lesoplan-worte
+usr/libexec/lesoplan/lesoplan-arbeitsblatt
 usr/share/applications/de.lesoplan.Lesoplan.desktop
 usr/share/doc/lesoplan/changelog.gz
 usr/share/doc/lesoplan/copyright
@@ -32,7 +33,7 @@ if [[ $vorhanden != "$erwartet" ]]; then
   diff <(echo "$erwartet") <(echo "$vorhanden") >&2 || true
 fi
 
-for programm in usr/bin/lesoplan usr/bin/lesoplan-worte; do
+for programm in usr/bin/lesoplan usr/bin/lesoplan-worte usr/libexec/lesoplan/lesoplan-arbeitsblatt; do
   [[ -x $programm ]] || falsch "$programm ist nicht ausführbar"
 done
 
@@ -56,6 +57,8 @@ for seite in usr/share/man/man1/*.1.gz; do
 done
 
 [[ $(usr/bin/lesoplan-worte 1234) == 'eintausend zweihundertvierunddreißig' ]] || falsch "lesoplan-worte rechnet falsch"
+# The installed tool finds its worksheet program in the package's folder.
+[[ $(usr/bin/lesoplan-worte --arbeitsblatt 2 --seed 1 | head -c 5) == '%PDF-' ]] || falsch "kein Arbeitsblatt"
 
 # The game reads its settings file beside the executable and must not write
 # there: start it, let it run, and compare the folder.

@@ -1,0 +1,58 @@
+// lesoplan-arbeitsblatt: makes the worksheet that lesoplan-worte
+// --arbeitsblatt asks for, with the arguments it has already checked.
+
+#include <QGuiApplication>
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Arbeitsblatt.h"
+#include "Arbeitsblattaufruf.h"
+
+namespace {
+
+template <typename Zahl>
+std::optional<Zahl> alsZahl(std::string_view text)
+{
+    Zahl wert{};
+    const char* ende = text.data() + text.size();
+    const auto [stelle, fehler] = std::from_chars(text.data(), ende, wert);
+    if (text.empty() || fehler != std::errc{} || stelle != ende) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto anzahl = argc == 4 ? alsZahl<std::size_t>(argv[1]) : std::nullopt;
+    const std::string_view keimText = argc == 4 ? argv[2] : "";
+    const auto keim = alsZahl<std::uint32_t>(keimText);
+    if (!anzahl || *anzahl < arbeitsblatt::WenigsteAufgaben || *anzahl > arbeitsblatt::MeisteAufgaben ||
+        (keimText != arbeitsblatt::Ohne && !keim)) {
+        std::fprintf(stderr, "Aufruf: lesoplan-worte --arbeitsblatt [N] [--seed S] [--ausgabe DATEI.pdf]\n");
+        return arbeitsblatt::ExitAufruf;
+    }
+    const std::optional<std::string> ausgabe =
+        argv[3] == arbeitsblatt::Ohne ? std::nullopt : std::optional<std::string>(argv[3]);
+
+    // Qt's drawing needs an application object; this one has no screen, and
+    // Qt's diagnostics are no business of the teacher's.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    int qtArgc = 1;
+    const QGuiApplication anwendung(qtArgc, argv);
+
+    const QByteArray pdf = arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim));
+    if (const auto fehler = arbeitsblatt::speichern(pdf, ausgabe)) {
+        std::fprintf(stderr, "lesoplan-worte: %s\n", fehler->c_str());
+        return ausgabe ? arbeitsblatt::ExitAufruf : arbeitsblatt::ExitFehler;
+    }
+    return 0;
+}
