@@ -3,7 +3,6 @@
 
 #include <QGuiApplication>
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -12,22 +11,7 @@
 
 #include "Arbeitsblatt.h"
 #include "Arbeitsblattaufruf.h"
-
-namespace {
-
-template <typename Zahl>
-std::optional<Zahl> alsZahl(std::string_view text)
-{
-    Zahl wert{};
-    const char* ende = text.data() + text.size();
-    const auto [stelle, fehler] = std::from_chars(text.data(), ende, wert);
-    if (text.empty() || fehler != std::errc{} || stelle != ende) {
-        return std::nullopt;
-    }
-    return wert;
-}
-
-} // namespace
+#include "Zahlargument.h"
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "Arbeitsblattaufruf.h"
 #include "Cp1252.h"
 #include "KurzText.h"
+#include "Zahlargument.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
 #include "Zufallsgenerator.h"
@@ -60,18 +60,6 @@ struct Auftrag {
 struct Aufruffehler {
     std::string meldung;
 };
-
-template <typename Zahl>
-std::optional<Zahl> alsZahl(std::string_view text)
-{
-    Zahl wert{};
-    const auto* ende = text.data() + text.size();
-    const auto [stelle, fehler] = std::from_chars(text.data(), ende, wert);
-    if (text.empty() || fehler != std::errc{} || stelle != ende) {
-        return std::nullopt;
-    }
-    return wert;
-}
 
 // Reads "--name WERT" and "--name=WERT"; advances i past what it used.
 std::optional<std::string_view> optionswert(std::string_view argument, std::string_view name,
