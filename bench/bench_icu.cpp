@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our converter against ICU's German spell-out, on the same numbers in the
 // same run: time per number, heap allocations per number, and the ratio.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lesoplan-worte: German number words and tasks on the command line.
 
 #include <algorithm>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs a manual page of section 1, compressed the way Debian ships them
 # (gzip -n keeps the archive free of names and time stamps).
 find_program(LESOPLAN_GZIP gzip REQUIRED)

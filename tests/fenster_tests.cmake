@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Window tests: Qt Test on the offscreen platform, driving the real windows.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Errors that leave an event handler are shown in the standard error box,
 // and the program goes on.
 

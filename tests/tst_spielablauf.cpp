@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game as a pupil plays it: first activation, answers, scores, the
 // right answer on request, the next task, and the settings file.
 

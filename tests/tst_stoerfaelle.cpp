@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window under what a pupil or a machine may throw at it: huge or odd
 // settings files, pasted floods and control characters, bursts of clicks and
 // keys while a task is being drawn, closing the window in the middle of it.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays one wrong answer in a real window under Xvfb and saves a screenshot
 # of the game (default docs/lesoplan.png).
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Streams a million tasks through lesoplan-worte and reports numbers per
 # second, next to the time a plain copy of its output takes; counts its
 # write calls and heap allocations for a small and a large input.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what building, running and testing Lesoplan need on Debian 12,
 # then configures and builds into build/. Run as root on a fresh machine;
 # packages already present are left alone.
@@ -14,8 +19,10 @@ for paket in "${pakete[@]}"; do
 done
 if ((${#fehlend[@]})); then
   echo "Installiere: ${fehlend[*]}"
-  apt-get update -q
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+  # Another apt run (an unattended upgrade, a second set-up) holds the lock
+  # for a while; wait for it rather than fail.
+  apt-get -o DPkg::Lock::Timeout=600 update -q
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${fehlend[@]}"
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets with clang, ASan and UBSan into build-fuzz/ and
 # runs each for the given number of seconds (default 30). Inputs that break an
 # invariant are saved under build-fuzz/tests/fuzz/funde/ and fail the run.

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package, installs it on this machine with apt-get, runs
 # both programs from PATH and removes the package again. Needs root; the test
 # command runs it in CI, or when asked with --installieren.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rm -rf build/paket-deb
-cpack --config build/CPackConfig.cmake -B build/paket-deb >/dev/null
+cpack --config build/CPackConfig.cmake -B build/paket-deb -D CPACK_DEBIAN_PACKAGE_MAINTAINER="Paketprobe <paketprobe@example.org>" >/dev/null
 paket=$(echo build/paket-deb/lesoplan_*.deb)
 echo "Paket: $paket ($(stat -c %s "$paket") Bytes)"
 echo "Depends: $(dpkg-deb -f "$paket" Depends)"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts lesoplan in a real X server (Xvfb, no window manager) and measures
 # the time until its about dialog is on the screen and its peak memory,
 # against a bare Qt 6 window built here from a ten-line program; medians of

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Static checks of our own sources, all of which must be clean: the layout
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Static checks of our own sources, all of which must be clean: every file
+# names its licence (reuse lint), the layout
 # of .clang-format, clang-tidy with .clang-tidy, and cppcheck. Uses the
 # compile commands of build/, which tools/einrichten.sh makes (clang is not
 # told about GCC's link-time optimisation flags).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/einrichten.sh clang-format clang-tidy cppcheck >/dev/null
+bash tools/einrichten.sh clang-format clang-tidy cppcheck reuse >/dev/null
 mapfile -t quellen < <(git ls-files '*.cpp' '*.h')
 mapfile -t einheiten < <(git ls-files '*.cpp')
+
+echo "reuse: Lizenz und Urheber jeder Datei"
+reuse lint --quiet
 
 echo "clang-format: ${#quellen[@]} Dateien"
 clang-format --dry-run -Werror "${quellen[@]}"

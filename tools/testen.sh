@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Lesoplan and runs every test (the window tests on Qt's offscreen
 # platform). In CI, or with --installieren, the Debian package is also
 # installed on this machine, tried from PATH and removed again.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The feedback picture in the lower left of the main window: a question disc
 // while a task waits, a smiling or a frowning face after an answer. Each
 // routine paints over what is there, so a face drawn over the disc leaves the

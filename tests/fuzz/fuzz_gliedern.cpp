@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gliedern writes the digits in groups of three from the right, the given
 // separator between neighbouring groups, cut at 255 characters.
 

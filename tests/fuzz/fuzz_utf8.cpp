@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The edge where lesoplan-worte meets the outside world: any bytes in as
 // UTF-8, short texts inside, valid UTF-8 out again.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ZahlInWorte against a second, plain reading of the German number words:
 // the same pieces, the same lines, the same flag.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target over the files it is given, or every file in the
 // folders it is given: the saved corpus and findings become plain tests in
 // builds without libFuzzer.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary DESTDIR under /usr and checks the tree:
 # exactly the expected files, valid desktop entry and metainfo, icons of the
 # sizes their folders name, clean manual pages, and programs that run there.

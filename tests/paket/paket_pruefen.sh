@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package into a temporary folder and checks it with
 # lintian (no errors allowed) and against what it must depend on.
 set -euo pipefail
@@ -8,7 +13,8 @@ trap 'rm -rf "$ordner"' EXIT
 fehler=0
 falsch() { echo "FEHLER: $*" >&2; fehler=1; }
 
-cpack --config "$build/CPackConfig.cmake" -B "$ordner" >/dev/null
+# A maintainer for the check only; a real build names its builder.
+cpack --config "$build/CPackConfig.cmake" -B "$ordner" -D CPACK_DEBIAN_PACKAGE_MAINTAINER="Paketprobe <paketprobe@example.org>" >/dev/null
 pakete=("$ordner"/lesoplan_*.deb)
 [[ ${#pakete[@]} == 1 && -f ${pakete[0]} ]] || { echo "FEHLER: kein Paket gebaut" >&2; exit 1; }
 paket=${pakete[0]}
