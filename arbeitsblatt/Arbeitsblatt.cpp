@@ -28,11 +28,7 @@ namespace arbeitsblatt {
 std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> keim)
 {
     lesoplan::Zufallsgenerator zufall;
-    if (keim) {
-        zufall.saeen(*keim);
-    } else {
-        zufall.Randomize();
-    }
+    zufall.saeen(keim);
     std::vector<Aufgabe> aufgaben;
     bool worteGebildet = false;
     lesoplan::GesammelteZeilen zeilen;

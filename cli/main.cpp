@@ -246,11 +246,7 @@ void standardeingabeUmwandeln(Umwandler& umwandler)
 void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim, Ausgabe& ausgabe)
 {
     lesoplan::Zufallsgenerator zufall;
-    if (keim) {
-        zufall.saeen(*keim);
-    } else {
-        zufall.Randomize();
-    }
+    zufall.saeen(keim);
     bool worteGebildet = false;
     for (std::uint64_t i = 0; i < anzahl; ++i) {
         ausgabe.zeile(lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, worteGebildet));

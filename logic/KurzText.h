@@ -109,12 +109,6 @@ public:
         return *this;
     }
 
-    friend constexpr KurzText operator+(KurzText links, const KurzText& rechts)
-    {
-        links += rechts;
-        return links;
-    }
-
     friend constexpr bool operator==(const KurzText& a, const KurzText& b) { return a.ansicht() == b.ansicht(); }
 
 private:

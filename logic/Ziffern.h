@@ -26,9 +26,5 @@ namespace lesoplan {
 // The decimal value of the digits, in 16-bit arithmetic that wraps. Each
 // character counts as its code minus 48, tested or not.
 [[nodiscard]] std::int16_t GruppenWert(std::string_view ziffern);
-[[nodiscard]] inline std::int16_t GruppenWert(const KurzText& ziffern)
-{
-    return GruppenWert(ziffern.ansicht());
-}
 
 } // namespace lesoplan

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace lesoplan {
@@ -16,6 +17,16 @@ public:
 
     // Seeds from the current time of day.
     void Randomize();
+    // With `keim` where one is given, so that the same seed gives the same
+    // tasks; from the time of day otherwise.
+    void saeen(std::optional<std::uint32_t> keim)
+    {
+        if (keim) {
+            saeen(*keim);
+        } else {
+            Randomize();
+        }
+    }
 
     // 0 to grenze - 1, each alike; 0 for a bound below 1.
     int operator()(int grenze);

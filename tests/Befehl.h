@@ -37,10 +37,11 @@ class WorteBefehl : public testing::Test {
 protected:
     void SetUp() override
     {
-        verzeichnis_ =
-            std::filesystem::temp_directory_path() / ("lesoplan-worte-test-" + std::to_string(::getpid()) + "-" +
-                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(verzeichnis_);
+        // A fresh folder of its own, whatever the test is called: the names
+        // of parameterised tests hold slashes.
+        std::string muster = (std::filesystem::temp_directory_path() / "lesoplan-worte-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+        verzeichnis_ = muster;
     }
     void TearDown() override { std::filesystem::remove_all(verzeichnis_); }
 

@@ -13,9 +13,22 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "Skriptzufall.h"
+
+// The most memory the process has held so far, in KiB.
+inline long hoechsterSpeicher()
+{
+    rusage verbrauch{};
+    getrusage(RUSAGE_SELF, &verbrauch);
+    return verbrauch.ru_maxrss;
+}
 
 // Waits for the next modal dialog to open and hands it to `antwort`.
 inline void naechstenDialogBeantworten(std::function<void(QWidget*)> antwort)
@@ -60,13 +73,17 @@ inline void fehlerboxBeantworten(QWidget* dialog, Fehlerbox& gesehen)
     box->button(QMessageBox::Ok)->click();
 }
 
-// A random source that plays back fixed draws, over and over.
+// The game's random source from a script, played over and over. A draw the
+// script cannot give ends the test at once, with the reason: thrown, it
+// would only reach the game's error box.
 inline std::function<int(int)> skriptQuelle(std::vector<int> wuerfe)
 {
-    auto stand = std::make_shared<std::size_t>(0);
-    return [wuerfe = std::move(wuerfe), stand](int grenze) {
-        const int wurf = wuerfe[(*stand)++ % wuerfe.size()];
-        return wurf < grenze ? wurf : grenze - 1;
+    return [skript = Skriptzufall(std::move(wuerfe), true)](int grenze) mutable {
+        try {
+            return skript(grenze);
+        } catch (const std::logic_error& fehler) {
+            qFatal("%s", fehler.what());
+        }
     };
 }
 

@@ -11,7 +11,7 @@ file(MAKE_DIRECTORY ${LESOPLAN_LAUFZEIT})
 file(CHMOD ${LESOPLAN_LAUFZEIT} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 function(lesoplan_fenstertest name)
-  add_executable(${name} ${name}.cpp FensterHilfen.h Spiel.h)
+  add_executable(${name} ${name}.cpp FensterHilfen.h Skriptzufall.h SpielImFenster.h)
   set_target_properties(${name} PROPERTIES AUTOMOC ON
     # Each in a folder of its own: the game looks for its settings file
     # beside the executable, and some tests put one there.

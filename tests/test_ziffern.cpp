@@ -101,21 +101,21 @@ TEST(GruppenWert, ValuesDigitTexts)
         {"", 0}, {"000", 0}, {"007", 7}, {"999", 999}, {"9999", 9999}, {"32767", 32767},
     };
     for (const auto& [eingabe, erwartet] : faelle) {
-        EXPECT_EQ(GruppenWert(KurzText{eingabe}), erwartet) << "input «" << eingabe << "»";
+        EXPECT_EQ(GruppenWert(eingabe), erwartet) << "input «" << eingabe << "»";
     }
 }
 
 TEST(GruppenWert, WrapsLikeSixteenBitSignedArithmetic)
 {
-    EXPECT_EQ(GruppenWert(KurzText{"32768"}), -32768);
-    EXPECT_EQ(GruppenWert(KurzText{"65536"}), 0);
-    EXPECT_EQ(GruppenWert(KurzText{"99999"}), static_cast<std::int16_t>(99999 - 131072));
-    EXPECT_EQ(GruppenWert(KurzText{std::string(255, '9')}), static_cast<std::int16_t>(-1));
+    EXPECT_EQ(GruppenWert("32768"), -32768);
+    EXPECT_EQ(GruppenWert("65536"), 0);
+    EXPECT_EQ(GruppenWert("99999"), static_cast<std::int16_t>(99999 - 131072));
+    EXPECT_EQ(GruppenWert(std::string(255, '9')), static_cast<std::int16_t>(-1));
 }
 
 TEST(GruppenWert, CountsANonDigitAsItsCodeMinus48)
 {
-    EXPECT_EQ(GruppenWert(KurzText{":"}), 10);
-    EXPECT_EQ(GruppenWert(KurzText{"1 "}), 10 - 16);
-    EXPECT_EQ(GruppenWert(KurzText{"\xFF"}), 255 - 48);
+    EXPECT_EQ(GruppenWert(":"), 10);
+    EXPECT_EQ(GruppenWert("1 "), 10 - 16);
+    EXPECT_EQ(GruppenWert("\xFF"), 255 - 48);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "KurzText.h"
+#include "Skriptzufall.h"
 #include "ZahlInWorte.h"
 #include "Zufallsgenerator.h"
 #include "ZufallsZahl.h"
@@ -20,31 +21,7 @@ using lesoplan::ZufallsZahl;
 
 namespace {
 
-// A random source that plays back a script and records every bound asked for.
-class Skript {
-public:
-    Skript(std::initializer_list<int> wuerfe) : wuerfe_(wuerfe) {}
-
-    int operator()(int grenze)
-    {
-        grenzen_.push_back(grenze);
-        if (wuerfe_.empty()) {
-            ADD_FAILURE() << "script exhausted at draw " << grenzen_.size();
-            return 0;
-        }
-        const int wurf = wuerfe_.front();
-        wuerfe_.pop_front();
-        EXPECT_LT(wurf, grenze) << "scripted draw out of range";
-        return wurf;
-    }
-
-    [[nodiscard]] const std::vector<int>& grenzen() const { return grenzen_; }
-    [[nodiscard]] bool aufgebraucht() const { return wuerfe_.empty(); }
-
-private:
-    std::deque<int> wuerfe_;
-    std::vector<int> grenzen_;
-};
+using Skript = Skriptzufall;
 
 std::string ziffern(const KurzText& text)
 {

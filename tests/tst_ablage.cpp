@@ -10,22 +10,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "Ablage.h"
+#include "FensterHilfen.h"
 
 namespace {
-
-// The most memory the process has held so far, in KiB.
-long hoechsterSpeicher()
-{
-    rusage verbrauch{};
-    getrusage(RUSAGE_SELF, &verbrauch);
-    return verbrauch.ru_maxrss;
-}
-
+// The user id of nobody on Debian.
+constexpr uid_t Niemand = 65534;
 } // namespace
 
 class Ablage : public QObject {
@@ -123,13 +116,21 @@ private Q_SLOTS:
         } else if (art == QLatin1String("device")) {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
         } else {
-            if (geteuid() == 0) {
-                QSKIP("root reads every file");
-            }
             datei("[Zufall]\n");
             QVERIFY(QFile::setPermissions(pfad, QFileDevice::WriteOwner));
         }
-        QCOMPARE(fehlerBeim(pfad), QStringLiteral("Kann Datei %1 nicht öffnen").arg(QDir::toNativeSeparators(pfad)));
+        // Root reads every file, so as root the file is read as nobody,
+        // who may look into the folder but not into the file.
+        const bool alsRoot = art == QLatin1String("unreadable") && geteuid() == 0;
+        if (alsRoot) {
+            QCOMPARE(chmod(QFile::encodeName(ordner.path()).constData(), 0711), 0);
+            QCOMPARE(seteuid(Niemand), 0);
+        }
+        const QString fehler = fehlerBeim(pfad);
+        if (alsRoot) {
+            QCOMPARE(seteuid(0), 0);
+        }
+        QCOMPARE(fehler, QStringLiteral("Kann Datei %1 nicht öffnen").arg(QDir::toNativeSeparators(pfad)));
     }
 
     void aLargeFileIsReadThrough()

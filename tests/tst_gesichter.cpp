@@ -16,7 +16,7 @@
 
 namespace {
 
-const QColor Gelb(255, 255, 0);
+const QColor& Gelb = farben::Gelb;
 
 int abstand(const QColor& a, const QColor& b)
 {
@@ -161,10 +161,30 @@ private Q_SLOTS:
         QVERIFY(dunkel(bild().pixelColor(85, 380)));
     }
 
-    void theQuestionMarkFontIsFortyPointsAtTheScreenResolution()
+    void theQuestionMarkIsDrawnFortyPointsHighAtTheScreenResolution()
     {
-        QCOMPARE(qRound(40.0 * 96 / 72), 53);
-        QVERIFY(form->logicalDpiY() > 0);
+        form->FrageZeichnen();
+        const QImage aufnahme = bild();
+        QRect gelb;
+        for (int y = 336; y < 414; ++y) {
+            for (int x = 46; x < 124; ++x) {
+                if (nahe(punkt(aufnahme, x, y), Gelb, 60)) {
+                    gelb |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        // The glyph as the window's face draws it at 40 points, 53 pixels
+        // on a screen of 96 dots per inch.
+        QFont schrift = form->font();
+        schrift.setPixelSize(qRound(40.0 * form->logicalDpiY() / 72.0));
+        const QRect soll = QFontMetrics(schrift).tightBoundingRect(QStringLiteral("?"));
+        QVERIFY2(qAbs(gelb.height() - soll.height()) <= 2 && qAbs(gelb.width() - soll.width()) <= 2,
+                 qPrintable(QStringLiteral("drawn %1 x %2, expected %3 x %4")
+                                .arg(gelb.width())
+                                .arg(gelb.height())
+                                .arg(soll.width())
+                                .arg(soll.height())));
+        QVERIFY(gelb.top() >= 345);
     }
 
     void arcsStartAndEndOnTheRaysThroughTheirPoints()

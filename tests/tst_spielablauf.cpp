@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "FensterHilfen.h"
-#include "Spiel.h"
+#include "SpielImFenster.h"
 
 class Spielablauf : public QObject {
     Q_OBJECT
@@ -71,7 +71,21 @@ private Q_SLOTS:
     void activationRunsOnlyOnce()
     {
         Spiel spiel;
-        QVERIFY(spiel.starten());
+        // Every about dialog is answered and counted, so that a second
+        // activation fails the test at once instead of waiting in its loop.
+        int dialoge = 0;
+        QTimer waechter;
+        waechter.setInterval(5);
+        connect(&waechter, &QTimer::timeout, &waechter, [&dialoge] {
+            if (QWidget* dialog = QApplication::activeModalWidget(); dialog != nullptr && dialog->isVisible()) {
+                ++dialoge;
+                okDruecken(dialog);
+            }
+        });
+        waechter.start();
+        spiel.form.show();
+        spiel.form.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.zahl().leer(); }));
         QWidget anderes;
         anderes.show();
         anderes.activateWindow();
@@ -79,6 +93,7 @@ private Q_SLOTS:
         spiel.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&spiel.form));
         QTest::qWait(50);
+        QCOMPARE(dialoge, 1);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(spiel.memo(), QStringLiteral("zwölf Millionen dreihundertfünf"));
     }

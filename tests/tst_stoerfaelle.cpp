@@ -12,23 +12,15 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "FensterHilfen.h"
-#include "Spiel.h"
+#include "SpielImFenster.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
 #include "Ziffern.h"
 
 namespace {
-
-long hoechsterSpeicher()
-{
-    rusage verbrauch{};
-    getrusage(RUSAGE_SELF, &verbrauch);
-    return verbrauch.ru_maxrss;
-}
 
 QString worteVon(const lesoplan::KurzText& zahl)
 {
@@ -146,7 +138,7 @@ private Q_SLOTS:
     // the window shows one whole task.
     void aBurstOfClicksAndKeysDuringDrawingEndsInOneWholeTask()
     {
-        Spiel spiel{Spiel::EchterZufall{}};
+        Spiel spiel{Spiel::Startwert{20261222}};
         QVERIFY(spiel.starten());
         QSignalSpy klicks(spiel.zufall(), &QPushButton::clicked);
         for (int runde = 0; runde < 20; ++runde) {
@@ -181,7 +173,7 @@ private Q_SLOTS:
     // drawing finishes on the hidden window without harm.
     void closingTheWindowDuringDrawingEndsTheGameCleanly()
     {
-        Spiel spiel{Spiel::EchterZufall{}};
+        Spiel spiel{Spiel::Startwert{20261222}};
         QVERIFY(spiel.starten());
         QTest::keyClicks(spiel.antwort(), QStringLiteral("1"));
         QTest::mouseClick(spiel.ok(), Qt::LeftButton);

@@ -11,12 +11,9 @@ cd "$(dirname "$0")/.."
 ziel=${1:-docs/lesoplan.png}
 bash tools/einrichten.sh xvfb xdotool imagemagick openbox
 
-anzeige=:97
-Xvfb "$anzeige" -screen 0 800x560x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source tools/anzeige.sh
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
-export DISPLAY=$anzeige
-sleep 1
+anzeige_starten 800x560
 openbox >/dev/null 2>&1 &
 sleep 1
 ./build/window/lesoplan &

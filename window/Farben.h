@@ -15,6 +15,6 @@ inline const QColor Schwarz{0, 0, 0};
 
 // Linux desktops have no system colour for the desktop background; the
 // classic teal desktop stands in for it behind the question mark.
-inline const QColor Desktop{0, 128, 128};
+inline const QColor& Desktop = Blaugruen;
 
 } // namespace farben

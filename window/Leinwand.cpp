@@ -38,11 +38,16 @@ Bogenwinkel bogenwinkel(const QRectF& rechteck, QPointF start, QPointF ende)
     return {anfang, spanne};
 }
 
-Leinwand::Leinwand(QSize groesse, qreal pixelverhaeltnis)
-    : bild_(groesse * pixelverhaeltnis, QImage::Format_ARGB32_Premultiplied)
+Leinwand::Leinwand(const QRect& bereich, qreal pixelverhaeltnis)
+    : ursprung_(bereich.topLeft()), bild_(bereich.size() * pixelverhaeltnis, QImage::Format_ARGB32_Premultiplied)
 {
     bild_.setDevicePixelRatio(pixelverhaeltnis);
     bild_.fill(Qt::transparent);
+}
+
+void Leinwand::ausrichten(QPainter& maler) const
+{
+    maler.translate(-ursprung_);
 }
 
 void Leinwand::stiftSetzen(const QColor& farbe, int breite)
@@ -64,6 +69,7 @@ void Leinwand::schriftSetzen(const QFont& schrift, const QColor& farbe)
 void Leinwand::Ellipse(int links, int oben, int rechts, int unten)
 {
     QPainter maler(&bild_);
+    ausrichten(maler);
     maler.setPen(stift_);
     maler.setBrush(pinsel_);
     maler.drawEllipse(ausKanten(links, oben, rechts, unten));
@@ -74,6 +80,7 @@ void Leinwand::Arc(int links, int oben, int rechts, int unten, QPointF start, QP
     const QRectF rechteck = ausKanten(links, oben, rechts, unten);
     const Bogenwinkel winkel = bogenwinkel(rechteck, start, ende);
     QPainter maler(&bild_);
+    ausrichten(maler);
     maler.setPen(stift_);
     maler.setBrush(Qt::NoBrush);
     maler.drawArc(rechteck, qRound(winkel.start * 16.0), qRound(winkel.spanne * 16.0));
@@ -82,6 +89,7 @@ void Leinwand::Arc(int links, int oben, int rechts, int unten, QPointF start, QP
 void Leinwand::TextOut(int x, int y, const QString& text)
 {
     QPainter maler(&bild_);
+    ausrichten(maler);
     maler.setRenderHint(QPainter::TextAntialiasing);
     maler.setFont(schrift_);
     const QFontMetrics masse(schrift_, &bild_);

@@ -8,22 +8,24 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPen>
 #include <QRect>
 #include <QString>
 
-// A retained drawing layer the size of a window's client area, with the
+// A retained drawing layer over part of a window's client area, with the
 // drawing state that lasts from one call to the next: pen, brush and font.
+// Positions are the window's; what falls outside the part is cut off.
 // Rectangles are (left, top, right, bottom) as the drawing routines give
 // them; an ellipse or arc lies on the ellipse inscribed in its rectangle,
 // the pen centred on that outline. Shapes are drawn without antialiasing,
 // so that drawing the same picture again gives the very same pixels.
 class Leinwand {
 public:
-    // `groesse` in the window's logical pixels; the layer holds
+    // `bereich` in the window's logical pixels; the layer holds
     // `pixelverhaeltnis` device pixels for each, so that it stays sharp on
     // screens that Qt scales.
-    Leinwand(QSize groesse, qreal pixelverhaeltnis);
+    Leinwand(const QRect& bereich, qreal pixelverhaeltnis);
 
     void stiftSetzen(const QColor& farbe, int breite);
     void pinselSetzen(const QColor& farbe);
@@ -41,6 +43,10 @@ public:
     [[nodiscard]] const QImage& bild() const { return bild_; }
 
 private:
+    // A painter on the layer that takes the window's positions.
+    void ausrichten(QPainter& maler) const;
+
+    QPoint ursprung_;
     QImage bild_;
     QPen stift_{Qt::black};
     QBrush pinsel_{Qt::white};

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QTimer>
 
 #include "Ablage.h"
@@ -16,23 +15,10 @@
 #include "Fensterlage.h"
 #include "MemoZeilen.h"
 #include "Schriften.h"
-#include "ZahlInWorte.h"
-#include "Ziffern.h"
-#include "ZufallsZahl.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-lesoplan::KurzText alsKurzText(const QString& text)
-{
-    return lesoplan::KurzText::ausUtf8(text.toStdString());
-}
-
-QString alsQString(const lesoplan::KurzText& text)
-{
-    return QString::fromStdString(text.alsUtf8());
-}
 
 // A stored hint is "short|long"; the tooltip shows the short part, with a
 // carriage return or a line feed as a line break.
@@ -49,6 +35,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
     setFixedSize(632, 453);
+    bild = new Rueckmeldebild(this);
 
     knopfflaecheAlsHintergrund(*this);
     schriften::setzen(*this, schriften::Arial(19), farben::Rot, QPalette::WindowText);
@@ -108,15 +95,9 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
     return QWidget::eventFilter(objekt, ereignis);
 }
 
-void TForm1::paintEvent(QPaintEvent* /*ereignis*/)
-{
-    QPainter maler(this);
-    maler.drawImage(QPoint(0, 0), Canvas.bild());
-}
-
 void TForm1::FormActivate()
 {
-    zufallsgenerator.Randomize();
+    spiel.Randomize();
     if (AboutBox != nullptr) {
         AboutBox->exec();
     }
@@ -130,12 +111,10 @@ void TForm1::FormActivate()
     // Not every window system hands the activation back once the dialogs
     // have closed; the pupil should be able to type straight away.
     activateWindow();
-    Zahl = lesoplan::Gliedern(ZufallsZahl(), ' ');
+    spiel.starten();
     WorteZeigen();
     ui.MaskEdit1->setFocus();
     FrageZeichnen();
-    AnzahlRichtig = 0;
-    AnzahlFalsch = 0;
 }
 
 // The window's own step of the activation, though it needs nothing of the window.
@@ -148,72 +127,82 @@ void TForm1::AblageLesen()
 void TForm1::WorteZeigen()
 {
     MemoZeilen zeilen(*ui.Memo1);
-    lesoplan::ZahlInWorte(Zahl, zeilen, WorteGebildet);
-}
-
-lesoplan::KurzText TForm1::ZufallsZahl()
-{
-    return lesoplan::ZufallsZahl(
-        Zufall, [] { QCoreApplication::processEvents(); }, WorteGebildet);
+    for (const lesoplan::KurzText& zeile : spiel.worte()) {
+        zeilen.Anhaengen(zeile);
+    }
 }
 
 void TForm1::BuZufallClick()
 {
-    Zahl = lesoplan::Gliedern(ZufallsZahl(), ' ');
-    beschriften(*ui.LaErgebnis, QString());
+    spiel.neueAufgabe();
+    beschriften(*ui.LaErgebnis, spiel.ergebnisText());
     ui.Memo1->clear();
     WorteZeigen();
     ui.MaskEdit1->setText(QString());
     ui.MaskEdit1->setFocus();
-    ui.BuZufall->setEnabled(false);
-    ui.BuZeigen->setEnabled(false);
-    ui.BuZeigen->setVisible(false);
+    ui.BuZufall->setEnabled(spiel.naechsteMoeglich());
+    ui.BuZeigen->setEnabled(spiel.loesungMoeglich());
+    ui.BuZeigen->setVisible(spiel.loesungSichtbar());
     FrageZeichnen();
 }
 
 void TForm1::BuOkClick()
 {
-    if (lesoplan::NurZiffern(Zahl) == lesoplan::NurZiffern(alsKurzText(ui.MaskEdit1->text()))) {
-        ++AnzahlRichtig;
-        ui.BuZeigen->setVisible(false);
+    const bool richtig = spiel.antworten(ui.MaskEdit1->text().toStdString());
+    ui.BuZeigen->setVisible(spiel.loesungSichtbar());
+    ui.BuZeigen->setEnabled(spiel.loesungMoeglich());
+    if (richtig) {
         LachenZeichnen();
-        beschriften(*ui.LaErgebnis, QString());
-        ui.BuOk->setEnabled(false);
     } else {
-        ++AnzahlFalsch;
-        ui.BuZeigen->setVisible(true);
-        ui.BuZeigen->setEnabled(true);
         TrauerZeichnen();
-        beschriften(*ui.LaErgebnis, QString());
-        ui.BuOk->setEnabled(true);
     }
-    ui.BuZufall->setEnabled(true);
+    beschriften(*ui.LaErgebnis, spiel.ergebnisText());
+    ui.BuOk->setEnabled(spiel.okMoeglich());
+    ui.BuZufall->setEnabled(spiel.naechsteMoeglich());
     ui.BuZufall->setFocus();
-    beschriften(*ui.LaRichtig, QStringLiteral("richtig : %1").arg(AnzahlRichtig));
-    beschriften(*ui.LaFalsch, QStringLiteral("falsch : %1").arg(AnzahlFalsch));
+    beschriften(*ui.LaRichtig, spiel.richtigText());
+    beschriften(*ui.LaFalsch, spiel.falschText());
 }
 
 void TForm1::MaskEdit1KeyPress(QChar Key)
 {
-    if (ui.BuOk->isEnabled() && Key == QChar(13)) {
+    if (spiel.okMoeglich() && Key == QChar(13)) {
         BuOkClick();
     }
 }
 
 void TForm1::BuZeigenClick()
 {
-    beschriften(*ui.LaErgebnis, alsQString(Zahl) + QStringLiteral("  wäre richtig"));
+    spiel.loesungZeigen();
+    beschriften(*ui.LaErgebnis, spiel.ergebnisText());
     ui.MaskEdit1->setFocus();
 }
 
 void TForm1::MaskEdit1Change()
 {
-    beschriften(*ui.LaErgebnis, QString());
-    ui.BuOk->setEnabled(!ui.MaskEdit1->text().isEmpty());
+    spiel.antwortGeaendert(ui.MaskEdit1->text().toStdString());
+    beschriften(*ui.LaErgebnis, spiel.ergebnisText());
+    ui.BuOk->setEnabled(spiel.okMoeglich());
 }
 
-void TForm1::beschriften(QLabel& label, const QString& text)
+void TForm1::FrageZeichnen()
 {
+    bild->FrageZeichnen();
+}
+
+void TForm1::LachenZeichnen()
+{
+    bild->LachenZeichnen();
+}
+
+void TForm1::TrauerZeichnen()
+{
+    bild->TrauerZeichnen();
+}
+
+void TForm1::beschriften(QLabel& label, const std::string& utf8)
+{
+    const QString text = QString::fromStdString(utf8);
     if (label.text() != text) {
         label.setText(text);
         label.adjustSize();

@@ -9,14 +9,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "KurzText.h"
-#include "Leinwand.h"
+#include "Rueckmeldebild.h"
+#include "Spiel.h"
 #include "ui_TForm1.h"
-#include "Zufallsgenerator.h"
 
 // The main window: the task in words, the answer field, the score and the
-// feedback picture.
+// feedback picture. It shows the game and passes the pupil's doings on to
+// it; the rules are the game's.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -34,37 +36,28 @@ public:
     void LachenZeichnen();
     void TrauerZeichnen();
 
-    [[nodiscard]] const lesoplan::KurzText& zahl() const { return Zahl; }
-    [[nodiscard]] std::int64_t anzahlRichtig() const { return AnzahlRichtig; }
-    [[nodiscard]] std::int64_t anzahlFalsch() const { return AnzahlFalsch; }
+    [[nodiscard]] const lesoplan::KurzText& zahl() const { return spiel.zahl(); }
+    [[nodiscard]] std::int64_t anzahlRichtig() const { return spiel.anzahlRichtig(); }
+    [[nodiscard]] std::int64_t anzahlFalsch() const { return spiel.anzahlFalsch(); }
 
     // Replaces the random source that tasks are drawn from, e.g. by a script.
-    void zufallsquelleSetzen(std::function<int(int)> quelle) { Zufall = std::move(quelle); }
+    void zufallsquelleSetzen(std::function<int(int)> quelle) { spiel.zufallsquelleSetzen(std::move(quelle)); }
 
 protected:
     bool event(QEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     void AblageLesen();
     void WorteZeigen();
-    lesoplan::KurzText ZufallsZahl();
-    void GesichtZeichnen();
-    static void beschriften(QLabel& label, const QString& text);
-    void bildAuffrischen();
+    void knoepfeZeigen();
+    void punkteZeigen();
+    static void beschriften(QLabel& label, const std::string& utf8);
 
     Ui::TForm1 ui;
-    lesoplan::KurzText Zahl;
-    // Wide enough that no classroom ever sees a score wrap.
-    std::int64_t AnzahlRichtig = 0;
-    std::int64_t AnzahlFalsch = 0;
-    bool WorteGebildet = false;
-
+    lesoplan::Spiel spiel{[] { QCoreApplication::processEvents(); }};
+    Rueckmeldebild* bild = nullptr;
     bool aktiviert = false;
-    lesoplan::Zufallsgenerator zufallsgenerator;
-    std::function<int(int)> Zufall = [this](int grenze) { return zufallsgenerator(grenze); };
-    Leinwand Canvas{QSize(632, 453), qApp->devicePixelRatio()};
 };
 
 // The program's main window, set by the program entry.

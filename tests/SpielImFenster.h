@@ -14,11 +14,14 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "About/TAboutBox.h"
 #include "FensterHilfen.h"
 #include "TForm1.h"
+#include "Zufallsgenerator.h"
 
 // Where the game looks for its settings file: beside the test program.
 inline QString ablagePfad()
@@ -34,17 +37,21 @@ inline void ablageEntfernen()
 }
 
 // The main window with its about dialog, drawing tasks from a script or
-// with the game's own random generator.
+// from the game's own kind of random source with a fixed seed, so that every
+// run of a test sees the same tasks.
 class Spiel {
 public:
-    struct EchterZufall {};
+    struct Startwert {
+        std::uint32_t wert;
+    };
 
-    explicit Spiel(EchterZufall /*unused*/)
+    explicit Spiel(Startwert keim) : Spiel(Skript{})
     {
-        AboutBox = &info;
-        Form1 = &form;
+        auto zufall = std::make_shared<lesoplan::Zufallsgenerator>();
+        zufall->saeen(keim.wert);
+        form.zufallsquelleSetzen([zufall](int grenze) { return (*zufall)(grenze); });
     }
-    explicit Spiel(std::vector<int> skript = Aufgabe12000305) : Spiel(EchterZufall{})
+    explicit Spiel(std::vector<int> skript = Aufgabe12000305) : Spiel(Skript{})
     {
         form.zufallsquelleSetzen(skriptQuelle(std::move(skript)));
     }
@@ -105,4 +112,12 @@ public:
 
     TAboutBox info;
     TForm1 form;
+
+private:
+    struct Skript {};
+    explicit Spiel(Skript /*unused*/)
+    {
+        AboutBox = &info;
+        Form1 = &form;
+    }
 };

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The game's rules without a window: the task and its words, the scores,
+// what the buttons allow and what the labels and the picture show. A window
+// turns its events into calls of these and shows the state they leave.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "KurzText.h"
+#include "Zufallsgenerator.h"
+
+namespace lesoplan {
+
+// Where a task stands: waiting for an answer, answered right or wrong, or
+// wrong with the right answer shown.
+enum class Phase { Frage, Richtig, Falsch, LoesungGezeigt };
+
+// The feedback picture: none yet, the question disc, a smiling or a
+// frowning face.
+enum class Bild { Keines, Frage, Lachen, Trauer };
+
+class Spiel {
+public:
+    // Runs on every try of a digit placement while a task is drawn, so that
+    // a window stays responsive; what it runs may draw a task of its own.
+    using Nachrichtenverteiler = std::function<void()>;
+
+    explicit Spiel(Nachrichtenverteiler nachrichtenVerteilen = [] {});
+
+    // Seeds the game's own random source from the time of day.
+    void Randomize() { zufallsgenerator_.Randomize(); }
+    // Draws the tasks from `quelle` instead, e.g. from a script.
+    void zufallsquelleSetzen(std::function<int(int)> quelle) { zufall_ = std::move(quelle); }
+
+    // The first task, when the window first becomes active: both scores
+    // start at 0, and the buttons stay as they were.
+    void starten();
+    // The next task, with its words; nothing can be answered, shown or
+    // drawn next until it has been answered. A task drawn by a nested
+    // call during the drawing is replaced by this one when it ends.
+    void neueAufgabe();
+    // Counts the answer (UTF-8), compared with the task by its digits
+    // alone. Returns whether it was right.
+    bool antworten(std::string_view antwort);
+    // After a wrong answer: the right one, to be read; counts as no answer.
+    void loesungZeigen();
+    // Every change of the answer text (UTF-8), typed or set.
+    void antwortGeaendert(std::string_view antwort);
+
+    [[nodiscard]] const KurzText& zahl() const { return zahl_; }
+    // The task's words, as lines.
+    [[nodiscard]] const std::vector<KurzText>& worte() const { return worte_; }
+    [[nodiscard]] std::int64_t anzahlRichtig() const { return anzahlRichtig_; }
+    [[nodiscard]] std::int64_t anzahlFalsch() const { return anzahlFalsch_; }
+    [[nodiscard]] Phase phase() const { return phase_; }
+    [[nodiscard]] Bild bild() const { return bild_; }
+
+    // Whether Ok (or Enter in the answer field) evaluates the answer.
+    [[nodiscard]] bool okMoeglich() const { return okMoeglich_; }
+    [[nodiscard]] bool naechsteMoeglich() const { return naechsteMoeglich_; }
+    [[nodiscard]] bool loesungSichtbar() const { return loesungSichtbar_; }
+    [[nodiscard]] bool loesungMoeglich() const { return loesungMoeglich_; }
+
+    // The labels' texts, in UTF-8. The scores show from the first answer on.
+    [[nodiscard]] const std::string& ergebnisText() const { return ergebnisText_; }
+    [[nodiscard]] const std::string& richtigText() const { return richtigText_; }
+    [[nodiscard]] const std::string& falschText() const { return falschText_; }
+
+private:
+    void aufgabeZiehen();
+
+    Nachrichtenverteiler nachrichtenVerteilen_;
+    Zufallsgenerator zufallsgenerator_;
+    std::function<int(int)> zufall_;
+    // Cleared when a drawing starts and set when words are formed, so that
+    // a drawing interrupted by a complete nested one finishes at once.
+    bool worteGebildet_ = false;
+
+    KurzText zahl_;
+    std::vector<KurzText> worte_;
+    // Wide enough that no classroom ever sees a score wrap.
+    std::int64_t anzahlRichtig_ = 0;
+    std::int64_t anzahlFalsch_ = 0;
+    Phase phase_ = Phase::Frage;
+    Bild bild_ = Bild::Keines;
+
+    bool okMoeglich_ = false;
+    bool naechsteMoeglich_ = false;
+    bool loesungSichtbar_ = false;
+    bool loesungMoeglich_ = true;
+    std::string ergebnisText_;
+    std::string richtigText_;
+    std::string falschText_ = " ";
+};
+
+} // namespace lesoplan

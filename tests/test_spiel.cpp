@@ -1,0 +1,340 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's rules without a window: from a state, an action leads to a
+// state, the scores and what the window is to show.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Skriptzufall.h"
+#include "Spiel.h"
+
+using lesoplan::Bild;
+using lesoplan::Phase;
+using lesoplan::Spiel;
+
+namespace {
+
+// Draws that give 12000305: length 3 + 3 + 2, zero budget 4, first digit 1,
+// then 2, 3 and 5 at places 2, 6 and 8.
+const std::vector<int> Aufgabe12000305 = {3, 3, 4, 0, 0, 1, 4, 2, 6, 4};
+// ... and 40705: length 1 + 2 + 2, budget 2, first digit 4, 7 at 3, 5 at 5.
+const std::vector<int> Aufgabe40705 = {1, 2, 2, 3, 1, 6, 3, 4};
+
+std::vector<int> hintereinander(std::initializer_list<std::vector<int>> teile)
+{
+    std::vector<int> alle;
+    for (const std::vector<int>& teil : teile) {
+        alle.insert(alle.end(), teil.begin(), teil.end());
+    }
+    return alle;
+}
+
+// Everything of the game that a window shows or that decides what comes next.
+struct Zustand {
+    Phase phase = Phase::Frage;
+    std::string zahl;
+    std::vector<std::string> worte;
+    std::int64_t richtig = 0;
+    std::int64_t falsch = 0;
+    Bild bild = Bild::Keines;
+    bool ok = false;
+    bool naechste = false;
+    bool loesungSichtbar = false;
+    bool loesungMoeglich = true;
+    std::string ergebnis;
+    std::string richtigText;
+    std::string falschText = " ";
+
+    bool operator==(const Zustand&) const = default;
+};
+
+Zustand zustand(const Spiel& spiel)
+{
+    Zustand z;
+    z.phase = spiel.phase();
+    z.zahl = spiel.zahl().alsUtf8();
+    for (const lesoplan::KurzText& zeile : spiel.worte()) {
+        z.worte.push_back(zeile.alsUtf8());
+    }
+    z.richtig = spiel.anzahlRichtig();
+    z.falsch = spiel.anzahlFalsch();
+    z.bild = spiel.bild();
+    z.ok = spiel.okMoeglich();
+    z.naechste = spiel.naechsteMoeglich();
+    z.loesungSichtbar = spiel.loesungSichtbar();
+    z.loesungMoeglich = spiel.loesungMoeglich();
+    z.ergebnis = spiel.ergebnisText();
+    z.richtigText = spiel.richtigText();
+    z.falschText = spiel.falschText();
+    return z;
+}
+
+void PrintTo(const Zustand& z, std::ostream* aus)
+{
+    constexpr std::array<const char*, 4> phasen = {"Frage", "Richtig", "Falsch", "LoesungGezeigt"};
+    constexpr std::array<const char*, 4> bilder = {"Keines", "Frage", "Lachen", "Trauer"};
+    *aus << "{phase " << phasen.at(static_cast<std::size_t>(z.phase)) << ", zahl «" << z.zahl << "», worte";
+    for (const std::string& zeile : z.worte) {
+        *aus << " «" << zeile << "»";
+    }
+    *aus << ", richtig " << z.richtig << ", falsch " << z.falsch << ", bild "
+         << bilder.at(static_cast<std::size_t>(z.bild)) << ", ok " << z.ok << ", nächste " << z.naechste
+         << ", lösung sichtbar " << z.loesungSichtbar << " möglich " << z.loesungMoeglich << ", ergebnis «"
+         << z.ergebnis << "», «" << z.richtigText << "», «" << z.falschText << "»}";
+}
+
+// The first task on the screen, before anything is typed.
+Zustand gestartet()
+{
+    Zustand z;
+    z.zahl = "12 000 305";
+    z.worte = {"zwölf Millionen dreihundertfünf"};
+    z.bild = Bild::Frage;
+    return z;
+}
+
+using Schritt = std::function<void(Spiel&)>;
+
+Schritt tippen(std::string text)
+{
+    return [text = std::move(text)](Spiel& spiel) { spiel.antwortGeaendert(text); };
+}
+
+// Typing the answer and pressing Ok.
+Schritt antworten(std::string text)
+{
+    return [text = std::move(text)](Spiel& spiel) {
+        spiel.antwortGeaendert(text);
+        spiel.antworten(text);
+    };
+}
+
+// Ok again, with the answer as it stands.
+Schritt nochmalOk(std::string text)
+{
+    return [text = std::move(text)](Spiel& spiel) { spiel.antworten(text); };
+}
+
+const Schritt loesungZeigen = [](Spiel& spiel) { spiel.loesungZeigen(); };
+
+// «nächste Zahl»: the answer field is emptied after the new task is drawn.
+const Schritt naechsteZahl = [](Spiel& spiel) {
+    spiel.neueAufgabe();
+    spiel.antwortGeaendert("");
+};
+
+struct Fall {
+    const char* name;
+    std::vector<Schritt> schritte;
+    std::function<Zustand()> erwartet;
+};
+
+void PrintTo(const Fall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+class Spielregeln : public testing::TestWithParam<Fall> {};
+
+} // namespace
+
+TEST_P(Spielregeln, LeadFromTheStartedGameToTheExpectedState)
+{
+    Spiel spiel;
+    spiel.zufallsquelleSetzen(Skriptzufall(hintereinander({Aufgabe12000305, Aufgabe40705})));
+    spiel.starten();
+    for (const Schritt& schritt : GetParam().schritte) {
+        schritt(spiel);
+    }
+    EXPECT_EQ(zustand(spiel), GetParam().erwartet());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Spiel, Spielregeln, testing::Values(
+    Fall{"Start", {}, gestartet},
+    Fall{"TypingAllowsOk", {tippen("1")}, [] {
+        Zustand z = gestartet();
+        z.ok = true;
+        return z;
+    }},
+    Fall{"ABlankIsAnAnswerToo", {tippen(" ")}, [] {
+        Zustand z = gestartet();
+        z.ok = true;
+        return z;
+    }},
+    Fall{"DeletingTheAnswerForbidsOk", {tippen("1"), tippen("")}, gestartet},
+    Fall{"RightAnswerByItsDigitsAlone", {antworten("12.000.305")}, [] {
+        Zustand z = gestartet();
+        z.phase = Phase::Richtig;
+        z.richtig = 1;
+        z.bild = Bild::Lachen;
+        z.naechste = true;
+        z.richtigText = "richtig : 1";
+        z.falschText = "falsch : 0";
+        return z;
+    }},
+    Fall{"WrongAnswerOffersTheSolutionAndKeepsOk", {antworten("012000305")}, [] {
+        Zustand z = gestartet();
+        z.phase = Phase::Falsch;
+        z.falsch = 1;
+        z.bild = Bild::Trauer;
+        z.ok = true;
+        z.naechste = true;
+        z.loesungSichtbar = true;
+        z.richtigText = "richtig : 0";
+        z.falschText = "falsch : 1";
+        return z;
+    }},
+    Fall{"OkAgainAfterAWrongAnswerCountsAgain", {antworten("1"), nochmalOk("1")}, [] {
+        Zustand z = gestartet();
+        z.phase = Phase::Falsch;
+        z.falsch = 2;
+        z.bild = Bild::Trauer;
+        z.ok = true;
+        z.naechste = true;
+        z.loesungSichtbar = true;
+        z.richtigText = "richtig : 0";
+        z.falschText = "falsch : 2";
+        return z;
+    }},
+    Fall{"AChangedRightAnswerCountsOnceMore", {antworten("12000305"), tippen("12000305 "), nochmalOk("12000305 ")},
+         [] {
+        Zustand z = gestartet();
+        z.phase = Phase::Richtig;
+        z.richtig = 2;
+        z.bild = Bild::Lachen;
+        z.naechste = true;
+        z.richtigText = "richtig : 2";
+        z.falschText = "falsch : 0";
+        return z;
+    }},
+    Fall{"ShowingTheSolutionCountsAsNoAnswer", {antworten("1"), loesungZeigen}, [] {
+        Zustand z = gestartet();
+        z.phase = Phase::LoesungGezeigt;
+        z.falsch = 1;
+        z.bild = Bild::Trauer;
+        z.ok = true;
+        z.naechste = true;
+        z.loesungSichtbar = true;
+        z.ergebnis = "12 000 305  wäre richtig";
+        z.richtigText = "richtig : 0";
+        z.falschText = "falsch : 1";
+        return z;
+    }},
+    Fall{"TheNextKeyClearsTheSolution", {antworten("1"), loesungZeigen, tippen("12")}, [] {
+        Zustand z = gestartet();
+        z.phase = Phase::LoesungGezeigt;
+        z.falsch = 1;
+        z.bild = Bild::Trauer;
+        z.ok = true;
+        z.naechste = true;
+        z.loesungSichtbar = true;
+        z.richtigText = "richtig : 0";
+        z.falschText = "falsch : 1";
+        return z;
+    }},
+    Fall{"RightAfterWrongHidesTheSolutionButLeavesItEnabled", {antworten("1"), antworten("12000305")}, [] {
+        Zustand z = gestartet();
+        z.phase = Phase::Richtig;
+        z.richtig = 1;
+        z.falsch = 1;
+        z.bild = Bild::Lachen;
+        z.naechste = true;
+        z.loesungMoeglich = true;
+        z.richtigText = "richtig : 1";
+        z.falschText = "falsch : 1";
+        return z;
+    }},
+    Fall{"NextNumberKeepsTheScoresAndLocksEverything", {antworten("1"), loesungZeigen, naechsteZahl}, [] {
+        Zustand z;
+        z.zahl = "40 705";
+        z.worte = {"vierzigtausend siebenhundertfünf"};
+        z.falsch = 1;
+        z.bild = Bild::Frage;
+        z.loesungMoeglich = false;
+        z.richtigText = "richtig : 0";
+        z.falschText = "falsch : 1";
+        return z;
+    }}),
+    [](const testing::TestParamInfo<Fall>& fall) { return std::string(fall.param.name); });
+// clang-format on
+
+// When the first activation is cut short by an unreadable settings file,
+// no task is drawn, and the empty task's digits are the empty text.
+TEST(Spiel, WithoutATaskOnlyAnAnswerWithoutDigitsIsRight)
+{
+    struct Antwort {
+        const char* text;
+        bool richtig;
+    };
+    for (const Antwort antwort : {Antwort{"abc", true}, Antwort{" ", true}, Antwort{"0", false}}) {
+        Spiel spiel;
+        spiel.zufallsquelleSetzen(Skriptzufall({}));
+        EXPECT_EQ(spiel.zahl().alsUtf8(), "");
+        EXPECT_TRUE(spiel.worte().empty());
+        EXPECT_EQ(spiel.antworten(antwort.text), antwort.richtig) << antwort.text;
+        EXPECT_EQ(spiel.bild(), antwort.richtig ? Bild::Lachen : Bild::Trauer);
+    }
+}
+
+TEST(Spiel, StartingAgainSetsTheScoresToZeroButNotTheirLabels)
+{
+    Spiel spiel;
+    spiel.zufallsquelleSetzen(Skriptzufall(Aufgabe12000305, true));
+    spiel.antworten("7");
+    spiel.starten();
+    EXPECT_EQ(spiel.anzahlFalsch(), 0);
+    EXPECT_EQ(spiel.falschText(), "falsch : 1");
+}
+
+// A «nächste Zahl» that runs while a task is being drawn draws and shows a
+// task of its own; the outer drawing then takes every place it draws, even
+// a taken one, and its task and only its words remain.
+TEST(Spiel, ANestedNextNumberDuringTheDrawingLeavesTheOuterTask)
+{
+    // The outer task: 4 digits, budget 1, first digit 9, place 2; then the
+    // nested 12000305 whole; then the outer's digit 5, place 2 again (taken,
+    // yet accepted) and the digit 6 over the 5.
+    const std::vector<int> skript = hintereinander({{1, 1, 1, 8, 0}, Aufgabe12000305, {4, 0, 5}});
+    int verteilt = 0;
+    Spiel* laufendes = nullptr;
+    std::vector<std::string> geschachtelt;
+    Spiel spiel([&] {
+        if (verteilt++ == 0) {
+            laufendes->neueAufgabe();
+            geschachtelt.push_back(laufendes->zahl().alsUtf8());
+        }
+    });
+    laufendes = &spiel;
+    const Skriptzufall zufall(skript);
+    spiel.zufallsquelleSetzen(zufall);
+
+    spiel.neueAufgabe();
+
+    EXPECT_EQ(geschachtelt, std::vector<std::string>{"12 000 305"});
+    EXPECT_EQ(spiel.zahl().alsUtf8(), "9 600");
+    ASSERT_EQ(spiel.worte().size(), 1U);
+    EXPECT_EQ(spiel.worte()[0].alsUtf8(), "neuntausend sechshundert");
+    EXPECT_EQ(spiel.phase(), Phase::Frage);
+    EXPECT_EQ(verteilt, 2 + 3); // one try for each outer placement, three nested
+    EXPECT_TRUE(zufall.aufgebraucht());
+}
+
+TEST(Spiel, AScriptThatDoesNotFitTheDrawingFailsInsteadOfBendingIt)
+{
+    Spiel zuGross;
+    zuGross.zufallsquelleSetzen(Skriptzufall({6}));
+    EXPECT_THROW(zuGross.neueAufgabe(), std::logic_error);
+
+    Spiel zuKurz;
+    zuKurz.zufallsquelleSetzen(Skriptzufall({3, 3}));
+    EXPECT_THROW(zuKurz.neueAufgabe(), std::logic_error);
+}

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+#include "Leinwand.h"
+
+// The feedback picture in the lower left of the main window: a question disc
+// while a task waits, a smiling or a frowning face after an answer. It keeps
+// what was drawn, as the window's canvas did, so each routine paints over
+// what is there: a face drawn over the disc leaves the disc's wider outline
+// as a thin ring around it. Positions are the main window's.
+class Rueckmeldebild : public QWidget {
+    Q_OBJECT
+public:
+    explicit Rueckmeldebild(QWidget* eltern);
+
+    void FrageZeichnen();
+    void LachenZeichnen();
+    void TrauerZeichnen();
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    void GesichtZeichnen();
+
+    Leinwand Canvas;
+};
