@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "KurzText.h"
+#include "WorteInZahl.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
 #include "Zufallsgenerator.h"
@@ -62,6 +63,40 @@ void ZahlInWorteFest(benchmark::State& state, const std::string& text)
 // The longest line that twelve digits give, and sixty digits in three lines.
 BENCHMARK_CAPTURE(ZahlInWorteFest, SiebenmalZwoelf, std::string("777 777 777 777"));
 BENCHMARK_CAPTURE(ZahlInWorteFest, Sechzigstellig, std::string(60, '7'));
+
+// The words of each number, the game's lines joined as they come.
+std::vector<std::string> worteVon(const std::vector<KurzText>& zahlen)
+{
+    std::vector<std::string> liste;
+    lesoplan::GesammelteZeilen zeilen;
+    bool flag = false;
+    for (const KurzText& zahl : zahlen) {
+        zeilen.leeren();
+        lesoplan::ZahlInWorte(zahl, zeilen, flag);
+        std::string worte;
+        for (const KurzText& zeile : zeilen.zeilen()) {
+            worte += zeile.alsUtf8();
+        }
+        liste.push_back(worte);
+    }
+    return liste;
+}
+
+void WorteInZahlLesen(benchmark::State& state, const std::vector<std::string>& worte)
+{
+    std::size_t i = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string& text = worte[i++ % worte.size()];
+        benchmark::DoNotOptimize(lesoplan::WorteInZahl(text));
+        bytes += text.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+// The game's tasks, and the longest words there are: sixty sevens.
+BENCHMARK_CAPTURE(WorteInZahlLesen, Zwoelfstellig, worteVon(aufgaben(1024)));
+BENCHMARK_CAPTURE(WorteInZahlLesen, Sechzigstellig, worteVon({KurzText(std::string(60, '7'))}));
 
 void ZufallsZahlZiehen(benchmark::State& state)
 {
