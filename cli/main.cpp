@@ -19,9 +19,11 @@
 #include "Arbeitsblattaufruf.h"
 #include "Cp1252.h"
 #include "KurzText.h"
+#include "WorteInZahl.h"
 #include "Zahlargument.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
+#include "Ziffern.h"
 #include "Zufallsgenerator.h"
 #include "ZufallsZahl.h"
 
@@ -34,6 +36,7 @@ constexpr int ExitAufruf = 2;
 
 constexpr std::string_view Hilfetext =
     "Aufruf: lesoplan-worte [--] [TEXT …]\n"
+    "        lesoplan-worte --zahl [--] [WORTE …]\n"
     "        lesoplan-worte --aufgaben N [--seed S]\n"
     "        lesoplan-worte --arbeitsblatt [N] [--seed S] [--ausgabe DATEI.pdf]\n"
     "\n"
@@ -41,6 +44,10 @@ constexpr std::string_view Hilfetext =
     "\n"
     "  TEXT …         jeden TEXT in Wörtern ausgeben; nur seine Ziffern zählen.\n"
     "                 Ohne TEXT wird jede Zeile der Standardeingabe umgewandelt.\n"
+    "  --zahl         umgekehrt: jedes WORTE (ohne WORTE jede Zeile der\n"
+    "                 Standardeingabe, bis 4096 Bytes) als Ziffern in Dreiergruppen\n"
+    "                 ausgeben, sonst «kein Zahlwort: …» mit dem Grund;\n"
+    "                 Hinweise zur Grammatik gehen auf die Standardfehlerausgabe\n"
     "  --aufgaben N   N zufällige Aufgaben ausgeben, nur Ziffern, eine je Zeile\n"
     "  --arbeitsblatt [N]\n"
     "                 ein A4-Arbeitsblatt mit N Aufgaben (1 bis 40, sonst 20) und\n"
@@ -54,6 +61,7 @@ constexpr std::string_view Hilfetext =
 
 struct Auftrag {
     bool hilfe = false;
+    bool zahl = false;
     std::optional<std::uint64_t> aufgaben;
     std::optional<std::size_t> arbeitsblatt;
     std::optional<std::string> ausgabe;
@@ -114,6 +122,10 @@ void zusammenPruefen(const Auftrag& auftrag)
     if (auftrag.aufgaben && auftrag.arbeitsblatt) {
         throw Aufruffehler{"--aufgaben und --arbeitsblatt schließen einander aus"};
     }
+    if (auftrag.zahl && (auftrag.aufgaben || auftrag.arbeitsblatt)) {
+        throw Aufruffehler{std::string("--zahl und ") + (auftrag.aufgaben ? "--aufgaben" : "--arbeitsblatt") +
+                           " schließen einander aus"};
+    }
     if ((auftrag.aufgaben || auftrag.arbeitsblatt) && !auftrag.texte.empty()) {
         throw Aufruffehler{std::string(auftrag.aufgaben ? "--aufgaben" : "--arbeitsblatt") + " nimmt keine Texte"};
     }
@@ -131,6 +143,8 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
             optionenZuEnde = true;
         } else if (argument == "--help" || argument == "-h") {
             auftrag.hilfe = true;
+        } else if (argument == "--zahl") {
+            auftrag.zahl = true;
         } else if (const auto n = optionswert(argument, "--aufgaben", argumente, i)) {
             auftrag.aufgaben = alsZahl<std::uint64_t>(*n);
             if (!auftrag.aufgaben) {
@@ -168,10 +182,13 @@ public:
     void zeile(const KurzText& text)
     {
         lesoplan::cp1252::nachUtf8Anhaengen(text.ansicht(), puffer_);
-        puffer_.push_back('\n');
-        if (puffer_.size() >= Puffergroesse) {
-            leeren();
-        }
+        zeileBeenden();
+    }
+
+    void utf8Zeile(std::string_view text)
+    {
+        puffer_.append(text);
+        zeileBeenden();
     }
 
     bool leeren()
@@ -187,6 +204,14 @@ public:
     }
 
 private:
+    void zeileBeenden()
+    {
+        puffer_.push_back('\n');
+        if (puffer_.size() >= Puffergroesse) {
+            leeren();
+        }
+    }
+
     static constexpr std::size_t Puffergroesse = std::size_t{64} * 1024;
     std::string puffer_;
     bool fehler_ = false;
@@ -211,14 +236,53 @@ private:
     lesoplan::GesammelteZeilen zeilen_;
 };
 
-// Every line of standard input, of any length and any bytes. Only its first
-// 255 characters matter, and no character takes more than four bytes of
-// UTF-8, so the rest of a long line is skipped unread into memory.
-void standardeingabeUmwandeln(Umwandler& umwandler)
+// The words of a number of up to 60 digits run to about 900 characters.
+constexpr std::size_t LaengsteWortzeile = 4096;
+
+// Number words to digits in groups of three, or the reason why not.
+class Zahlleser {
+public:
+    Zahlleser(Ausgabe& ausgabe, const char* herkunft) : ausgabe_(ausgabe), herkunft_(herkunft) {}
+
+    void lesen(std::string_view text, bool zuLang = false)
+    {
+        ++nummer_;
+        if (zuLang) {
+            ausgabe_.utf8Zeile("kein Zahlwort: die Zeile ist länger als " + std::to_string(LaengsteWortzeile) +
+                               " Bytes");
+            return;
+        }
+        const lesoplan::Zahlwortlesung lesung = lesoplan::WorteInZahl(text);
+        if (!lesung.gelesen()) {
+            ausgabe_.utf8Zeile("kein Zahlwort: " + lesoplan::Begruendung(*lesung.fehler));
+            return;
+        }
+        ausgabe_.zeile(lesoplan::Gliedern(KurzText(lesung.ziffern), ' '));
+        if (!lesung.hinweise.empty()) {
+            // What went before stays before the hints, also in one stream.
+            ausgabe_.leeren();
+            for (const lesoplan::Grammatikhinweis& hinweis : lesung.hinweise) {
+                std::fprintf(stderr, "lesoplan-worte: %s %zu: Hinweis: %s\n", herkunft_, nummer_,
+                             lesoplan::Hinweistext(hinweis).c_str());
+            }
+        }
+    }
+
+private:
+    Ausgabe& ausgabe_;
+    const char* herkunft_;
+    std::size_t nummer_ = 0;
+};
+
+// Every line of standard input, of any length and any bytes, handed on with
+// its first `gebrauchte` bytes and whether it had more; the rest of a long
+// line is skipped unread into memory.
+template <typename Verarbeiten>
+void zeilenLesen(std::size_t gebrauchte, Verarbeiten&& verarbeiten)
 {
-    constexpr std::size_t Gebrauchte = KurzText::Kapazitaet * 4;
     std::string zeile;
-    zeile.reserve(Gebrauchte);
+    zeile.reserve(gebrauchte);
+    bool zuLang = false;
     bool offeneZeile = false;
     std::vector<char> block(std::size_t{64} * 1024);
     std::size_t gelesen = 0;
@@ -227,20 +291,36 @@ void standardeingabeUmwandeln(Umwandler& umwandler)
         while (!rest.empty()) {
             const std::size_t umbruch = rest.find('\n');
             const std::string_view stueck = rest.substr(0, umbruch);
-            zeile.append(stueck.substr(0, Gebrauchte - std::min(zeile.size(), Gebrauchte)));
+            zuLang = zuLang || zeile.size() + stueck.size() > gebrauchte;
+            zeile.append(stueck.substr(0, gebrauchte - std::min(zeile.size(), gebrauchte)));
             if (umbruch == std::string_view::npos) {
                 offeneZeile = true;
                 break;
             }
-            umwandler.umwandeln(KurzText::ausUtf8(zeile));
+            verarbeiten(std::string_view(zeile), zuLang);
             zeile.clear();
+            zuLang = false;
             offeneZeile = false;
             rest.remove_prefix(umbruch + 1);
         }
     }
     if (offeneZeile) {
-        umwandler.umwandeln(KurzText::ausUtf8(zeile));
+        verarbeiten(std::string_view(zeile), zuLang);
     }
+}
+
+// Only the first 255 characters of a line matter, and no character takes
+// more than four bytes of UTF-8.
+void standardeingabeUmwandeln(Umwandler& umwandler)
+{
+    zeilenLesen(KurzText::Kapazitaet * 4,
+                [&umwandler](std::string_view zeile, bool) { umwandler.umwandeln(KurzText::ausUtf8(zeile)); });
+}
+
+void standardeingabeLesen(Ausgabe& ausgabe)
+{
+    Zahlleser leser(ausgabe, "Zeile");
+    zeilenLesen(LaengsteWortzeile, [&leser](std::string_view zeile, bool zuLang) { leser.lesen(zeile, zuLang); });
 }
 
 void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim, Ausgabe& ausgabe)
@@ -298,6 +378,15 @@ int main(int argc, char** argv)
     Ausgabe ausgabe;
     if (auftrag.aufgaben) {
         aufgabenAusgeben(*auftrag.aufgaben, auftrag.keim, ausgabe);
+    } else if (auftrag.zahl) {
+        if (auftrag.texte.empty()) {
+            standardeingabeLesen(ausgabe);
+        } else {
+            Zahlleser leser(ausgabe, "Argument");
+            for (const std::string_view text : auftrag.texte) {
+                leser.lesen(text);
+            }
+        }
     } else {
         Umwandler umwandler(ausgabe);
         if (auftrag.texte.empty()) {
