@@ -4,24 +4,31 @@
 
 // Our converter against ICU's German spell-out, on the same numbers in the
 // same run: time per number, heap allocations per number, and the ratio.
+// Ours twice: into a line list of short texts, as the game and the worksheet
+// call it, and straight into a reused buffer; beside them the floor of any
+// converter, copying the finished words.
 
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>
 #include <unicode/unistr.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "KurzText.h"
+#include "WorteSchreiben.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
+#include "Zeilenpuffer.h"
 
 // Every heap allocation of the process is counted, whether it comes from
 // operator new or from ICU's own malloc calls, so that a benchmark can tell
@@ -55,7 +62,11 @@ void* realloc(void* alt, std::size_t groesse)
 namespace {
 
 // Uniformly drawn numbers of exactly `stellen` digits, as digit texts and as
-// integers; the same seed for both converters.
+// integers; the same seed for both converters. A power of two, so that
+// taking them in turn costs a mask, not a division that would weigh on the
+// fastest ones.
+constexpr std::size_t Anzahl = 4096;
+
 struct Zahlen {
     std::vector<lesoplan::KurzText> texte;
     std::vector<std::int64_t> werte;
@@ -70,7 +81,7 @@ Zahlen zahlen(int stellen)
     }
     std::uniform_int_distribution<std::int64_t> verteilung(kleinste, kleinste * 10 - 1);
     Zahlen ergebnis;
-    for (int i = 0; i < 4096; ++i) {
+    for (std::size_t i = 0; i < Anzahl; ++i) {
         const std::int64_t wert = verteilung(zufall);
         ergebnis.werte.push_back(wert);
         ergebnis.texte.emplace_back(std::to_string(wert));
@@ -95,8 +106,49 @@ void Lesoplan(benchmark::State& state, int stellen)
     const std::uint64_t vorher = allokationen.load();
     for (auto _ : state) {
         zeilen.leeren();
-        lesoplan::ZahlInWorte(daten.texte[i++ % daten.texte.size()], zeilen, flag);
+        lesoplan::ZahlInWorte(daten.texte[i++ % Anzahl], zeilen, flag);
         benchmark::DoNotOptimize(zeilen.zeilen().data());
+    }
+    allokationenZaehlen(state, vorher);
+}
+
+void LesoplanPuffer(benchmark::State& state, int stellen)
+{
+    const Zahlen daten = zahlen(stellen);
+    lesoplan::Zeilenpuffer puffer;
+    bool flag = false;
+    lesoplan::WorteSchreiben(daten.texte[0], puffer, flag); // the buffer's storage, once
+    std::size_t i = 0;
+    const std::uint64_t vorher = allokationen.load();
+    for (auto _ : state) {
+        puffer.leeren();
+        lesoplan::WorteSchreiben(daten.texte[i++ % Anzahl], puffer, flag);
+        benchmark::DoNotOptimize(puffer.text().data());
+    }
+    allokationenZaehlen(state, vorher);
+}
+
+// The words already made, only copied into the buffer: what no converter
+// can undercut.
+void Memcpy(benchmark::State& state, int stellen)
+{
+    const Zahlen daten = zahlen(stellen);
+    std::vector<std::string> worte;
+    lesoplan::Zeilenpuffer puffer;
+    bool flag = false;
+    for (const lesoplan::KurzText& text : daten.texte) {
+        puffer.leeren();
+        lesoplan::WorteSchreiben(text, puffer, flag);
+        worte.emplace_back(puffer.text());
+    }
+    std::array<char, 1024> ziel{};
+    std::size_t i = 0;
+    const std::uint64_t vorher = allokationen.load();
+    for (auto _ : state) {
+        const std::string& wort = worte[i++ % Anzahl];
+        std::memcpy(ziel.data(), wort.data(), wort.size());
+        benchmark::DoNotOptimize(ziel.data());
+        benchmark::ClobberMemory();
     }
     allokationenZaehlen(state, vorher);
 }
@@ -115,16 +167,20 @@ void Icu(benchmark::State& state, int stellen)
     const std::uint64_t vorher = allokationen.load();
     for (auto _ : state) {
         text.remove();
-        format.format(daten.werte[i++ % daten.werte.size()], text);
+        format.format(daten.werte[i++ % Anzahl], text);
         benchmark::DoNotOptimize(text.getBuffer());
     }
     allokationenZaehlen(state, vorher);
 }
 
 BENCHMARK_CAPTURE(Lesoplan, 12, 12);
+BENCHMARK_CAPTURE(LesoplanPuffer, 12, 12);
 BENCHMARK_CAPTURE(Icu, 12, 12);
+BENCHMARK_CAPTURE(Memcpy, 12, 12);
 BENCHMARK_CAPTURE(Lesoplan, 18, 18);
+BENCHMARK_CAPTURE(LesoplanPuffer, 18, 18);
 BENCHMARK_CAPTURE(Icu, 18, 18);
+BENCHMARK_CAPTURE(Memcpy, 18, 18);
 
 // Prints as usual and keeps the time per number of each benchmark.
 class Sammler : public benchmark::ConsoleReporter {
@@ -174,11 +230,13 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&sammler);
     std::printf("\n");
     for (const char* stellen : {"12", "18"}) {
-        const double unsere = sammler.zeit(std::string("Lesoplan/") + stellen);
         const double icu = sammler.zeit(std::string("Icu/") + stellen);
-        if (unsere > 0 && icu > 0) {
-            std::printf("%s Stellen: ICU braucht %.1f-mal so lange wie Lesoplan (%.0f ns gegen %.0f ns je Zahl)\n",
-                        stellen, icu / unsere, icu, unsere);
+        for (const char* weg : {"Lesoplan", "LesoplanPuffer"}) {
+            const double unsere = sammler.zeit(std::string(weg) + "/" + stellen);
+            if (unsere > 0 && icu > 0) {
+                std::printf("%s Stellen: ICU braucht %.1f-mal so lange wie %s (%.1f ns gegen %.1f ns je Zahl)\n",
+                            stellen, icu / unsere, weg, icu, unsere);
+            }
         }
     }
     benchmark::Shutdown();

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // ZahlInWorte against a second, plain reading of the German number words:
-// the same pieces, the same lines, the same flag.
+// the same pieces, the same lines, the same flag. WorteSchreiben, which
+// writes into a sink, must give those lines and that flag as well.
 
 #include <algorithm>
 #include <array>
@@ -12,8 +13,10 @@
 
 #include "KurzText.h"
 #include "Pruefen.h"
+#include "WorteSchreiben.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
+#include "Zeilenpuffer.h"
 
 namespace {
 
@@ -180,5 +183,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     const bool wirdGesetzt = !ziffern.empty() && ziffern.size() <= 60 && ziffern != "0";
     PRUEFEN(flag == (flagVorher || wirdGesetzt));
+
+    // The raw bytes, not cut to a short text first: the sink's converter
+    // must cut them itself.
+    lesoplan::Zeilenpuffer puffer;
+    bool flagPuffer = flagVorher;
+    lesoplan::WorteSchreiben(fuzz::alsText(daten + 1, groesse - 1), puffer, flagPuffer);
+    std::string erwartet;
+    for (std::size_t i = 1; i < alle.size(); ++i) {
+        erwartet += alle[i].ansicht();
+        erwartet += '\n';
+    }
+    PRUEFEN(puffer.text() == erwartet);
+    PRUEFEN(flagPuffer == flag);
     return 0;
 }

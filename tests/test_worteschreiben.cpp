@@ -1,0 +1,321 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The converter that writes into a sink against the conversion done piece
+// by piece through Zeilensammler, Hunderter, NurZiffern and GruppenWert,
+// the way the classic program does it: the same lines, and the same flag at
+// the moment each line is handed over.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "KurzText.h"
+#include "WorteSchreiben.h"
+#include "Worttabellen.h"
+#include "ZahlInWorte.h"
+#include "Zeilenliste.h"
+#include "Zeilenpuffer.h"
+#include "Zeilensenke.h"
+#include "Ziffern.h"
+
+using lesoplan::KurzText;
+
+namespace {
+
+// A line as handed over, with the words-formed flag at that moment.
+using Uebergabe = std::pair<std::string, bool>;
+using Uebergaben = std::vector<Uebergabe>;
+
+class AufgezeichneteZeilen final : public lesoplan::Zeilenliste {
+public:
+    explicit AufgezeichneteZeilen(const bool& flag) : flag_(flag) {}
+    void Anhaengen(const KurzText& zeile) override { zeilen.emplace_back(std::string(zeile.ansicht()), flag_); }
+    Uebergaben zeilen;
+
+private:
+    const bool& flag_;
+};
+
+// The classic conversion, step by step.
+void klassisch(const KurzText& text, lesoplan::Zeilenliste& ausgabe, bool& flag)
+{
+    lesoplan::Zeilensammler sammler(ausgabe);
+    KurzText ziffern = lesoplan::NurZiffern(text);
+    const auto meldung = [&sammler](const KurzText& worte) {
+        sammler.ZeileAnhaengen(worte);
+        sammler.ZeileAnhaengen(lesoplan::Zeilenende);
+    };
+    if (ziffern.leer()) {
+        return meldung(KurzText::ausUtf8("ungültige Zahl"));
+    }
+    if (ziffern.laenge() > 60) {
+        return meldung(KurzText::ausUtf8("zu große Zahl"));
+    }
+    if (ziffern == KurzText{"0"}) {
+        return meldung(KurzText{"null"});
+    }
+    while (ziffern.laenge() % 3 != 0) {
+        KurzText vorne{"0"};
+        vorne += ziffern;
+        ziffern = vorne;
+    }
+    while (!ziffern.leer()) {
+        const std::int16_t g = lesoplan::GruppenWert(ziffern.ansicht().substr(0, 3));
+        const std::size_t d = (ziffern.laenge() - 1) / 3;
+        if (g == 1 && d > 0) {
+            sammler.ZeileAnhaengen(KurzText{d == 1 ? "ein" : "eine"});
+        } else if (g >= 2 || d == 0) {
+            sammler.ZeileAnhaengen(lesoplan::Hunderter(g, flag));
+        }
+        if (g == 1) {
+            sammler.ZeileAnhaengen(lesoplan::StufeEinzahl[d]);
+        } else if (g >= 2) {
+            sammler.ZeileAnhaengen(lesoplan::StufeMehrzahl[d]);
+        }
+        ziffern = KurzText{ziffern.ansicht().substr(3)};
+    }
+    sammler.ZeileAnhaengen(lesoplan::Zeilenende);
+}
+
+// A sink that hands out its room between two guard areas, checks them and
+// the order of the calls at every line, and records what it got.
+class Waechtersenke {
+public:
+    explicit Waechtersenke(const bool& flag) : flag_(flag) {}
+
+    char* zeileBeginnen()
+    {
+        EXPECT_FALSE(offen_) << "zwei Zeilen zugleich begonnen";
+        offen_ = true;
+        puffer_.fill(Muster);
+        return puffer_.data() + Waechter;
+    }
+
+    void zeileBeenden(char* ende)
+    {
+        EXPECT_TRUE(offen_) << "Zeile beendet, die nicht begonnen war";
+        offen_ = false;
+        char* anfang = puffer_.data() + Waechter;
+        ASSERT_GE(ende, anfang);
+        ASSERT_LE(ende - anfang, 254);
+        EXPECT_TRUE(std::all_of(puffer_.begin(), puffer_.begin() + Waechter, [](char c) { return c == Muster; }))
+            << "vor die Zeile geschrieben";
+        EXPECT_TRUE(std::all_of(puffer_.end() - Waechter, puffer_.end(), [](char c) { return c == Muster; }))
+            << "hinter den Raum der Zeile geschrieben";
+        zeilen.emplace_back(std::string(anfang, ende), flag_);
+    }
+
+    [[nodiscard]] bool offen() const { return offen_; }
+    Uebergaben zeilen;
+
+private:
+    static constexpr std::ptrdiff_t Waechter = 64;
+    static constexpr char Muster = '\xA5';
+    std::array<char, lesoplan::Zeilenraum + 2 * Waechter> puffer_{};
+    const bool& flag_;
+    bool offen_ = false;
+};
+static_assert(lesoplan::Zeilensenke<Waechtersenke>);
+
+struct Vergleich {
+    Uebergaben erwartet;
+    Uebergaben senke;
+    Uebergaben liste;
+    std::vector<std::string> puffer;
+};
+
+// One text through the classic steps, the sink, ZahlInWorte's line list
+// and the buffer, each from the same flag.
+Vergleich vergleichen(std::string_view text, bool flagVorher)
+{
+    Vergleich v;
+    const KurzText kurz{text};
+    {
+        bool flag = flagVorher;
+        AufgezeichneteZeilen zeilen(flag);
+        klassisch(kurz, zeilen, flag);
+        v.erwartet = zeilen.zeilen;
+    }
+    {
+        bool flag = flagVorher;
+        Waechtersenke senke(flag);
+        lesoplan::WorteSchreiben(text, senke, flag);
+        EXPECT_FALSE(senke.offen());
+        v.senke = senke.zeilen;
+    }
+    {
+        bool flag = flagVorher;
+        AufgezeichneteZeilen zeilen(flag);
+        lesoplan::ZahlInWorte(kurz, zeilen, flag);
+        v.liste = zeilen.zeilen;
+    }
+    {
+        bool flag = flagVorher;
+        lesoplan::Zeilenpuffer puffer;
+        lesoplan::WorteSchreiben(kurz, puffer, flag);
+        std::string_view rest = puffer.text();
+        while (!rest.empty()) {
+            const std::size_t ende = rest.find('\n');
+            v.puffer.emplace_back(rest.substr(0, ende));
+            rest.remove_prefix(ende == std::string_view::npos ? rest.size() : ende + 1);
+        }
+    }
+    return v;
+}
+
+void pruefen(const std::string& text, bool flagVorher)
+{
+    const Vergleich v = vergleichen(text, flagVorher);
+    SCOPED_TRACE("«" + KurzText{text}.alsUtf8() + "» (" + std::to_string(text.size()) + " Zeichen)");
+    ASSERT_EQ(v.senke, v.erwartet);
+    ASSERT_EQ(v.liste, v.erwartet);
+    std::vector<std::string> nurZeilen;
+    for (const Uebergabe& u : v.erwartet) {
+        nurZeilen.push_back(u.first);
+    }
+    ASSERT_EQ(v.puffer, nurZeilen);
+}
+
+// Texts of 0 to 64 digits whose groups favour the values that need their own
+// words or fill lines (0, 1, 101, 227, 777), with separators of every kind
+// between them, sometimes behind a long run of other characters.
+std::string zufallstext(std::mt19937& zufall)
+{
+    constexpr std::array<std::string_view, 14> trenner = {
+        " ", ".", "a", "\x1a", "\xB2", "\xB9", "/", ":", "?", "@", "\x80", "\xFF", "-", std::string_view("\0", 1)};
+    constexpr std::array<int, 8> gruppen = {0, 1, 1, 101, 227, 777, 111, -1};
+    const auto bis = [&zufall](int n) { return std::uniform_int_distribution<int>(0, n)(zufall); };
+
+    std::string ziffern;
+    const int anzahl = bis(4) == 0 ? bis(3) : bis(64);
+    while (static_cast<int>(ziffern.size()) < anzahl) {
+        const int wahl = gruppen[static_cast<std::size_t>(bis(gruppen.size() - 1))];
+        const int wert = wahl < 0 ? bis(999) : wahl;
+        ziffern += std::to_string(1000 + wert).substr(1);
+    }
+    ziffern.resize(static_cast<std::size_t>(anzahl));
+
+    std::string text;
+    if (bis(20) == 0) {
+        text.assign(static_cast<std::size_t>(200 + bis(60)), 'x');
+    }
+    const int dichte = bis(3); // 0: digits only
+    for (const char ziffer : ziffern) {
+        text += ziffer;
+        if (dichte > 0 && bis(8) < dichte) {
+            text += trenner[static_cast<std::size_t>(bis(trenner.size() - 1))];
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(WorteSchreiben, GivesTheLinesAndFlagOfTheClassicStepsForRandomTexts)
+{
+    std::mt19937 zufall(14);
+    for (int i = 0; i < 60000; ++i) {
+        pruefen(zufallstext(zufall), (i & 1) != 0);
+        if (testing::Test::HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+TEST(WorteSchreiben, GivesTheClassicLinesAtTheLineLimitAndForSixtyDigits)
+{
+    const std::vector<std::string> faelle = {
+        "227 227 227 227 227 227 226", "227 227 227 227 227 227 227", std::string(60, '1'),
+        std::string(60, '7'),          std::string(60, '9'),          "1" + std::string(59, '0'),
+        std::string(57, '0') + "227",  "001" + std::string(57, '0'),  std::string(18, '7'),
+        std::string(19, '7'),          std::string(21, '7'),          std::string(61, '1'),
+        std::string(60, '0')};
+    for (const std::string& fall : faelle) {
+        for (const bool vorher : {false, true}) {
+            pruefen(fall, vorher);
+        }
+    }
+}
+
+TEST(WorteSchreiben, SetsTheFlagBeforeTheLineThatAGroupsOwnWordsBreakIsHandedOver)
+{
+    // Groups of one fill the first line nearly; the words of 777 no longer
+    // fit. Hunderter has run for them when that line goes out, so the flag is
+    // already set then.
+    std::string fuenfzehnEinsen;
+    for (int i = 0; i < 15; ++i) {
+        fuenfzehnEinsen += "001";
+    }
+    for (const std::string& fall : {fuenfzehnEinsen + "777", fuenfzehnEinsen.substr(3) + "777000000"}) {
+        const Vergleich v = vergleichen(fall, false);
+        ASSERT_EQ(v.erwartet.size(), 2U) << fall;
+        EXPECT_TRUE(v.erwartet[0].second) << fall;
+        pruefen(fall, false);
+    }
+}
+
+TEST(WorteSchreiben, TellsDigitsFromEveryOtherByteAtEachPlaceOfAText)
+{
+    // Next to '0' and '9', with the same high or low half as a digit.
+    constexpr std::array<char, 12> fremde = {'/',  ':',    ';',    '?',    '@',    ' ',
+                                             '\0', '\x1A', '\xB0', '\xB9', '\xF0', '\xF9'};
+    for (const std::size_t laenge : {1U, 4U, 7U, 8U, 9U, 12U, 15U, 16U, 17U, 23U, 24U, 59U, 60U, 61U}) {
+        std::string ziffern;
+        for (std::size_t i = 0; i < laenge; ++i) {
+            ziffern += static_cast<char>('1' + i % 9);
+        }
+        pruefen(ziffern, false);
+        for (std::size_t stelle = 0; stelle < laenge; ++stelle) {
+            for (const char fremd : fremde) {
+                std::string text = ziffern;
+                text[stelle] = fremd;
+                pruefen(text, false);
+                if (testing::Test::HasFatalFailure()) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
+TEST(WorteSchreiben, CountsOnlyTheFirst255CharactersOfALongerText)
+{
+    std::string text(250, '.');
+    text += "12345678"; // 12345 within the first 255 characters, 678 past them
+    bool flag = false;
+    lesoplan::Zeilenpuffer puffer;
+    lesoplan::WorteSchreiben(std::string_view(text), puffer, flag);
+    EXPECT_EQ(KurzText{puffer.text()}.alsUtf8(), "zwölftausend dreihundertfünfundvierzig\n");
+    pruefen(text, false);
+}
+
+TEST(Zeilenpuffer, KeepsTheLinesOfEveryConversionWhileItGrowsAndStartsAfreshWhenEmptied)
+{
+    lesoplan::Zeilenpuffer puffer;
+    bool flag = false;
+    std::string erwartet;
+    for (int i = 0; i < 200; ++i) {
+        const std::string text = std::string(static_cast<std::size_t>(i % 61), '7') + std::to_string(i);
+        lesoplan::GesammelteZeilen zeilen;
+        lesoplan::ZahlInWorte(KurzText{text}, zeilen, flag);
+        for (const KurzText& zeile : zeilen.zeilen()) {
+            erwartet += zeile.ansicht();
+            erwartet += '\n';
+        }
+        lesoplan::WorteSchreiben(std::string_view(text), puffer, flag);
+    }
+    EXPECT_EQ(puffer.text(), erwartet);
+
+    puffer.leeren();
+    lesoplan::WorteSchreiben(std::string_view("21"), puffer, flag);
+    EXPECT_EQ(puffer.text(), "einundzwanzig\n");
+}
