@@ -5,37 +5,103 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Starts lesoplan in a real X server (Xvfb, no window manager) and measures
-# the time until its about dialog is on the screen and its peak memory,
-# against a bare Qt 6 window built here from a ten-line program; medians of
-# RUNS runs each (default 10) and their ratios. The bare window draws no
-# text; the same window with one line of text shows what Qt's font set-up
-# costs any program that draws words.
+# the time until its first window that the start waits for is on the screen
+# (the about dialog, opened at the first activation) and its peak memory.
+# Beside it two Qt 6 programs built here with the same compiler: its twin,
+# a main window with a text box that opens a modal dialog at its first
+# activation, which is what any program of the game's structure pays, and a
+# truly bare window that holds nothing and draws no text. The three are
+# started in turn, RUNS rounds (default 15); medians with the lowest and
+# highest value, and the medians of the ratios within a round.
+# With ANWEISUNGEN=1 each program runs once more under callgrind, which
+# counts its instructions until that window is visible: a figure that does
+# not depend on how busy the machine is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-laeufe=${RUNS:-10}
-bash tools/einrichten.sh xvfb xdotool >/dev/null
+laeufe=${RUNS:-15}
+bash tools/einrichten.sh xvfb xdotool valgrind >/dev/null
 ordner=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$ordner"' EXIT
 
 cat >"$ordner/leer.cpp" <<'PROGRAMM'
 #include <QApplication>
-#include <QLabel>
+#include <QWidget>
 int main(int argc, char** argv)
 {
     QApplication anwendung(argc, argv);
     QWidget fenster;
     fenster.setWindowTitle("Leeres Fenster");
-    QLabel text(argc > 1 ? "zwölf Millionen dreihundertfünf" : "", &fenster);
+    fenster.resize(632, 453);
     fenster.show();
     return anwendung.exec();
 }
 PROGRAMM
-# shellcheck disable=SC2046
-g++ -std=c++20 -O2 -fPIC "$ordner/leer.cpp" -o "$ordner/leer" $(pkg-config --cflags --libs Qt6Widgets)
 
-export DISPLAY=:96
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+cat >"$ordner/zwilling.cpp" <<'PROGRAMM'
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+// The game's structure without the game: its main window holds a read-only
+// text box with a line of words and opens a modal dialog when it is
+// activated for the first time.
+class Hauptfenster : public QWidget {
+public:
+    Hauptfenster()
+    {
+        setWindowTitle("Zwilling");
+        resize(632, 453);
+        text.setParent(this);
+        text.setGeometry(10, 10, 612, 100);
+        text.setReadOnly(true);
+        text.setPlainText("zwölf Millionen dreihundertfünf");
+        dialog.setWindowTitle("Info zum Zwilling");
+        auto* spalte = new QVBoxLayout(&dialog);
+        spalte->addWidget(new QLabel("Zwilling 1.0"));
+        auto* ok = new QPushButton("OK");
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        spalte->addWidget(ok);
+    }
+
+protected:
+    bool event(QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::WindowActivate && !aktiviert) {
+            aktiviert = true;
+            QTimer::singleShot(0, this, [this] { dialog.exec(); });
+        }
+        return QWidget::event(ereignis);
+    }
+
+private:
+    QPlainTextEdit text;
+    QDialog dialog;
+    bool aktiviert = false;
+};
+int main(int argc, char** argv)
+{
+    QApplication anwendung(argc, argv);
+    Hauptfenster fenster;
+    fenster.show();
+    fenster.activateWindow();
+    return anwendung.exec();
+}
+PROGRAMM
+for programm in leer zwilling; do
+  # shellcheck disable=SC2046
+  g++ -std=c++20 -O2 -fPIC "$ordner/$programm.cpp" -o "$ordner/$programm" $(pkg-config --cflags --libs Qt6Widgets)
+done
+
+# A display number that is free: Xvfb picks it and tells it.
+exec {anzeige}<> <(:)
+Xvfb -displayfd "$anzeige" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+read -r -t 10 nummer <&"$anzeige"
+export DISPLAY=:$nummer
 export XDG_RUNTIME_DIR=$ordner
 
 # One start: milliseconds until a window of that title is visible, then the
@@ -56,23 +122,60 @@ einmal() {
   kill "$pid"; wait "$pid" 2>/dev/null || true
   awk -v a="$anfang" -v e="$ende" -v s="$spitze" 'BEGIN { printf "%.1f %d\n", (e - a) * 1000, s }'
 }
-median() { sort -n | awk '{ w[NR] = $1 } END { print (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2 }'; }
 
-: >"$ordner/spiel.txt"; : >"$ordner/leer.txt"; : >"$ordner/text.txt"
-for _ in $(seq "$laeufe"); do
-  einmal "Info zu Lesoplan" build/window/lesoplan >>"$ordner/spiel.txt"
-  einmal "Leeres Fenster" "$ordner/leer" >>"$ordner/leer.txt"
-  einmal "Leeres Fenster" "$ordner/leer" mit-text >>"$ordner/text.txt"
-done
+for runde in $(seq "$laeufe"); do
+  echo "$runde spiel $(einmal "Info zu Lesoplan" build/window/lesoplan)"
+  echo "$runde zwilling $(einmal "Info zum Zwilling" "$ordner/zwilling")"
+  echo "$runde leer $(einmal "Leeres Fenster" "$ordner/leer")"
+done >"$ordner/alle.txt"
 
-spalte() { cut -d' ' -f"$2" "$ordner/$1.txt" | median; }
-awk -v sm="$(spalte spiel 1)" -v sk="$(spalte spiel 2)" -v lm="$(spalte leer 1)" -v lk="$(spalte leer 2)" \
-    -v tm="$(spalte text 1)" -v tk="$(spalte text 2)" -v n="$laeufe" 'BEGIN {
-  printf "Median aus %d Starts je Programm (Xvfb, ohne Fenstermanager)\n", n
-  printf "                                bis sichtbar   Spitzenspeicher\n"
-  printf "  lesoplan (Info-Fenster):      %7.1f ms      %6.1f MB\n", sm, sk / 1024
-  printf "  leeres Qt-Fenster:            %7.1f ms      %6.1f MB\n", lm, lk / 1024
-  printf "  leeres Fenster, eine Zeile:   %7.1f ms      %6.1f MB\n", tm, tk / 1024
-  printf "  lesoplan / leeres Fenster:    %7.2f         %6.2f\n", sm / lm, sk / lk
-  printf "  lesoplan / Fenster mit Zeile: %7.2f         %6.2f\n", sm / tm, sk / tk
-}'
+awk -v n="$laeufe" '
+function median(liste,   werte, i, j, t, m) {
+  m = split(liste, werte, " ")
+  for (i = 2; i <= m; ++i) { t = werte[i]; for (j = i - 1; j >= 1 && werte[j] > t; --j) werte[j + 1] = werte[j]; werte[j + 1] = t }
+  unten = werte[1]; oben = werte[m]
+  return (m % 2) ? werte[(m + 1) / 2] : (werte[m / 2] + werte[m / 2 + 1]) / 2
+}
+{ zeit[$2] = zeit[$2] " " $3; speicher[$2] = speicher[$2] " " $4 / 1024; z[$1, $2] = $3; s[$1, $2] = $4 }
+END {
+  printf "Median aus %d Runden (Xvfb, ohne Fenstermanager), in Klammern kleinster und größter Wert\n", n
+  printf "                          bis sichtbar (ms)           Spitzenspeicher (MB)\n"
+  split("spiel zwilling leer", namen, " ")
+  split("lesoplan (Info-Fenster)|Zwilling (Dialog)|leeres Fenster", titel, "|")
+  for (i = 1; i <= 3; ++i) {
+    m = median(zeit[namen[i]]); zu = unten; zo = oben
+    k = median(speicher[namen[i]])
+    printf "  %-24s %6.1f  (%5.1f – %5.1f)   %5.1f  (%4.1f – %4.1f)\n", titel[i], m, zu, zo, k, unten, oben
+  }
+  for (i = 2; i <= 3; ++i) {
+    lz = ""; ls = ""
+    for (r = 1; r <= n; ++r) { lz = lz " " z[r, "spiel"] / z[r, namen[i]]; ls = ls " " s[r, "spiel"] / s[r, namen[i]] }
+    m = median(lz); zu = unten; zo = oben
+    k = median(ls)
+    printf "  lesoplan ÷ %-12s  %6.2f  (%4.2f – %4.2f)    %5.2f  (%4.2f – %4.2f)\n", namen[i], m, zu, zo, k, unten, oben
+  }
+}' "$ordner/alle.txt"
+
+if [[ ${ANWEISUNGEN:-0} == 1 ]]; then
+  # Under valgrind the program keeps its process id, and callgrind writes
+  # its counts when it is ended.
+  zaehlen() {
+    local titel=$1 name=$2; shift 2
+    valgrind --tool=callgrind --callgrind-out-file="$ordner/$name.cg" "$@" >/dev/null 2>"$ordner/$name.log" &
+    local pid=$!
+    until xdotool search --onlyvisible --name "^$titel\$" >/dev/null 2>&1; do
+      kill -0 "$pid" 2>/dev/null || { echo "FEHLER: $* endete unter callgrind, bevor «$titel» erschien" >&2; exit 1; }
+      sleep 0.05
+    done
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    awk '/Collected :/ { print $4 }' "$ordner/$name.log"
+  }
+  spiel=$(zaehlen "Info zu Lesoplan" lesoplan build/window/lesoplan)
+  zwilling=$(zaehlen "Info zum Zwilling" zwilling "$ordner/zwilling")
+  leer=$(zaehlen "Leeres Fenster" leer "$ordner/leer")
+  awk -v s="$spiel" -v z="$zwilling" -v l="$leer" 'BEGIN {
+    printf "Anweisungen bis sichtbar (callgrind), in Millionen\n"
+    printf "  lesoplan %.1f   Zwilling %.1f   leeres Fenster %.1f\n", s / 1e6, z / 1e6, l / 1e6
+    printf "  lesoplan ÷ Zwilling %.2f   lesoplan ÷ leeres Fenster %.2f\n", s / z, s / l
+  }'
+fi

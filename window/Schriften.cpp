@@ -23,22 +23,22 @@ QFont schrift(const QStringList& familien, QFont::StyleHint art, int pixel, bool
 
 QFont Arial(int pixel)
 {
-    return schrift({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, QFont::SansSerif, pixel);
+    return schrift({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}, QFont::SansSerif, pixel);
 }
 
 QFont CourierNew(int pixel)
 {
-    return schrift({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}, QFont::TypeWriter, pixel);
+    return schrift({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")}, QFont::TypeWriter, pixel);
 }
 
 QFont MsSansSerifFett(int pixel)
 {
-    return schrift({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, QFont::SansSerif, pixel, true);
+    return schrift({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")}, QFont::SansSerif, pixel, true);
 }
 
 QFont System(int pixel)
 {
-    return schrift({QStringLiteral("System"), QStringLiteral("Liberation Sans")}, QFont::SansSerif, pixel);
+    return schrift({QStringLiteral("Liberation Sans"), QStringLiteral("System")}, QFont::SansSerif, pixel);
 }
 
 void setzen(QWidget& control, const QFont& schrift, const QColor& farbe, QPalette::ColorRole rolle)

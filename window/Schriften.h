@@ -10,8 +10,11 @@
 
 class QWidget;
 
-// The faces the layouts name, each followed by a free face with the same
-// metrics for systems that lack it. Sizes are em heights in pixels.
+// The faces the layouts name. Each asks first for the free face with the
+// same metrics that the program installs (fonts-liberation2), so that Qt
+// finds it at once instead of building a list of substitutes for a face
+// that is missing; the layout's own name follows for systems that have it
+// and lack the free one. Sizes are em heights in pixels.
 namespace schriften {
 
 QFont Arial(int pixel);
