@@ -24,18 +24,21 @@ inline constexpr std::size_t MeisteZiffern = 60;
 // 6 × 29 characters of group words and 54 of power words, 228 in all.
 inline constexpr std::size_t EinzeiligBisGruppen = 6;
 
-// Room for the digits behind two padding zeros: up to 60, and the chunk in
-// which the digit count first passes 60.
-inline constexpr std::size_t Ziffernraum = 2 + MeisteZiffern + 8;
+// Room for the digits behind two padding zeros: up to 60, and the 61st,
+// which stops the walk.
+inline constexpr std::size_t Ziffernraum = 2 + MeisteZiffern + 1;
 
-// How many zeros make n digits a multiple of three.
-inline constexpr std::array<std::uint8_t, MeisteZiffern + 1> Auffuellung = [] {
+constexpr std::array<std::uint8_t, MeisteZiffern + 1> auffuellung()
+{
     std::array<std::uint8_t, MeisteZiffern + 1> zahlen{};
     for (std::size_t n = 0; n < zahlen.size(); ++n) {
         zahlen[n] = static_cast<std::uint8_t>((3 - n % 3) % 3);
     }
     return zahlen;
-}();
+}
+
+// How many zeros make n digits a multiple of three.
+inline constexpr std::array<std::uint8_t, MeisteZiffern + 1> Auffuellung = auffuellung();
 
 // Whether all eight bytes of `x` are the characters '0' to '9': each has
 // the high half 3, and adding 6 leaves it there exactly when the low half

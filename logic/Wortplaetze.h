@@ -42,26 +42,21 @@ constexpr Wortplatz platz(std::string_view cp1252)
     return ergebnis;
 }
 
-constexpr bool passtInPlatz(std::string_view stueck)
-{
-    return stueck.size() <= std::tuple_size_v<decltype(Wortplatz::zeichen)>;
-}
+inline constexpr std::size_t PlatzFuerZeichen = sizeof(Wortplatz::zeichen);
+static_assert(HunderterTabelle::Laengstes <= PlatzFuerZeichen);
+static_assert(passtIn(StufeEinzahl, PlatzFuerZeichen) && passtIn(StufeMehrzahl, PlatzFuerZeichen));
 
-// The words of 0 to 999, as Hunderter forms them.
-inline constexpr std::array<Wortplatz, 1000> HunderterPlaetze = [] {
+constexpr std::array<Wortplatz, 1000> hunderterPlaetze()
+{
     std::array<Wortplatz, 1000> plaetze{};
     for (std::size_t n = 0; n < plaetze.size(); ++n) {
-        if (!passtInPlatz(Hunderte[n])) {
-            throw "Hunderter-Wort zu lang für seinen Platz";
-        }
         plaetze[n] = platz(Hunderte[n]);
     }
     return plaetze;
-}();
+}
 
-// A group of value 1 in place d: «eins» at the end, «ein» before «tausend»,
-// «eine» before the power words from «Million» up.
-inline constexpr std::array<Wortplatz, 20> EinsPlaetze = [] {
+constexpr std::array<Wortplatz, 20> einsPlaetze()
+{
     std::array<Wortplatz, 20> plaetze{};
     plaetze[0] = platz(Hunderte[1]);
     plaetze[1] = platz(EinWort.ansicht());
@@ -69,20 +64,27 @@ inline constexpr std::array<Wortplatz, 20> EinsPlaetze = [] {
         plaetze[d] = platz("eine"_kt.ansicht());
     }
     return plaetze;
-}();
+}
 
-// The power word of place d after a group of value 0 (none), 1 (singular)
-// and 2 to 999 (plural).
-inline constexpr std::array<std::array<Wortplatz, 3>, 20> StufenPlaetze = [] {
+constexpr std::array<std::array<Wortplatz, 3>, 20> stufenPlaetze()
+{
     std::array<std::array<Wortplatz, 3>, 20> plaetze{};
     for (std::size_t d = 0; d < plaetze.size(); ++d) {
-        if (!passtInPlatz(StufeEinzahl[d].ansicht()) || !passtInPlatz(StufeMehrzahl[d].ansicht())) {
-            throw "Stufenwort zu lang für seinen Platz";
-        }
         plaetze[d] = {Wortplatz{}, platz(StufeEinzahl[d].ansicht()), platz(StufeMehrzahl[d].ansicht())};
     }
     return plaetze;
-}();
+}
+
+// The words of 0 to 999, as Hunderter forms them.
+inline constexpr std::array<Wortplatz, 1000> HunderterPlaetze = hunderterPlaetze();
+
+// A group of value 1 in place d: «eins» at the end, «ein» before «tausend»,
+// «eine» before the power words from «Million» up.
+inline constexpr std::array<Wortplatz, 20> EinsPlaetze = einsPlaetze();
+
+// The power word of place d after a group of value 0 (none), 1 (singular)
+// and 2 to 999 (plural).
+inline constexpr std::array<std::array<Wortplatz, 3>, 20> StufenPlaetze = stufenPlaetze();
 
 inline constexpr Wortplatz UngueltigeZahlPlatz = platz("ungültige Zahl"_kt.ansicht());
 inline constexpr Wortplatz ZuGrosseZahlPlatz = platz("zu große Zahl"_kt.ansicht());

@@ -59,7 +59,7 @@ public:
     explicit ListenSenke(Zeilenliste& ausgabe) : ausgabe_(ausgabe) {}
 
     char* zeileBeginnen() { return puffer_.data(); }
-    void zeileBeenden(char* ende)
+    void zeileBeenden(const char* ende)
     {
         ausgabe_.Anhaengen(KurzText{std::string_view(puffer_.data(), static_cast<std::size_t>(ende - puffer_.data()))});
     }

@@ -5,9 +5,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
-#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "Zeilensenke.h"
 
@@ -21,39 +20,28 @@ class Zeilenpuffer {
 public:
     char* zeileBeginnen()
     {
-        if (kapazitaet_ - stand_ < Zeilenraum) {
-            wachsen();
+        if (daten_.size() - stand_ < Zeilenraum) {
+            // Only growth writes the new room, once.
+            daten_.resize(daten_.size() * 2 + Zeilenraum);
         }
-        return daten_.get() + stand_;
+        return daten_.data() + stand_;
     }
 
-    void zeileBeenden(char* ende)
+    void zeileBeenden(const char* ende)
     {
-        stand_ = static_cast<std::size_t>(ende - daten_.get());
+        stand_ = static_cast<std::size_t>(ende - daten_.data());
         daten_[stand_++] = '\n';
     }
 
     // The lines so far in Windows-1252, each ended by '\n'.
-    [[nodiscard]] std::string_view text() const { return {daten_.get(), stand_}; }
+    [[nodiscard]] std::string_view text() const { return {daten_.data(), stand_}; }
 
     // Keeps the storage.
     void leeren() { stand_ = 0; }
 
 private:
-    void wachsen()
-    {
-        const std::size_t neu = kapazitaet_ * 2 + Zeilenraum;
-        auto groesser = std::make_unique_for_overwrite<char[]>(neu);
-        if (stand_ > 0) {
-            std::memcpy(groesser.get(), daten_.get(), stand_);
-        }
-        daten_ = std::move(groesser);
-        kapazitaet_ = neu;
-    }
-
-    std::unique_ptr<char[]> daten_;
+    std::vector<char> daten_;
     std::size_t stand_ = 0;
-    std::size_t kapazitaet_ = 0;
 };
 static_assert(Zeilensenke<Zeilenpuffer>);
 

@@ -100,11 +100,11 @@ public:
         return puffer_.data() + Waechter;
     }
 
-    void zeileBeenden(char* ende)
+    void zeileBeenden(const char* ende)
     {
         EXPECT_TRUE(offen_) << "Zeile beendet, die nicht begonnen war";
         offen_ = false;
-        char* anfang = puffer_.data() + Waechter;
+        const char* anfang = puffer_.data() + Waechter;
         ASSERT_GE(ende, anfang);
         ASSERT_LE(ende - anfang, 254);
         EXPECT_TRUE(std::all_of(puffer_.begin(), puffer_.begin() + Waechter, [](char c) { return c == Muster; }))
@@ -178,10 +178,8 @@ void pruefen(const std::string& text, bool flagVorher)
     SCOPED_TRACE("«" + KurzText{text}.alsUtf8() + "» (" + std::to_string(text.size()) + " Zeichen)");
     ASSERT_EQ(v.senke, v.erwartet);
     ASSERT_EQ(v.liste, v.erwartet);
-    std::vector<std::string> nurZeilen;
-    for (const Uebergabe& u : v.erwartet) {
-        nurZeilen.push_back(u.first);
-    }
+    std::vector<std::string> nurZeilen(v.erwartet.size());
+    std::transform(v.erwartet.begin(), v.erwartet.end(), nurZeilen.begin(), [](const Uebergabe& u) { return u.first; });
     ASSERT_EQ(v.puffer, nurZeilen);
 }
 
@@ -206,7 +204,7 @@ std::string zufallstext(std::mt19937& zufall)
 
     std::string text;
     if (bis(20) == 0) {
-        text.assign(static_cast<std::size_t>(200 + bis(60)), 'x');
+        text.assign(200U + static_cast<std::size_t>(bis(60)), 'x');
     }
     const int dichte = bis(3); // 0: digits only
     for (const char ziffer : ziffern) {
