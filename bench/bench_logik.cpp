@@ -9,8 +9,10 @@
 
 #include "KurzText.h"
 #include "WorteInZahl.h"
+#include "WorteSchreiben.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
+#include "Zeilenpuffer.h"
 #include "Zufallsgenerator.h"
 #include "ZufallsZahl.h"
 
@@ -41,7 +43,7 @@ void ZahlInWorteZwoelfstellig(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         zeilen.leeren();
-        lesoplan::ZahlInWorte(zahlen[i++ % zahlen.size()], zeilen, flag);
+        lesoplan::ZahlInWorte(zahlen[i++ % 1024], zeilen, flag);
         benchmark::DoNotOptimize(zeilen.zeilen().data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -63,6 +65,38 @@ void ZahlInWorteFest(benchmark::State& state, const std::string& text)
 // The longest line that twelve digits give, and sixty digits in three lines.
 BENCHMARK_CAPTURE(ZahlInWorteFest, SiebenmalZwoelf, std::string("777 777 777 777"));
 BENCHMARK_CAPTURE(ZahlInWorteFest, Sechzigstellig, std::string(60, '7'));
+
+// The same through the sink, into a reused buffer: the game's tasks carry
+// blanks between their groups, so their digits are gathered one by one.
+void WorteSchreibenZwoelfstellig(benchmark::State& state)
+{
+    const std::vector<KurzText> zahlen = aufgaben(1024);
+    lesoplan::Zeilenpuffer puffer;
+    bool flag = false;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        puffer.leeren();
+        lesoplan::WorteSchreiben(zahlen[i++ % 1024], puffer, flag);
+        benchmark::DoNotOptimize(puffer.text().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(WorteSchreibenZwoelfstellig);
+
+void WorteSchreibenFest(benchmark::State& state, const std::string& text)
+{
+    const KurzText zahl{text};
+    lesoplan::Zeilenpuffer puffer;
+    bool flag = false;
+    for (auto _ : state) {
+        puffer.leeren();
+        lesoplan::WorteSchreiben(zahl, puffer, flag);
+        benchmark::DoNotOptimize(puffer.text().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(WorteSchreibenFest, SiebenmalZwoelf, std::string("777 777 777 777"));
+BENCHMARK_CAPTURE(WorteSchreibenFest, Sechzigstellig, std::string(60, '7'));
 
 // The words of each number, the game's lines joined as they come.
 std::vector<std::string> worteVon(const std::vector<KurzText>& zahlen)
