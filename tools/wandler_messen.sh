@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The converter beside ICU's German spell-out, n2words (run with node) and
-# the floor of a plain copy of the finished words: RUNS rounds (default 9),
+# the floor of a plain copy of the finished words: RUNS rounds (default 15),
 # each one run of lesoplan-gegen-icu and one of bench/n2words.mjs straight
 # after each other, so that a slow moment of the machine falls on all of
 # them. Prints each figure's median with its lowest and highest value and
@@ -13,7 +13,7 @@
 # npm registry into build/n2words, never into the sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runden=${RUNS:-9}
+runden=${RUNS:-15}
 # Debian packs npm apart from node; some node packages bring it along.
 bash tools/einrichten.sh nodejs >/dev/null
 command -v npm >/dev/null || bash tools/einrichten.sh npm >/dev/null
@@ -49,14 +49,14 @@ END {
     printf "\n%d Stellen\n", s
     for (i = 1; i <= 5; ++i) {
       name = namen[i] "/" s
-      printf "  %-18s %8.1f  (%.1f – %.1f)\n", name, median(zeit[name]), unten, oben
+      printf "  %-26s %8.1f  (%.1f – %.1f)\n", name, median(zeit[name]), unten, oben
     }
     split("Icu/LesoplanPuffer Icu/Lesoplan N2words/LesoplanPuffer LesoplanPuffer/Memcpy", paare, " ")
     for (p = 1; p <= 4; ++p) {
       split(paare[p], teil, "/")
       liste = ""
       for (r = 1; r <= n; ++r) liste = liste " " wert[r, teil[1] "/" s] / wert[r, teil[2] "/" s]
-      printf "  %-24s %6.1f  (%.1f – %.1f)\n", teil[1] " ÷ " teil[2], median(liste), unten, oben
+      printf "  %-27s %8.1f  (%.1f – %.1f)\n", teil[1] " ÷ " teil[2], median(liste), unten, oben
     }
   }
 }' "$ordner/alle.csv"
