@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Ablagedatei.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lesoplan {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> variable(const char* name)
+{
+    const char* wert = std::getenv(name);
+    return wert == nullptr ? std::nullopt : std::optional<std::string>(wert);
+}
+
+bool brauchbar(const std::optional<std::string>& pfad)
+{
+    return pfad && !pfad->empty() && fs::path(*pfad).is_absolute();
+}
+
+std::string nichtLesbar(const fs::path& pfad)
+{
+    return "Kann Datei " + pfad.string() + " nicht öffnen";
+}
+
+std::string zuGross(const fs::path& pfad)
+{
+    return "Datei " + pfad.string() + " ist zu groß";
+}
+
+// Closes the descriptor on every way out.
+class Datei {
+public:
+    explicit Datei(int fd) : fd_(fd) {}
+    Datei(const Datei&) = delete;
+    Datei& operator=(const Datei&) = delete;
+    ~Datei()
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    [[nodiscard]] int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The whole file, or the message why not. The name is looked at before it is
+// opened, since opening a pipe would wait for a writer and opening a device
+// can do things; the open file is looked at again, in case the name was
+// swapped meanwhile.
+std::string inhaltLesen(const fs::path& pfad, std::string& inhalt)
+{
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return nichtLesbar(pfad);
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > GroessteAblage) {
+        return zuGross(pfad);
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg, hicpp-vararg)
+    const Datei datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (datei.fd() < 0 || ::fstat(datei.fd(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return nichtLesbar(pfad);
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > GroessteAblage) {
+        return zuGross(pfad);
+    }
+    // One byte more than allowed tells a file that grew since.
+    inhalt.resize(GroessteAblage + 1);
+    std::size_t gelesen = 0;
+    while (gelesen < inhalt.size()) {
+        const ssize_t teil = ::read(datei.fd(), inhalt.data() + gelesen, inhalt.size() - gelesen);
+        if (teil < 0 && errno == EINTR) {
+            continue;
+        }
+        if (teil < 0) {
+            return nichtLesbar(pfad);
+        }
+        if (teil == 0) {
+            break;
+        }
+        gelesen += static_cast<std::size_t>(teil);
+    }
+    if (gelesen > GroessteAblage) {
+        return zuGross(pfad);
+    }
+    inhalt.resize(gelesen);
+    return {};
+}
+
+bool zeileZuLang(std::string_view inhalt)
+{
+    while (!inhalt.empty()) {
+        const std::size_t umbruch = inhalt.find('\n');
+        if ((umbruch == std::string_view::npos ? inhalt.size() : umbruch) > LaengsteAblagezeile) {
+            return true;
+        }
+        inhalt.remove_prefix(umbruch == std::string_view::npos ? inhalt.size() : umbruch + 1);
+    }
+    return false;
+}
+
+} // namespace
+
+Umgebung Umgebung::desProzesses()
+{
+    return Umgebung{variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_CONFIG_DIRS")};
+}
+
+std::vector<fs::path> ablageOrte(const fs::path& programmordner, const Umgebung& umgebung)
+{
+    std::vector<fs::path> orte;
+    if (programmordner.is_absolute()) {
+        orte.push_back(programmordner / Ablagename);
+    }
+    if (brauchbar(umgebung.xdgConfigHome)) {
+        orte.push_back(fs::path(*umgebung.xdgConfigHome) / "lesoplan" / Ablagename);
+    } else if (brauchbar(umgebung.home)) {
+        orte.push_back(fs::path(*umgebung.home) / ".config" / "lesoplan" / Ablagename);
+    }
+    const std::string ordner =
+        umgebung.xdgConfigDirs && !umgebung.xdgConfigDirs->empty() ? *umgebung.xdgConfigDirs : "/etc/xdg";
+    std::string_view rest(ordner);
+    while (!rest.empty()) {
+        const std::size_t trenner = rest.find(':');
+        const std::optional<std::string> einer(std::string(rest.substr(0, trenner)));
+        rest.remove_prefix(trenner == std::string_view::npos ? rest.size() : trenner + 1);
+        if (brauchbar(einer)) {
+            orte.push_back(fs::path(*einer) / "lesoplan" / Ablagename);
+        }
+    }
+    return orte;
+}
+
+std::optional<fs::path> ablageFinden(const fs::path& programmordner, const Umgebung& umgebung)
+{
+    for (const fs::path& ort : ablageOrte(programmordner, umgebung)) {
+        struct stat info {};
+        // Only a name that is plainly not there lets the search go on; a
+        // folder that may not be searched could hide the file meant.
+        if (::lstat(ort.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR)) {
+            return ort;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Ablage::meldungen() const
+{
+    std::vector<std::string> alle;
+    for (const std::string* meldung : {&dateifehler, &inhaltsfehler}) {
+        if (!meldung->empty()) {
+            alle.push_back(*meldung);
+        }
+    }
+    return alle;
+}
+
+Ablage ablageLesen(const fs::path& pfad)
+{
+    Ablage ablage;
+    struct stat info {};
+    if (::lstat(pfad.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        return ablage;
+    }
+    ablage.pfad = pfad;
+    std::string inhalt;
+    ablage.dateifehler = inhaltLesen(pfad, inhalt);
+    if (ablage.dateifehler.empty() && zeileZuLang(inhalt)) {
+        ablage.dateifehler = "Zeile zu lang";
+    }
+    if (ablage.dateifehler.empty()) {
+        Auswertung auswertung = einstellungenAuswerten(inhalt, pfad.string());
+        ablage.einstellungen = auswertung.einstellungen;
+        ablage.inhaltsfehler = std::move(auswertung.meldung);
+    }
+    return ablage;
+}
+
+Ablage ablageSuchenUndLesen(const fs::path& programmordner, const Umgebung& umgebung)
+{
+    const auto gefunden = ablageFinden(programmordner, umgebung);
+    return gefunden ? ablageLesen(*gefunden) : Ablage{};
+}
+
+} // namespace lesoplan

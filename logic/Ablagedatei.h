@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Einstellungen.h"
+
+// Finding and reading the settings file ABLAGE.INI. Nothing here ever writes
+// to a settings file or its folder.
+namespace lesoplan {
+
+inline constexpr std::string_view Ablagename = "ABLAGE.INI";
+
+// No real settings file comes near this; a bigger one is refused unread, so
+// that a mistake cannot hold up the start.
+inline constexpr std::uintmax_t GroessteAblage = std::uintmax_t{1} << 20;
+
+// A line of this many bytes or more, without its line break, is too long.
+inline constexpr std::size_t LaengsteAblagezeile = 4095;
+
+// The environment variables the lookup depends on; absent when not set.
+struct Umgebung {
+    std::optional<std::string> home;
+    std::optional<std::string> xdgConfigHome;
+    std::optional<std::string> xdgConfigDirs;
+
+    [[nodiscard]] static Umgebung desProzesses();
+};
+
+// Where a settings file is looked for, first place first: beside the
+// executable, then $XDG_CONFIG_HOME/lesoplan (default ~/.config/lesoplan),
+// then lesoplan in each folder of $XDG_CONFIG_DIRS (default /etc/xdg).
+// Relative paths, in the variables or as `programmordner`, are skipped, so
+// that the current folder never decides which file is read.
+[[nodiscard]] std::vector<std::filesystem::path> ablageOrte(const std::filesystem::path& programmordner,
+                                                            const Umgebung& umgebung);
+
+// The first of the places where something of that name is: also a folder or
+// a broken link, which is then reported rather than passed over.
+[[nodiscard]] std::optional<std::filesystem::path> ablageFinden(const std::filesystem::path& programmordner,
+                                                                const Umgebung& umgebung);
+
+// What came of reading one settings file.
+struct Ablage {
+    // The file that was read; empty when there was none.
+    std::filesystem::path pfad;
+    // The defaults when the file could not be read.
+    Einstellungen einstellungen;
+    // The file could not be read at all: «Kann Datei … nicht öffnen»,
+    // «Datei … ist zu groß» or «Zeile zu lang». Otherwise empty.
+    std::string dateifehler;
+    // Lines in [Aufgaben] that were not understood (Auswertung::meldung).
+    std::string inhaltsfehler;
+
+    // Each message to show, UTF-8, without a closing full stop.
+    [[nodiscard]] std::vector<std::string> meldungen() const;
+};
+
+// Reads the settings file at `pfad`. Nothing there is no error; anything there
+// that is not a plain file that can be read (a folder, a pipe, a device, a
+// broken link or a loop of links) is reported as not openable. The size is
+// checked before anything is read.
+[[nodiscard]] Ablage ablageLesen(const std::filesystem::path& pfad);
+
+// ablageFinden, then ablageLesen of what it found.
+[[nodiscard]] Ablage ablageSuchenUndLesen(const std::filesystem::path& programmordner, const Umgebung& umgebung);
+
+} // namespace lesoplan

@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Einstellungen.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <vector>
+
+#include "Cp1252.h"
+
+namespace lesoplan {
+
+namespace {
+
+// A box with hundreds of lines helps nobody; the first few show what is wrong.
+constexpr std::size_t GezeigteFehler = 5;
+// Characters of a bad line shown in the message.
+constexpr std::size_t GezeigteZeichen = 60;
+
+constexpr std::string_view Leerraum = " \t\r\f\v";
+
+constexpr std::string_view ErlaubtStellen = "erlaubt sind 1 bis 18 Stellen, zum Beispiel „Stellen=3-6“";
+constexpr std::string_view ErlaubtStellenFolge =
+    "erlaubt sind 1 bis 18 Stellen, die kleinere Zahl zuerst, zum Beispiel „Stellen=3-6“";
+constexpr std::string_view ErlaubtSchreibweise =
+    "erlaubt sind „Lesoplan“ und „Duden“, zum Beispiel „Schreibweise=Duden“";
+constexpr std::string_view ErlaubtUebung =
+    "erlaubt sind „lesen“, „hoeren“ und „schreiben“, zum Beispiel „Uebung=hoeren“";
+constexpr std::string_view ErlaubtKontrast = "erlaubt sind „normal“ und „hoch“, zum Beispiel „Kontrast=hoch“";
+constexpr std::string_view ErlaubtSchluessel =
+    "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Uebung und Kontrast, "
+    "zum Beispiel „Stellen=3-6“";
+
+std::string_view getrimmt(std::string_view text)
+{
+    const std::size_t anfang = text.find_first_not_of(Leerraum);
+    if (anfang == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(anfang, text.find_last_not_of(Leerraum) - anfang + 1);
+}
+
+bool istUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t folge = 0;
+        char32_t cp = 0;
+        char32_t minimum = 0;
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            folge = 1, cp = b0 & 0x1FU, minimum = 0x80;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            folge = 2, cp = b0 & 0x0FU, minimum = 0x800;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            folge = 3, cp = b0 & 0x07U, minimum = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + folge >= text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= folge; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xC0U) != 0x80U) {
+                return false;
+            }
+            cp = (cp << 6U) | (b & 0x3FU);
+        }
+        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return false;
+        }
+        i += folge + 1;
+    }
+    return true;
+}
+
+// A file written on an old school PC is Windows-1252; a line that is not
+// UTF-8 is taken as that, so a file edited on both kinds of machine works too.
+std::string alsUtf8(std::string_view zeile)
+{
+    return istUtf8(zeile) ? std::string(zeile) : cp1252::nachUtf8(zeile);
+}
+
+// Lower case, and the umlauts and ß spelt out, so that "Übung", "UEBUNG" and
+// "uebung" are the same name.
+std::string gefaltet(std::string_view utf8)
+{
+    std::string ergebnis;
+    ergebnis.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (c >= 'A' && c <= 'Z') {
+            ergebnis.push_back(static_cast<char>(c - 'A' + 'a'));
+            continue;
+        }
+        if (c == '\xC3' && i + 1 < utf8.size()) {
+            const std::string_view ersatz = [](char zweites) -> std::string_view {
+                switch (zweites) {
+                case '\x84':
+                case '\xA4':
+                    return "ae";
+                case '\x96':
+                case '\xB6':
+                    return "oe";
+                case '\x9C':
+                case '\xBC':
+                    return "ue";
+                case '\x9F':
+                    return "ss";
+                default:
+                    return {};
+                }
+            }(utf8[i + 1]);
+            if (!ersatz.empty()) {
+                ergebnis += ersatz;
+                ++i;
+                continue;
+            }
+        }
+        ergebnis.push_back(c);
+    }
+    return ergebnis;
+}
+
+// The line as the teacher wrote it, for the message: control characters
+// would upset the box, and a very long line would fill the screen.
+std::string zumZeigen(std::string_view utf8)
+{
+    std::string ergebnis;
+    std::size_t zeichen = 0;
+    for (const char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool neuesZeichen = (b & 0xC0U) != 0x80U;
+        if (neuesZeichen && ++zeichen > GezeigteZeichen) {
+            ergebnis += "…";
+            break;
+        }
+        if (b == '\t') {
+            ergebnis.push_back(' ');
+        } else if (b < 0x20 || b == 0x7F) {
+            ergebnis.push_back('?');
+        } else {
+            ergebnis.push_back(c);
+        }
+    }
+    return ergebnis;
+}
+
+std::optional<int> stellenzahl(std::string_view text)
+{
+    text = getrimmt(text);
+    int wert = 0;
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::from_chars(text.data(), text.data() + text.size(), wert);
+    return wert;
+}
+
+// "VON-BIS" or one number; the dash may be an en dash, as word processors
+// make it. Gives the text of what is allowed when the value is bad, and then
+// leaves the default, whatever an earlier line said.
+std::string_view stellenLesen(std::string wert, std::optional<Stellenbereich>& ziel)
+{
+    constexpr std::string_view Halbgeviertstrich = "–";
+    for (std::size_t stelle = wert.find(Halbgeviertstrich); stelle != std::string::npos;
+         stelle = wert.find(Halbgeviertstrich)) {
+        wert.replace(stelle, Halbgeviertstrich.size(), "-");
+    }
+    const std::size_t strich = wert.find('-');
+    const std::string_view ganz(wert);
+    const auto von = stellenzahl(ganz.substr(0, strich));
+    const auto bis = strich == std::string::npos ? von : stellenzahl(ganz.substr(strich + 1));
+    ziel.reset();
+    if (!von || !bis || *von < WenigsteStellen || *bis > MeisteStellen) {
+        return ErlaubtStellen;
+    }
+    if (*von > *bis) {
+        return ErlaubtStellenFolge;
+    }
+    ziel = Stellenbereich{*von, *bis};
+    return {};
+}
+
+// One of the names in `wahl`; the first of them is the default.
+template <typename Wert, std::size_t N>
+std::string_view wahlLesen(const std::string& wert, const std::array<std::pair<std::string_view, Wert>, N>& wahl,
+                           std::string_view erlaubt, Wert& ziel)
+{
+    for (const auto& [name, moeglich] : wahl) {
+        if (wert == name) {
+            ziel = moeglich;
+            return {};
+        }
+    }
+    ziel = wahl.front().second;
+    return erlaubt;
+}
+
+// Applies one line "Name=Wert" of [Aufgaben]; gives what is allowed when the
+// line cannot be used.
+std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellungen)
+{
+    const std::size_t gleich = angabe.find('=');
+    if (gleich == std::string_view::npos) {
+        return ErlaubtSchluessel;
+    }
+    const std::string name = gefaltet(getrimmt(angabe.substr(0, gleich)));
+    const std::string wert = gefaltet(getrimmt(angabe.substr(gleich + 1)));
+    if (name == "stellen") {
+        return stellenLesen(wert, einstellungen.stellen);
+    }
+    if (name == "schreibweise") {
+        constexpr std::array<std::pair<std::string_view, Schreibweise>, 2> wahl{{
+            {"lesoplan", Schreibweise::Lesoplan},
+            {"duden", Schreibweise::Duden},
+        }};
+        return wahlLesen(wert, wahl, ErlaubtSchreibweise, einstellungen.schreibweise);
+    }
+    if (name == "uebung") {
+        constexpr std::array<std::pair<std::string_view, Uebung>, 3> wahl{{
+            {"lesen", Uebung::Lesen},
+            {"hoeren", Uebung::Hoeren},
+            {"schreiben", Uebung::Schreiben},
+        }};
+        return wahlLesen(wert, wahl, ErlaubtUebung, einstellungen.uebung);
+    }
+    if (name == "kontrast") {
+        constexpr std::array<std::pair<std::string_view, Kontrast>, 2> wahl{{
+            {"normal", Kontrast::Normal},
+            {"hoch", Kontrast::Hoch},
+        }};
+        return wahlLesen(wert, wahl, ErlaubtKontrast, einstellungen.kontrast);
+    }
+    return ErlaubtSchluessel;
+}
+
+} // namespace
+
+Auswertung einstellungenAuswerten(std::string_view text, std::string_view dateiname)
+{
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (text.starts_with(Bom)) {
+        text.remove_prefix(Bom.size());
+    }
+    Auswertung auswertung;
+    Einstellungen& einstellungen = auswertung.einstellungen;
+    std::vector<std::string> fehler;
+    std::size_t weitereFehler = 0;
+    bool inAufgaben = false;
+    std::size_t nummer = 0;
+    while (!text.empty()) {
+        const std::size_t umbruch = text.find('\n');
+        const std::string_view roh = text.substr(0, umbruch);
+        text.remove_prefix(umbruch == std::string_view::npos ? text.size() : umbruch + 1);
+        ++nummer;
+
+        const std::string zeile = alsUtf8(roh);
+        const std::string_view inhalt = getrimmt(std::string_view(zeile).substr(0, zeile.find_first_of(";#")));
+        if (inhalt.empty()) {
+            continue;
+        }
+        std::string_view erlaubt;
+        if (inhalt.front() == '[' && inhalt.back() == ']') {
+            inAufgaben = gefaltet(getrimmt(inhalt.substr(1, inhalt.size() - 2))) == "aufgaben";
+        } else if (inAufgaben) {
+            erlaubt = angabeLesen(inhalt, einstellungen);
+        }
+        if (erlaubt.empty()) {
+            continue;
+        }
+        if (fehler.size() == GezeigteFehler) {
+            ++weitereFehler;
+            continue;
+        }
+        fehler.push_back(std::string(dateiname) + ", Zeile " + std::to_string(nummer) + ": „" +
+                         zumZeigen(getrimmt(zeile)) + "“ – " + std::string(erlaubt));
+    }
+    for (const std::string& eine : fehler) {
+        if (!auswertung.meldung.empty()) {
+            auswertung.meldung += ".\n";
+        }
+        auswertung.meldung += eine;
+    }
+    if (weitereFehler > 0) {
+        auswertung.meldung += ".\nDazu " + std::to_string(weitereFehler) +
+                              (weitereFehler == 1 ? " weitere fehlerhafte Zeile" : " weitere fehlerhafte Zeilen");
+    }
+    return auswertung;
+}
+
+} // namespace lesoplan

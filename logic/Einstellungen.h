@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a teacher sets in the section [Aufgaben] of ABLAGE.INI.
+namespace lesoplan {
+
+inline constexpr int WenigsteStellen = 1;
+inline constexpr int MeisteStellen = 18;
+
+// The tasks' number of digits, WenigsteStellen <= von <= bis <= MeisteStellen.
+struct Stellenbereich {
+    int von = WenigsteStellen;
+    int bis = MeisteStellen;
+    friend bool operator==(const Stellenbereich&, const Stellenbereich&) = default;
+};
+
+// Whose spelling the words follow: the game's own or the Duden's.
+enum class Schreibweise { Lesoplan, Duden };
+
+// What the pupil does with a task: read the words, hear them, or write them.
+enum class Uebung { Lesen, Hoeren, Schreiben };
+
+enum class Kontrast { Normal, Hoch };
+
+// Without a file, or with a file that says nothing, these are the classic game.
+struct Einstellungen {
+    // Absent: the game's own generator with its 2 to 12 digits.
+    std::optional<Stellenbereich> stellen;
+    Schreibweise schreibweise = Schreibweise::Lesoplan;
+    Uebung uebung = Uebung::Lesen;
+    Kontrast kontrast = Kontrast::Normal;
+    friend bool operator==(const Einstellungen&, const Einstellungen&) = default;
+};
+
+// The settings read from a file's text, and what in [Aufgaben] could not be
+// understood.
+struct Auswertung {
+    Einstellungen einstellungen;
+    // Empty when every line was understood. Otherwise one text, UTF-8, that
+    // names `dateiname`, each bad line's number and text and what is allowed
+    // there, one line each, without a closing full stop: the error box and
+    // the warning on standard error add that.
+    std::string meldung;
+};
+
+// Reads the section [Aufgaben] of an INI text, UTF-8 or Windows-1252 line by
+// line. A bad line leaves its key at the default and every good line applies;
+// other sections and lines before the first section are not looked at.
+[[nodiscard]] Auswertung einstellungenAuswerten(std::string_view text, std::string_view dateiname);
+
+} // namespace lesoplan

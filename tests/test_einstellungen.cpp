@@ -1,0 +1,619 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The teacher's settings: what the section [Aufgaben] of ABLAGE.INI may say,
+// where the file is looked for, and which files are read at all.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Ablagedatei.h"
+#include "Einstellungen.h"
+
+namespace fs = std::filesystem;
+using lesoplan::Ablage;
+using lesoplan::Einstellungen;
+using lesoplan::Kontrast;
+using lesoplan::Schreibweise;
+using lesoplan::Stellenbereich;
+using lesoplan::Uebung;
+using lesoplan::Umgebung;
+
+namespace {
+
+lesoplan::Auswertung auswerten(const std::string& text)
+{
+    return lesoplan::einstellungenAuswerten(text, "ABLAGE.INI");
+}
+
+Einstellungen mitStellen(int von, int bis)
+{
+    Einstellungen e;
+    e.stellen = Stellenbereich{von, bis};
+    return e;
+}
+Einstellungen mitSchreibweise(Schreibweise s)
+{
+    Einstellungen e;
+    e.schreibweise = s;
+    return e;
+}
+Einstellungen mitUebung(Uebung u)
+{
+    Einstellungen e;
+    e.uebung = u;
+    return e;
+}
+Einstellungen mitKontrast(Kontrast k)
+{
+    Einstellungen e;
+    e.kontrast = k;
+    return e;
+}
+
+std::string beschrieben(const Einstellungen& e)
+{
+    std::string text = e.stellen ? std::to_string(e.stellen->von) + "-" + std::to_string(e.stellen->bis) : "-";
+    text += e.schreibweise == Schreibweise::Duden ? " Duden" : " Lesoplan";
+    text += " Uebung " + std::to_string(static_cast<int>(e.uebung));
+    text += " Kontrast " + std::to_string(static_cast<int>(e.kontrast));
+    return text;
+}
+
+void schreiben(const fs::path& pfad, const std::string& inhalt)
+{
+    fs::create_directories(pfad.parent_path());
+    std::ofstream datei(pfad, std::ios::binary);
+    datei << inhalt;
+}
+
+// A folder of the test's own, removed with everything in it.
+class Ordner {
+public:
+    Ordner()
+    {
+        std::string muster = (fs::temp_directory_path() / "einstellungen-XXXXXX").string();
+        if (::mkdtemp(muster.data()) == nullptr) {
+            std::abort();
+        }
+        pfad_ = muster;
+    }
+    Ordner(const Ordner&) = delete;
+    Ordner& operator=(const Ordner&) = delete;
+    ~Ordner()
+    {
+        std::error_code egal;
+        fs::remove_all(pfad_, egal);
+    }
+    [[nodiscard]] const fs::path& pfad() const { return pfad_; }
+
+private:
+    fs::path pfad_;
+};
+
+} // namespace
+
+// ----------------------------------------------------------------------------
+// The text of the file
+
+TEST(Einstellungen, FilesThatSayNothingInAufgabenGiveTheClassicGameSilently)
+{
+    const std::vector<std::string> texte = {
+        "",
+        "\n\n\r\n",
+        "; nur ein Kommentar\n# noch einer\n",
+        "[Zufall]\nStellen=12\nNullen=8\n",
+        "Stellen=40\nFarbe=rot\n[Andere]\nSchreibweise=Quatsch\n",
+        "[Aufgabenliste]\nStellen=99\n",
+        "[Aufgaben]\n",
+        "[Aufgaben]\n; Stellen=40\n   # Farbe=rot\n",
+        std::string("\x00\xff\x1a\r\n\n\n", 7),
+    };
+    for (const std::string& text : texte) {
+        const auto auswertung = auswerten(text);
+        EXPECT_EQ(auswertung.einstellungen, Einstellungen{}) << "«" << text << "»";
+        EXPECT_EQ(auswertung.meldung, "") << "«" << text << "»";
+    }
+}
+
+TEST(Einstellungen, EveryKeysGoodValuesApply)
+{
+    const std::vector<std::pair<std::string, Einstellungen>> faelle = {
+        {"Stellen=3-6", mitStellen(3, 6)},
+        {"Stellen=12", mitStellen(12, 12)},
+        {"Stellen=1-18", mitStellen(1, 18)},
+        {"Stellen=18", mitStellen(18, 18)},
+        {"Stellen=1", mitStellen(1, 1)},
+        {"Stellen=5-5", mitStellen(5, 5)},
+        {"Stellen=03-06", mitStellen(3, 6)},
+        {"Stellen = 3 - 6", mitStellen(3, 6)},
+        {"Stellen=3–6", mitStellen(3, 6)}, // an en dash, as a word processor makes it
+        {"stellen=4", mitStellen(4, 4)},
+        {"STELLEN=4", mitStellen(4, 4)},
+        {"\tStellen\t=\t4\t\r", mitStellen(4, 4)},
+        {"  Stellen=4  ; bis Tausender", mitStellen(4, 4)},
+        {"Stellen=4# bis Tausender", mitStellen(4, 4)},
+        {"Schreibweise=Duden", mitSchreibweise(Schreibweise::Duden)},
+        {"schreibweise = DUDEN", mitSchreibweise(Schreibweise::Duden)},
+        {"Schreibweise=Lesoplan", mitSchreibweise(Schreibweise::Lesoplan)},
+        {"Uebung=lesen", mitUebung(Uebung::Lesen)},
+        {"Uebung=hoeren", mitUebung(Uebung::Hoeren)},
+        {"Übung=hören", mitUebung(Uebung::Hoeren)},
+        {"ÜBUNG=HÖREN", mitUebung(Uebung::Hoeren)},
+        {"UEBUNG=Schreiben", mitUebung(Uebung::Schreiben)},
+        {"Kontrast=hoch", mitKontrast(Kontrast::Hoch)},
+        {"KONTRAST = Normal", mitKontrast(Kontrast::Normal)},
+    };
+    for (const auto& [zeile, erwartet] : faelle) {
+        const auto auswertung = auswerten("[Aufgaben]\n" + zeile + "\n");
+        EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet)) << "«" << zeile << "»";
+        EXPECT_EQ(auswertung.meldung, "") << "«" << zeile << "»";
+    }
+}
+
+TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllowed)
+{
+    const std::string stellen = "erlaubt sind 1 bis 18 Stellen, zum Beispiel „Stellen=3-6“";
+    const std::string schreibweise = "erlaubt sind „Lesoplan“ und „Duden“, zum Beispiel „Schreibweise=Duden“";
+    const std::string uebung = "erlaubt sind „lesen“, „hoeren“ und „schreiben“, zum Beispiel „Uebung=hoeren“";
+    const std::string kontrast = "erlaubt sind „normal“ und „hoch“, zum Beispiel „Kontrast=hoch“";
+    const std::string schluessel =
+        "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Uebung und "
+        "Kontrast, zum Beispiel „Stellen=3-6“";
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"Stellen=1-40", stellen},
+        {"Stellen=0", stellen},
+        {"Stellen=19", stellen},
+        {"Stellen=0-5", stellen},
+        {"Stellen=", stellen},
+        {"Stellen=drei", stellen},
+        {"Stellen=3-", stellen},
+        {"Stellen=-6", stellen},
+        {"Stellen=3-4-5", stellen},
+        {"Stellen=+3", stellen},
+        {"Stellen=3.5", stellen},
+        {"Stellen=3,6", stellen},
+        {"Stellen=100", stellen},
+        {"Stellen=99999999999999999999999", stellen},
+        {"Stellen=6-3", "erlaubt sind 1 bis 18 Stellen, die kleinere Zahl zuerst, zum Beispiel „Stellen=3-6“"},
+        {"Schreibweise=Rechtschreibung", schreibweise},
+        {"Schreibweise=", schreibweise},
+        {"Schreibweise=Duden Lesoplan", schreibweise},
+        {"Uebung=rechnen", uebung},
+        {"Übung=", uebung},
+        {"Kontrast=mittel", kontrast},
+        {"Farbe=rot", schluessel},
+        {"Stellen 3-6", schluessel},
+        {"=3-6", schluessel},
+        {"[Aufgaben", schluessel},
+    };
+    for (const auto& [zeile, erlaubt] : faelle) {
+        const auto auswertung = auswerten("[Aufgaben]\n" + zeile + "\n");
+        EXPECT_EQ(auswertung.einstellungen, Einstellungen{}) << "«" << zeile << "»";
+        std::string erwartet = "ABLAGE.INI, Zeile 2: „";
+        erwartet += zeile;
+        erwartet += "“ – ";
+        erwartet += erlaubt;
+        EXPECT_EQ(auswertung.meldung, erwartet) << "«" << zeile << "»";
+    }
+}
+
+// The error box adds the full stop to the message.
+TEST(Einstellungen, TheMessageNamesFileLineNumberLineAndWhatIsAllowed)
+{
+    const auto auswertung = auswerten("; Klasse 4b\r\n[Aufgaben]\r\n  Stellen=1-40   \r\n");
+    EXPECT_EQ(auswertung.meldung + ".",
+              "ABLAGE.INI, Zeile 3: „Stellen=1-40“ – erlaubt sind 1 bis 18 Stellen, zum Beispiel „Stellen=3-6“.");
+}
+
+TEST(Einstellungen, EveryGoodKeyAppliesBesideABadOne)
+{
+    const auto auswertung =
+        auswerten("[Aufgaben]\nStellen=1-40\nSchreibweise=Duden\nFarbe=rot\nKontrast=hoch\nUebung=schreiben\n");
+    Einstellungen erwartet;
+    erwartet.schreibweise = Schreibweise::Duden;
+    erwartet.kontrast = Kontrast::Hoch;
+    erwartet.uebung = Uebung::Schreiben;
+    EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet));
+    EXPECT_NE(auswertung.meldung.find("Zeile 2: „Stellen=1-40“"), std::string::npos) << auswertung.meldung;
+    EXPECT_NE(auswertung.meldung.find("Zeile 4: „Farbe=rot“"), std::string::npos) << auswertung.meldung;
+}
+
+// The last line of a key decides; when it is bad, the key is at its default,
+// as the message says, not at what an earlier line said.
+TEST(Einstellungen, TheLastLineOfAKeyDecides)
+{
+    const std::vector<std::pair<std::string, Einstellungen>> faelle = {
+        {"Stellen=3-5\nStellen=7", mitStellen(7, 7)},
+        {"Stellen=3-5\nStellen=40", Einstellungen{}},
+        {"Schreibweise=Duden\nSchreibweise=Rechtschreibung", Einstellungen{}},
+        {"Uebung=hoeren\nUebung=rechnen", Einstellungen{}},
+        {"Kontrast=hoch\nKontrast=mittel", Einstellungen{}},
+        {"Schreibweise=Duden\nSchreibweise=Lesoplan", Einstellungen{}},
+    };
+    for (const auto& [zeilen, erwartet] : faelle) {
+        EXPECT_EQ(beschrieben(auswerten("[Aufgaben]\n" + zeilen + "\n").einstellungen), beschrieben(erwartet))
+            << "«" << zeilen << "»";
+    }
+}
+
+TEST(Einstellungen, OnlyTheSectionAufgabenCountsWhereverItIsAndHoweverItIsWritten)
+{
+    const std::vector<std::pair<std::string, Einstellungen>> faelle = {
+        {"[aufgaben]\nStellen=4\n", mitStellen(4, 4)},
+        {"[ AUFGABEN ]\nStellen=4\n", mitStellen(4, 4)},
+        {"[Aufgaben] ; für die 3a\nStellen=4\n", mitStellen(4, 4)},
+        {"[Zufall]\nStellen=12\n[Aufgaben]\nStellen=4\n", mitStellen(4, 4)},
+        {"[Aufgaben]\nStellen=4\n[Zufall]\nStellen=99\nFarbe=rot\n", mitStellen(4, 4)},
+        {"[Aufgaben]\n[Zufall]\nStellen=99\n[Aufgaben]\nStellen=4\n", mitStellen(4, 4)},
+    };
+    for (const auto& [text, erwartet] : faelle) {
+        const auto auswertung = auswerten(text);
+        EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet)) << "«" << text << "»";
+        EXPECT_EQ(auswertung.meldung, "") << "«" << text << "»";
+    }
+}
+
+TEST(Einstellungen, AnOldWindows1252FileWorks)
+{
+    // «Größe», «für», «Übung=hören» and «grün» as an old Windows editor saves them.
+    const std::string text =
+        "; Gr\xF6\xDF"
+        "e der Zahlen f\xFCr die 3a\r\n"
+        "[Aufgaben]\r\n"
+        "\xDC"
+        "bung=h\xF6ren\r\n"
+        "Stellen=3\x96"
+        "5 ; mit Gedankenstrich\r\n"
+        "Farbe=gr\xFCn\r\n";
+    const auto auswertung = auswerten(text);
+    Einstellungen erwartet = mitStellen(3, 5);
+    erwartet.uebung = Uebung::Hoeren;
+    EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet));
+    EXPECT_EQ(auswertung.meldung,
+              "ABLAGE.INI, Zeile 5: „Farbe=grün“ – erlaubt sind in [Aufgaben] die Angaben "
+              "Stellen, Schreibweise, Uebung und Kontrast, zum Beispiel „Stellen=3-6“");
+}
+
+TEST(Einstellungen, UTF8WithAndWithoutByteOrderMarkWorks)
+{
+    for (const std::string anfang : {"", "\xEF\xBB\xBF"}) {
+        const auto auswertung = auswerten(anfang + "[Aufgaben]\nÜbung=hören\nSchreibweise=Duden ; für die 4b\n");
+        Einstellungen erwartet = mitSchreibweise(Schreibweise::Duden);
+        erwartet.uebung = Uebung::Hoeren;
+        EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet)) << anfang.size();
+        EXPECT_EQ(auswertung.meldung, "") << anfang.size();
+    }
+}
+
+// One box for the file, its lines one below the other, each but the last
+// with its full stop; the box is kept short however many lines are bad.
+TEST(Einstellungen, SeveralBadLinesMakeOneShortMessage)
+{
+    const std::vector<std::pair<int, std::string>> faelle = {
+        {2, "ABLAGE.INI, Zeile 2: „Farbe=1“ – x.\nABLAGE.INI, Zeile 3: „Farbe=2“ – x"},
+        {5,
+         "ABLAGE.INI, Zeile 2: „Farbe=1“ – x.\nABLAGE.INI, Zeile 3: „Farbe=2“ – x.\n"
+         "ABLAGE.INI, Zeile 4: „Farbe=3“ – x.\nABLAGE.INI, Zeile 5: „Farbe=4“ – x.\n"
+         "ABLAGE.INI, Zeile 6: „Farbe=5“ – x"},
+        {6,
+         "ABLAGE.INI, Zeile 2: „Farbe=1“ – x.\nABLAGE.INI, Zeile 3: „Farbe=2“ – x.\n"
+         "ABLAGE.INI, Zeile 4: „Farbe=3“ – x.\nABLAGE.INI, Zeile 5: „Farbe=4“ – x.\n"
+         "ABLAGE.INI, Zeile 6: „Farbe=5“ – x.\nDazu 1 weitere fehlerhafte Zeile"},
+        {40000,
+         "ABLAGE.INI, Zeile 2: „Farbe=1“ – x.\nABLAGE.INI, Zeile 3: „Farbe=2“ – x.\n"
+         "ABLAGE.INI, Zeile 4: „Farbe=3“ – x.\nABLAGE.INI, Zeile 5: „Farbe=4“ – x.\n"
+         "ABLAGE.INI, Zeile 6: „Farbe=5“ – x.\nDazu 39995 weitere fehlerhafte Zeilen"},
+    };
+    const std::string erlaubt = lesoplan::einstellungenAuswerten("[Aufgaben]\nFarbe=1\n", "").meldung;
+    const std::string allowed = erlaubt.substr(erlaubt.find("“ – ") + std::string("“ – ").size());
+    for (const auto& [anzahl, erwartet] : faelle) {
+        std::string text = "[Aufgaben]\n";
+        for (int i = 1; i <= anzahl; ++i) {
+            text += "Farbe=" + std::to_string(i) + "\n";
+        }
+        std::string meldung = auswerten(text).meldung;
+        for (std::size_t stelle = meldung.find(allowed); stelle != std::string::npos; stelle = meldung.find(allowed)) {
+            meldung.replace(stelle, allowed.size(), "x");
+        }
+        EXPECT_EQ(meldung, erwartet) << anzahl << " bad lines";
+    }
+}
+
+TEST(Einstellungen, ALongOrOddBadLineIsShownShortAndPlain)
+{
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"Farbe=" + std::string(100, 'x'), "Farbe=" + std::string(54, 'x') + "…"},
+        {"Farbe=" + std::string(54, 'x'), "Farbe=" + std::string(54, 'x')},
+        {"Farbe=" + std::string(60, '\xFC'), "Farbe=" +
+                                                 [] {
+                                                     std::string u;
+                                                     for (int i = 0; i < 54; ++i) {
+                                                         u += "ü";
+                                                     }
+                                                     return u;
+                                                 }() +
+                                                 "…"},
+        {std::string("Farbe=\x01\x1b[31mrot\x7f", 16), "Farbe=??[31mrot?"},
+        {"Farbe\t=\trot", "Farbe = rot"},
+        {std::string("Farbe=\0rot", 10), "Farbe=?rot"},
+    };
+    for (const auto& [zeile, gezeigt] : faelle) {
+        const std::string meldung = auswerten("[Aufgaben]\n" + zeile + "\n").meldung;
+        EXPECT_EQ(meldung.substr(0, meldung.find("“ – ")), "ABLAGE.INI, Zeile 2: „" + gezeigt) << "«" << zeile << "»";
+    }
+}
+
+// ----------------------------------------------------------------------------
+// Where the file is looked for
+
+TEST(AblageOrte, FollowTheExecutableAndTheEnvironment)
+{
+    struct Fall {
+        const char* name;
+        fs::path programmordner;
+        Umgebung umgebung;
+        std::vector<fs::path> erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"all set",
+         "/opt/lesoplan/bin",
+         {"/home/a", "/x/conf", "/d1:/d2"},
+         {"/opt/lesoplan/bin/ABLAGE.INI", "/x/conf/lesoplan/ABLAGE.INI", "/d1/lesoplan/ABLAGE.INI",
+          "/d2/lesoplan/ABLAGE.INI"}},
+        {"nothing set", "/usr/bin", {}, {"/usr/bin/ABLAGE.INI", "/etc/xdg/lesoplan/ABLAGE.INI"}},
+        {"only HOME",
+         "/usr/bin",
+         {"/home/a", std::nullopt, std::nullopt},
+         {"/usr/bin/ABLAGE.INI", "/home/a/.config/lesoplan/ABLAGE.INI", "/etc/xdg/lesoplan/ABLAGE.INI"}},
+        {"empty variables",
+         "/usr/bin",
+         {"/home/a", "", ""},
+         {"/usr/bin/ABLAGE.INI", "/home/a/.config/lesoplan/ABLAGE.INI", "/etc/xdg/lesoplan/ABLAGE.INI"}},
+        {"relative XDG_CONFIG_HOME",
+         "/usr/bin",
+         {"/home/a", "conf", std::nullopt},
+         {"/usr/bin/ABLAGE.INI", "/home/a/.config/lesoplan/ABLAGE.INI", "/etc/xdg/lesoplan/ABLAGE.INI"}},
+        {"relative HOME",
+         "/usr/bin",
+         {"home/a", std::nullopt, "/d1"},
+         {"/usr/bin/ABLAGE.INI", "/d1/lesoplan/ABLAGE.INI"}},
+        {"empty and relative folders in XDG_CONFIG_DIRS",
+         "/usr/bin",
+         {std::nullopt, std::nullopt, ":/d1::relativ:./d3:/d2:"},
+         {"/usr/bin/ABLAGE.INI", "/d1/lesoplan/ABLAGE.INI", "/d2/lesoplan/ABLAGE.INI"}},
+        {"only relative folders in XDG_CONFIG_DIRS",
+         "/usr/bin",
+         {std::nullopt, std::nullopt, "a:b"},
+         {"/usr/bin/ABLAGE.INI"}},
+        {"relative executable folder", "bin", {}, {"/etc/xdg/lesoplan/ABLAGE.INI"}},
+        {"unknown executable folder", "", {}, {"/etc/xdg/lesoplan/ABLAGE.INI"}},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(lesoplan::ablageOrte(fall.programmordner, fall.umgebung), fall.erwartet) << fall.name;
+    }
+}
+
+// Folders of a test's own: the executable's, a home, XDG_CONFIG_HOME and two
+// folders of XDG_CONFIG_DIRS.
+class AblageFinden : public ::testing::Test {
+protected:
+    Ordner ordner;
+    fs::path programm = ordner.pfad() / "bin";
+    fs::path heim = ordner.pfad() / "heim";
+    fs::path konfiguration = ordner.pfad() / "konfiguration";
+    fs::path schule = ordner.pfad() / "schule";
+    fs::path system = ordner.pfad() / "system";
+
+    void SetUp() override
+    {
+        for (const fs::path& p : {programm, heim, konfiguration, schule, system}) {
+            fs::create_directories(p);
+        }
+    }
+    [[nodiscard]] Umgebung umgebung() const
+    {
+        return Umgebung{heim.string(), konfiguration.string(), schule.string() + ":" + system.string()};
+    }
+    [[nodiscard]] fs::path programmDatei() const { return programm / "ABLAGE.INI"; }
+    [[nodiscard]] fs::path konfigurationsDatei() const { return konfiguration / "lesoplan" / "ABLAGE.INI"; }
+    [[nodiscard]] fs::path schulDatei() const { return schule / "lesoplan" / "ABLAGE.INI"; }
+    [[nodiscard]] fs::path systemDatei() const { return system / "lesoplan" / "ABLAGE.INI"; }
+};
+
+TEST_F(AblageFinden, TakesTheFirstThatExists)
+{
+    struct Fall {
+        const char* name;
+        std::vector<fs::path> vorhanden;
+        std::optional<fs::path> erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"none", {}, std::nullopt},
+        {"last folder of XDG_CONFIG_DIRS", {systemDatei()}, systemDatei()},
+        {"first folder of XDG_CONFIG_DIRS before the last", {schulDatei(), systemDatei()}, schulDatei()},
+        {"XDG_CONFIG_HOME before XDG_CONFIG_DIRS", {konfigurationsDatei(), schulDatei()}, konfigurationsDatei()},
+        {"beside the executable first",
+         {programmDatei(), konfigurationsDatei(), schulDatei(), systemDatei()},
+         programmDatei()},
+    };
+    for (const Fall& fall : faelle) {
+        for (const fs::path& p : {programmDatei(), konfigurationsDatei(), schulDatei(), systemDatei()}) {
+            fs::remove(p);
+        }
+        for (const fs::path& p : fall.vorhanden) {
+            schreiben(p, "[Aufgaben]\n");
+        }
+        EXPECT_EQ(lesoplan::ablageFinden(programm, umgebung()), fall.erwartet) << fall.name;
+    }
+}
+
+TEST_F(AblageFinden, WithoutXdgConfigHomeTheHomesConfigFolderCounts)
+{
+    const fs::path datei = heim / ".config" / "lesoplan" / "ABLAGE.INI";
+    schreiben(datei, "[Aufgaben]\nStellen=3-5\n");
+    schreiben(systemDatei(), "[Aufgaben]\nStellen=7\n");
+    Umgebung ohne = umgebung();
+    ohne.xdgConfigHome.reset();
+    const Ablage ablage = lesoplan::ablageSuchenUndLesen(programm, ohne);
+    EXPECT_EQ(ablage.pfad, datei);
+    EXPECT_EQ(ablage.einstellungen.stellen, (Stellenbereich{3, 5}));
+}
+
+// A broken link or a folder of that name is the file the teacher meant: it
+// is reported, and the files after it are not read instead.
+TEST_F(AblageFinden, ABrokenEarlierFileIsReportedNotPassedOver)
+{
+    schreiben(systemDatei(), "[Aufgaben]\nStellen=7\n");
+    struct Fall {
+        const char* name;
+        void (*anlegen)(const fs::path&);
+    };
+    const std::vector<Fall> faelle = {
+        {"dangling link", [](const fs::path& p) { fs::create_symlink("nirgends.ini", p); }},
+        {"link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+    };
+    for (const Fall& fall : faelle) {
+        fs::remove_all(konfigurationsDatei());
+        fs::create_directories(konfigurationsDatei().parent_path());
+        fall.anlegen(konfigurationsDatei());
+        const Ablage ablage = lesoplan::ablageSuchenUndLesen(programm, umgebung());
+        EXPECT_EQ(ablage.pfad, konfigurationsDatei()) << fall.name;
+        EXPECT_EQ(ablage.meldungen(),
+                  std::vector<std::string>{"Kann Datei " + konfigurationsDatei().string() + " nicht öffnen"})
+            << fall.name;
+        EXPECT_EQ(ablage.einstellungen, Einstellungen{}) << fall.name;
+    }
+}
+
+TEST_F(AblageFinden, TheMessagesOfTheFileReadNameItsFullPath)
+{
+    schreiben(schulDatei(), "[Aufgaben]\nStellen=1-40\nSchreibweise=Duden\n");
+    const Ablage ablage = lesoplan::ablageSuchenUndLesen(programm, umgebung());
+    EXPECT_EQ(ablage.einstellungen, mitSchreibweise(Schreibweise::Duden));
+    EXPECT_EQ(ablage.meldungen(),
+              std::vector<std::string>{schulDatei().string() + ", Zeile 2: „Stellen=1-40“ – erlaubt sind 1 bis 18 "
+                                                               "Stellen, zum Beispiel „Stellen=3-6“"});
+}
+
+// ----------------------------------------------------------------------------
+// Which files are read
+
+TEST(AblageLesen, OnlyAPlainReadableFileOfAtMostOneMebibyteIsRead)
+{
+    Ordner ordner;
+    const fs::path pfad = ordner.pfad() / "ABLAGE.INI";
+    const std::string nichtLesbar = "Kann Datei " + pfad.string() + " nicht öffnen";
+    const std::string zuGross = "Datei " + pfad.string() + " ist zu groß";
+    const std::string gut = "[Aufgaben]\nStellen=3-5\n";
+    struct Fall {
+        const char* name;
+        std::function<void()> anlegen;
+        std::string dateifehler;
+    };
+    const std::vector<Fall> faelle = {
+        {"plain file", [&] { schreiben(pfad, gut); }, ""},
+        {"link to a plain file",
+         [&] {
+             schreiben(ordner.pfad() / "ziel.ini", gut);
+             fs::create_symlink("ziel.ini", pfad);
+         },
+         ""},
+        {"exactly 1 MiB", [&] { schreiben(pfad, gut + std::string((1U << 20U) - gut.size(), '\n')); }, ""},
+        {"1 MiB and one byte", [&] { schreiben(pfad, gut + std::string((1U << 20U) + 1 - gut.size(), '\n')); },
+         zuGross},
+        {"sparse gigabyte, too large before its one long line is read",
+         [&] {
+             schreiben(pfad, "");
+             fs::resize_file(pfad, std::uintmax_t{1} << 30U);
+         },
+         zuGross},
+        {"line of 4095 bytes", [&] { schreiben(pfad, gut + std::string(4095, 'x') + "\n"); }, ""},
+        {"line of 4096 bytes", [&] { schreiben(pfad, gut + std::string(4096, 'x') + "\n"); }, "Zeile zu lang"},
+        {"folder", [&] { fs::create_directory(pfad); }, nichtLesbar},
+        {"named pipe", [&] { ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0); }, nichtLesbar},
+        {"link to an endless device", [&] { fs::create_symlink("/dev/zero", pfad); }, nichtLesbar},
+        {"dangling link", [&] { fs::create_symlink("nirgends.ini", pfad); }, nichtLesbar},
+        {"link to itself", [&] { fs::create_symlink("ABLAGE.INI", pfad); }, nichtLesbar},
+        {"loop of two links",
+         [&] {
+             fs::create_symlink("ANDERE.INI", pfad);
+             fs::create_symlink("ABLAGE.INI", ordner.pfad() / "ANDERE.INI");
+         },
+         nichtLesbar},
+    };
+    for (const Fall& fall : faelle) {
+        for (const char* name : {"ABLAGE.INI", "ANDERE.INI", "ziel.ini"}) {
+            fs::remove_all(ordner.pfad() / name);
+        }
+        fall.anlegen();
+        const Ablage ablage = lesoplan::ablageLesen(pfad);
+        EXPECT_EQ(ablage.pfad, pfad) << fall.name;
+        EXPECT_EQ(ablage.dateifehler, fall.dateifehler) << fall.name;
+        EXPECT_EQ(ablage.einstellungen, fall.dateifehler.empty() ? mitStellen(3, 5) : Einstellungen{}) << fall.name;
+    }
+}
+
+TEST(AblageLesen, AMissingFileIsNoErrorAndNoFile)
+{
+    Ordner ordner;
+    for (const fs::path& pfad : {ordner.pfad() / "ABLAGE.INI", ordner.pfad() / "fehlt" / "ABLAGE.INI"}) {
+        const Ablage ablage = lesoplan::ablageLesen(pfad);
+        EXPECT_EQ(ablage.pfad, fs::path()) << pfad;
+        EXPECT_TRUE(ablage.meldungen().empty()) << pfad;
+        EXPECT_EQ(ablage.einstellungen, Einstellungen{}) << pfad;
+    }
+}
+
+// ----------------------------------------------------------------------------
+// The example file that is installed with the documents
+
+TEST(BeispielAblage, PassesTheReaderWithTheClassicGame)
+{
+    const Ablage ablage = lesoplan::ablageLesen(LESOPLAN_BEISPIEL_ABLAGE);
+    EXPECT_EQ(ablage.pfad, fs::path(LESOPLAN_BEISPIEL_ABLAGE));
+    EXPECT_TRUE(ablage.meldungen().empty()) << ablage.meldungen().front();
+    EXPECT_EQ(ablage.einstellungen, Einstellungen{});
+}
+
+// Each key is shown in the example, and each example line that a teacher
+// may switch on by taking away its ';' is one the reader understands.
+TEST(BeispielAblage, ShowsEveryKeyAndEveryExampleLineWorks)
+{
+    std::ifstream datei(LESOPLAN_BEISPIEL_ABLAGE);
+    std::vector<std::string> zeilen;
+    for (std::string zeile; std::getline(datei, zeile);) {
+        zeilen.push_back(zeile);
+    }
+    for (const std::string schluessel : {"Stellen=", "Schreibweise=", "Uebung=", "Kontrast="}) {
+        int beispiele = 0;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            const std::string& zeile = zeilen[i];
+            const bool aus = zeile.starts_with(";" + schluessel);
+            if (!aus && !zeile.starts_with(schluessel)) {
+                continue;
+            }
+            ++beispiele;
+            std::vector<std::string> an = zeilen;
+            an[i] = aus ? zeile.substr(1) : zeile;
+            std::string text;
+            for (const std::string& z : an) {
+                text += z + "\n";
+            }
+            EXPECT_EQ(auswerten(text).meldung, "") << "line " << i + 1 << ": " << zeile;
+        }
+        EXPECT_GT(beispiele, 0) << schluessel;
+    }
+}
