@@ -3,10 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading the settings file: any content is read and dropped; what cannot be
-// read is reported.
+// read, or is too large to be a settings file, is reported.
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +39,11 @@ private:
         return pfad;
     }
 
+    static QString zuGrossMeldung(const QString& pfad)
+    {
+        return QStringLiteral("Datei %1 ist zu groß").arg(QDir::toNativeSeparators(pfad));
+    }
+
     static QString fehlerBeim(const QString& pfad)
     {
         try {
@@ -53,6 +59,7 @@ private Q_SLOTS:
     {
         const QString pfad = ordner.filePath(QStringLiteral("ABLAGE.INI"));
         QFile::remove(pfad);
+        QFile::remove(ordner.filePath(QStringLiteral("ANDERE.INI")));
         QDir(pfad).removeRecursively();
     }
     void aMissingFileIsNoError() { QCOMPARE(fehlerBeim(ordner.filePath(QStringLiteral("ABLAGE.INI"))), QString()); }
@@ -102,6 +109,9 @@ private Q_SLOTS:
         QTest::newRow("named pipe") << "pipe";
         QTest::newRow("link to an endless device") << "device";
         QTest::newRow("no read permission") << "unreadable";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("link to itself") << "loop";
+        QTest::newRow("loop of two links") << "loop of two";
         // clang-format on
     }
     void somethingThatCannotBeOpenedIsNamedWithItsPath()
@@ -115,6 +125,14 @@ private Q_SLOTS:
             QCOMPARE(mkfifo(lokal.constData(), 0600), 0);
         } else if (art == QLatin1String("device")) {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        } else if (art == QLatin1String("dangling")) {
+            QCOMPARE(symlink("nirgends.ini", lokal.constData()), 0);
+        } else if (art == QLatin1String("loop")) {
+            QCOMPARE(symlink("ABLAGE.INI", lokal.constData()), 0);
+        } else if (art == QLatin1String("loop of two")) {
+            QCOMPARE(symlink("ANDERE.INI", lokal.constData()), 0);
+            QCOMPARE(
+                symlink("ABLAGE.INI", QFile::encodeName(ordner.filePath(QStringLiteral("ANDERE.INI"))).constData()), 0);
         } else {
             datei("[Zufall]\n");
             QVERIFY(QFile::setPermissions(pfad, QFileDevice::WriteOwner));
@@ -133,18 +151,33 @@ private Q_SLOTS:
         QCOMPARE(fehler, QStringLiteral("Kann Datei %1 nicht öffnen").arg(QDir::toNativeSeparators(pfad)));
     }
 
-    void aLargeFileIsReadThrough()
+    // The size is what decides, so the limit holds to the byte.
+    void filesUpToOneMebibyteAreReadAndLargerOnesAreTooLarge_data()
     {
-        QByteArray zeilen;
-        for (int i = 0; i < 200000; ++i) {
-            zeilen += "Schluessel" + QByteArray::number(i) + "=Wert\n";
-        }
-        QCOMPARE(fehlerBeim(datei(zeilen)), QString());
+        // clang-format off
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<bool>("zuGross");
+        QTest::newRow("1 MiB less one byte") << (qint64{1} << 20) - 1 << false;
+        QTest::newRow("exactly 1 MiB") << (qint64{1} << 20) << false;
+        QTest::newRow("1 MiB and one byte") << (qint64{1} << 20) + 1 << true;
+        QTest::newRow("4 MiB") << (qint64{4} << 20) << true;
+        // clang-format on
+    }
+    void filesUpToOneMebibyteAreReadAndLargerOnesAreTooLarge()
+    {
+        QFETCH(qint64, groesse);
+        QFETCH(bool, zuGross);
+        const QByteArray zeile = "Schluessel=Wert\n";
+        QByteArray inhalt = zeile.repeated(static_cast<qsizetype>(groesse / zeile.size()));
+        inhalt += QByteArray(static_cast<qsizetype>(groesse - inhalt.size()), '#');
+        const QString pfad = datei(inhalt);
+        QCOMPARE(QFileInfo(pfad).size(), groesse);
+        QCOMPARE(fehlerBeim(pfad), zuGross ? zuGrossMeldung(pfad) : QString());
     }
 
-    // 256 MiB of lines just short enough are read to the end without the
-    // memory growing with them.
-    void aHugeFileIsReadThroughInFlatMemory()
+    // A quarter gigabyte of good lines is refused as it is, without the
+    // memory growing with it.
+    void aHugeFileIsTooLargeAndLeavesTheMemoryAlone()
     {
         const QString pfad = ordner.filePath(QStringLiteral("ABLAGE.INI"));
         {
@@ -156,14 +189,14 @@ private Q_SLOTS:
             }
         }
         const long vorher = hoechsterSpeicher();
-        QCOMPARE(fehlerBeim(pfad), QString());
+        QCOMPARE(fehlerBeim(pfad), zuGrossMeldung(pfad));
         QVERIFY2(hoechsterSpeicher() - vorher < 8L * 1024, "reading grew the memory by 8 MiB or more");
         QFile::remove(pfad);
     }
 
-    // A sparse gigabyte of zero bytes is one endless line: reported after
-    // its first 4 KiB, not read through.
-    void aSparseGigabyteIsTooLongAtOnce()
+    // A sparse gigabyte of zero bytes would be one line too long, had a byte
+    // of it been read: the size is checked first.
+    void aSparseGigabyteIsTooLargeBeforeItIsRead()
     {
         const QString pfad = ordner.filePath(QStringLiteral("ABLAGE.INI"));
         {
@@ -171,7 +204,76 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(qint64{1} << 30));
         }
-        QCOMPARE(fehlerBeim(pfad), QStringLiteral("Zeile zu lang"));
+        QCOMPARE(fehlerBeim(pfad), zuGrossMeldung(pfad));
+        QFile::remove(pfad);
+    }
+
+    void aLinkToAReadableFileIsRead()
+    {
+        const QString ziel = ordner.filePath(QStringLiteral("schule.ini"));
+        QFile f(ziel);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Aufgaben]\nStellen=3-5\n");
+        f.close();
+        const QString pfad = ordner.filePath(QStringLiteral("ABLAGE.INI"));
+        QVERIFY(QFile::link(ziel, pfad));
+        QCOMPARE(fehlerBeim(pfad), QString());
+        QFile::remove(ziel);
+    }
+
+    // What the window shows at its start: the settings of the first file
+    // found and each error box's text, to which the box adds the full stop.
+    void theStartGetsTheFirstFilesSettingsAndTheBoxTexts_data()
+    {
+        // clang-format off
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("von");
+        QTest::addColumn<bool>("duden");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("no file") << QByteArray() << 0 << false << QString();
+        QTest::newRow("good keys") << QByteArray("[Aufgaben]\nStellen=3-5\nSchreibweise=Duden\n")
+            << 3 << true << QString();
+        QTest::newRow("a bad line and a good one")
+            << QByteArray("; Einstellungen der 4b\n[Aufgaben]\nStellen=1-40\nSchreibweise=duden\n")
+            << 0 << true
+            << QStringLiteral("%1, Zeile 3: „Stellen=1-40“ – erlaubt sind 1 bis 18 Stellen, zum Beispiel „Stellen=3-6“.");
+        QTest::newRow("too large") << QByteArray("[Aufgaben]\nStellen=3-5\n") + QByteArray(1 << 20, '\n')
+            << 0 << false << QStringLiteral("Datei %1 ist zu groß.");
+        // clang-format on
+    }
+    void theStartGetsTheFirstFilesSettingsAndTheBoxTexts()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, von);
+        QFETCH(bool, duden);
+        QFETCH(QString, box);
+        const QString programm = ordner.filePath(QStringLiteral("bin"));
+        const QString konfiguration = ordner.filePath(QStringLiteral("konfiguration"));
+        const QString pfad = konfiguration + QStringLiteral("/lesoplan/ABLAGE.INI");
+        QVERIFY(QDir().mkpath(programm));
+        QVERIFY(QDir().mkpath(konfiguration + QStringLiteral("/lesoplan")));
+        QFile::remove(pfad);
+        if (!inhalt.isNull()) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        }
+        lesoplan::Umgebung umgebung;
+        umgebung.xdgConfigHome = QFile::encodeName(konfiguration).toStdString();
+        umgebung.xdgConfigDirs = QFile::encodeName(ordner.filePath(QStringLiteral("nirgends"))).toStdString();
+
+        const AblageBeimStart start = ablageBeimStartLesen(programm, umgebung);
+
+        QCOMPARE(start.einstellungen.stellen.has_value(), von != 0);
+        if (von != 0) {
+            QCOMPARE(start.einstellungen.stellen->von, von);
+        }
+        QCOMPARE(start.einstellungen.schreibweise == lesoplan::Schreibweise::Duden, duden);
+        QStringList boxen;
+        for (const QString& meldung : start.meldungen) {
+            boxen << meldung + QLatin1Char('.');
+        }
+        QCOMPARE(boxen, box.isEmpty() ? QStringList() : QStringList{box.arg(pfad)});
         QFile::remove(pfad);
     }
 };

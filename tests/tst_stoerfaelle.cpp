@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "FensterHilfen.h"
 #include "SpielImFenster.h"
@@ -65,9 +66,9 @@ private Q_SLOTS:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("lesoplan")); }
     void cleanup() { ablageEntfernen(); }
 
-    // A quarter gigabyte of settings is read through at start without the
-    // memory growing with it, and the game starts as usual.
-    void aHugeSettingsFileLeavesTheStartAndTheMemoryAlone()
+    // A quarter gigabyte of settings is no settings file: it is reported
+    // unread, the memory does not grow with it, and the game starts as usual.
+    void aHugeSettingsFileIsReportedAndLeavesTheStartAndTheMemoryAlone()
     {
         {
             QFile datei(ablagePfad());
@@ -79,8 +80,9 @@ private Q_SLOTS:
         }
         Spiel spiel;
         const long vorher = hoechsterSpeicher();
-        QVERIFY(spiel.starten());
+        const Fehlerbox gesehen = spiel.startenMitFehler();
         QVERIFY2(hoechsterSpeicher() - vorher < 16L * 1024, "the start grew the memory by 16 MiB or more");
+        QCOMPARE(gesehen.text, QStringLiteral("Datei %1 ist zu groß.").arg(QDir::toNativeSeparators(ablagePfad())));
         QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
         QCOMPARE(spiel.memo(), QStringLiteral("zwölf Millionen dreihundertfünf"));
     }
@@ -93,6 +95,25 @@ private Q_SLOTS:
         Spiel spiel;
         const Fehlerbox gesehen = spiel.startenMitFehler();
         QVERIFY(!spiel.form.zahl().leer());
+        QCOMPARE(gesehen.text,
+                 QStringLiteral("Kann Datei %1 nicht öffnen.").arg(QDir::toNativeSeparators(ablagePfad())));
+        QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
+    }
+
+    // A broken link of that name is a file the teacher meant but that cannot
+    // be read: reported, not passed over, and the game starts.
+    void aBrokenLinkAsSettingsFileIsReportedAndTheGameStarts_data()
+    {
+        QTest::addColumn<QByteArray>("ziel");
+        QTest::newRow("dangling") << QByteArray("nirgends.ini");
+        QTest::newRow("to itself") << QByteArray("ABLAGE.INI");
+    }
+    void aBrokenLinkAsSettingsFileIsReportedAndTheGameStarts()
+    {
+        QFETCH(QByteArray, ziel);
+        QCOMPARE(symlink(ziel.constData(), QFile::encodeName(ablagePfad()).constData()), 0);
+        Spiel spiel;
+        const Fehlerbox gesehen = spiel.startenMitFehler();
         QCOMPARE(gesehen.text,
                  QStringLiteral("Kann Datei %1 nicht öffnen.").arg(QDir::toNativeSeparators(ablagePfad())));
         QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));

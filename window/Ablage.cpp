@@ -4,48 +4,37 @@
 
 #include "Ablage.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
-#include <array>
-#include <string_view>
+#include <string>
 
 namespace {
-constexpr std::size_t LaengsteZeile = 4095;
-
-[[noreturn]] void nichtLesbar(const QString& pfad)
+std::filesystem::path alsPfad(const QString& pfad)
 {
-    throw Dateifehler(QStringLiteral("Kann Datei %1 nicht öffnen").arg(QDir::toNativeSeparators(pfad)).toStdString());
+    return {QFile::encodeName(pfad).toStdString()};
 }
 } // namespace
 
 void ablageDurchlesen(const QString& pfad)
 {
-    const QFileInfo info(pfad);
-    if (!info.exists()) {
-        return;
+    const lesoplan::Ablage ablage = lesoplan::ablageLesen(alsPfad(pfad));
+    if (!ablage.dateifehler.empty()) {
+        throw Dateifehler(ablage.dateifehler);
     }
-    // Only a plain file has an end: a pipe would hold up the start until
-    // someone writes to it, and a device such as /dev/urandom never ends.
-    if (!info.isFile()) {
-        nichtLesbar(pfad);
+}
+
+AblageBeimStart ablageBeimStartLesen(const QString& programmordner, const lesoplan::Umgebung& umgebung)
+{
+    const lesoplan::Ablage ablage = lesoplan::ablageSuchenUndLesen(alsPfad(programmordner), umgebung);
+    AblageBeimStart ergebnis{ablage.einstellungen, {}};
+    for (const std::string& meldung : ablage.meldungen()) {
+        ergebnis.meldungen << QString::fromStdString(meldung);
     }
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        nichtLesbar(pfad);
-    }
-    // One line at a time through a fixed buffer, so that a huge file costs
-    // no more memory than a small one.
-    std::array<char, LaengsteZeile + 2> zeile{};
-    while (!datei.atEnd()) {
-        const qint64 gelesen = datei.readLine(zeile.data(), static_cast<qint64>(zeile.size()));
-        if (gelesen < 0) {
-            nichtLesbar(pfad);
-        }
-        const std::string_view teil(zeile.data(), static_cast<std::size_t>(gelesen));
-        if (teil.size() > LaengsteZeile && teil.back() != '\n') {
-            throw Dateifehler("Zeile zu lang");
-        }
-    }
+    return ergebnis;
+}
+
+AblageBeimStart ablageBeimStartLesen()
+{
+    return ablageBeimStartLesen(QCoreApplication::applicationDirPath(), lesoplan::Umgebung::desProzesses());
 }

@@ -5,8 +5,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
+
+#include "Ablagedatei.h"
+#include "Einstellungen.h"
 
 // A settings file that is there but cannot be read.
 class Dateifehler : public std::runtime_error {
@@ -14,7 +18,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads the settings file at `pfad`, if there is one, line by line and drops
-// every line: nothing in it is used yet. Throws Dateifehler when the file
-// cannot be opened or read, or holds a line of 4096 bytes or more.
+// Reads the settings file at `pfad`, if there is one, and drops what it
+// says. Throws Dateifehler when the file cannot be opened or read, is larger
+// than lesoplan::GroessteAblage, or holds a line of 4096 bytes or more.
 void ablageDurchlesen(const QString& pfad);
+
+// The settings for the game's start and the texts for its error boxes, each
+// without the closing full stop that fehlerZeigen adds. With no file, or a
+// file that cannot be read, the settings are the classic game's.
+struct AblageBeimStart {
+    lesoplan::Einstellungen einstellungen;
+    QStringList meldungen;
+};
+
+// Looks for the settings file beside the executable and in the folders the
+// environment names (lesoplan::ablageOrte), and reads the first one found.
+[[nodiscard]] AblageBeimStart ablageBeimStartLesen();
+[[nodiscard]] AblageBeimStart ablageBeimStartLesen(const QString& programmordner, const lesoplan::Umgebung& umgebung);
