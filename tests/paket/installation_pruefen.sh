@@ -9,6 +9,7 @@
 # sizes their folders name, clean manual pages, and programs that run there.
 set -euo pipefail
 build=$1
+quelle=$(cd "$(dirname "$0")/../.." && pwd)
 ziel=$(mktemp -d)
 trap 'rm -rf "$ziel"' EXIT
 fehler=0
@@ -23,6 +24,7 @@ usr/libexec/lesoplan/lesoplan-arbeitsblatt
 usr/share/applications/de.lesoplan.Lesoplan.desktop
 usr/share/doc/lesoplan/changelog.gz
 usr/share/doc/lesoplan/copyright
+usr/share/doc/lesoplan/examples/ABLAGE.INI
 usr/share/icons/hicolor/128x128/apps/lesoplan.png
 usr/share/icons/hicolor/256x256/apps/lesoplan.png
 usr/share/icons/hicolor/32x32/apps/lesoplan.png
@@ -37,6 +39,10 @@ if [[ $vorhanden != "$erwartet" ]]; then
   falsch "installierte Dateien weichen ab:"
   diff <(echo "$erwartet") <(echo "$vorhanden") >&2 || true
 fi
+
+# The example settings file is the one the reader is tested with.
+cmp -s "$quelle/data/ABLAGE.INI" usr/share/doc/lesoplan/examples/ABLAGE.INI \
+  || falsch "die Beispiel-ABLAGE.INI weicht von data/ABLAGE.INI ab"
 
 for programm in usr/bin/lesoplan usr/bin/lesoplan-worte usr/libexec/lesoplan/lesoplan-arbeitsblatt; do
   [[ -x $programm ]] || falsch "$programm ist nicht ausführbar"
