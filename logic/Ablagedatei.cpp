@@ -78,10 +78,15 @@ std::string inhaltLesen(const fs::path& pfad, std::string& inhalt)
     if (static_cast<std::uintmax_t>(info.st_size) > GroessteAblage) {
         return zuGross(pfad);
     }
-    // One byte more than allowed tells a file that grew since.
-    inhalt.resize(GroessteAblage + 1);
+    // The size as the file says, and one byte more to see whether it grew
+    // since; then room up to one byte past the limit, which tells a file
+    // that grew too large.
+    inhalt.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t gelesen = 0;
-    while (gelesen < inhalt.size()) {
+    while (gelesen <= GroessteAblage) {
+        if (gelesen == inhalt.size()) {
+            inhalt.resize(GroessteAblage + 1);
+        }
         const ssize_t teil = ::read(datei.fd(), inhalt.data() + gelesen, inhalt.size() - gelesen);
         if (teil < 0 && errno == EINTR) {
             continue;
