@@ -64,6 +64,9 @@ class Stoerfaelle : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("lesoplan")); }
+    // Also before each test: a pipe left by a run that was killed would
+    // block the next test that writes a settings file.
+    void init() { ablageEntfernen(); }
     void cleanup() { ablageEntfernen(); }
 
     // A quarter gigabyte of settings is no settings file: it is reported
