@@ -219,9 +219,9 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
         return stellenLesen(wert, einstellungen.stellen);
     }
     if (name == "schreibweise") {
-        constexpr std::array<std::pair<std::string_view, Schreibweise>, 2> wahl{{
-            {"lesoplan", Schreibweise::Lesoplan},
-            {"duden", Schreibweise::Duden},
+        constexpr std::array<std::pair<std::string_view, Wortschreibung>, 2> wahl{{
+            {"lesoplan", Wortschreibung::Lesoplan},
+            {"duden", Wortschreibung::Duden},
         }};
         return wahlLesen(wert, wahl, ErlaubtSchreibweise, einstellungen.schreibweise);
     }

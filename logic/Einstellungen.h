@@ -22,7 +22,7 @@ struct Stellenbereich {
 };
 
 // Whose spelling the words follow: the game's own or the Duden's.
-enum class Schreibweise { Lesoplan, Duden };
+enum class Wortschreibung { Lesoplan, Duden };
 
 // What the pupil does with a task: read the words, hear them, or write them.
 enum class Uebung { Lesen, Hoeren, Schreiben };
@@ -33,7 +33,7 @@ enum class Kontrast { Normal, Hoch };
 struct Einstellungen {
     // Absent: the game's own generator with its 2 to 12 digits.
     std::optional<Stellenbereich> stellen;
-    Schreibweise schreibweise = Schreibweise::Lesoplan;
+    Wortschreibung schreibweise = Wortschreibung::Lesoplan;
     Uebung uebung = Uebung::Lesen;
     Kontrast kontrast = Kontrast::Normal;
     friend bool operator==(const Einstellungen&, const Einstellungen&) = default;

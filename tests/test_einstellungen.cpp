@@ -25,10 +25,10 @@ namespace fs = std::filesystem;
 using lesoplan::Ablage;
 using lesoplan::Einstellungen;
 using lesoplan::Kontrast;
-using lesoplan::Schreibweise;
 using lesoplan::Stellenbereich;
 using lesoplan::Uebung;
 using lesoplan::Umgebung;
+using lesoplan::Wortschreibung;
 
 namespace {
 
@@ -43,7 +43,7 @@ Einstellungen mitStellen(int von, int bis)
     e.stellen = Stellenbereich{von, bis};
     return e;
 }
-Einstellungen mitSchreibweise(Schreibweise s)
+Einstellungen mitSchreibweise(Wortschreibung s)
 {
     Einstellungen e;
     e.schreibweise = s;
@@ -65,7 +65,7 @@ Einstellungen mitKontrast(Kontrast k)
 std::string beschrieben(const Einstellungen& e)
 {
     std::string text = e.stellen ? std::to_string(e.stellen->von) + "-" + std::to_string(e.stellen->bis) : "-";
-    text += e.schreibweise == Schreibweise::Duden ? " Duden" : " Lesoplan";
+    text += e.schreibweise == Wortschreibung::Duden ? " Duden" : " Lesoplan";
     text += " Uebung " + std::to_string(static_cast<int>(e.uebung));
     text += " Kontrast " + std::to_string(static_cast<int>(e.kontrast));
     return text;
@@ -144,9 +144,9 @@ TEST(Einstellungen, EveryKeysGoodValuesApply)
         {"\tStellen\t=\t4\t\r", mitStellen(4, 4)},
         {"  Stellen=4  ; bis Tausender", mitStellen(4, 4)},
         {"Stellen=4# bis Tausender", mitStellen(4, 4)},
-        {"Schreibweise=Duden", mitSchreibweise(Schreibweise::Duden)},
-        {"schreibweise = DUDEN", mitSchreibweise(Schreibweise::Duden)},
-        {"Schreibweise=Lesoplan", mitSchreibweise(Schreibweise::Lesoplan)},
+        {"Schreibweise=Duden", mitSchreibweise(Wortschreibung::Duden)},
+        {"schreibweise = DUDEN", mitSchreibweise(Wortschreibung::Duden)},
+        {"Schreibweise=Lesoplan", mitSchreibweise(Wortschreibung::Lesoplan)},
         {"Uebung=lesen", mitUebung(Uebung::Lesen)},
         {"Uebung=hoeren", mitUebung(Uebung::Hoeren)},
         {"Übung=hören", mitUebung(Uebung::Hoeren)},
@@ -222,7 +222,7 @@ TEST(Einstellungen, EveryGoodKeyAppliesBesideABadOne)
     const auto auswertung =
         auswerten("[Aufgaben]\nStellen=1-40\nSchreibweise=Duden\nFarbe=rot\nKontrast=hoch\nUebung=schreiben\n");
     Einstellungen erwartet;
-    erwartet.schreibweise = Schreibweise::Duden;
+    erwartet.schreibweise = Wortschreibung::Duden;
     erwartet.kontrast = Kontrast::Hoch;
     erwartet.uebung = Uebung::Schreiben;
     EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet));
@@ -290,7 +290,7 @@ TEST(Einstellungen, UTF8WithAndWithoutByteOrderMarkWorks)
 {
     for (const std::string anfang : {"", "\xEF\xBB\xBF"}) {
         const auto auswertung = auswerten(anfang + "[Aufgaben]\nÜbung=hören\nSchreibweise=Duden ; für die 4b\n");
-        Einstellungen erwartet = mitSchreibweise(Schreibweise::Duden);
+        Einstellungen erwartet = mitSchreibweise(Wortschreibung::Duden);
         erwartet.uebung = Uebung::Hoeren;
         EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet)) << anfang.size();
         EXPECT_EQ(auswertung.meldung, "") << anfang.size();
@@ -502,7 +502,7 @@ TEST_F(AblageFinden, TheMessagesOfTheFileReadNameItsFullPath)
 {
     schreiben(schulDatei(), "[Aufgaben]\nStellen=1-40\nSchreibweise=Duden\n");
     const Ablage ablage = lesoplan::ablageSuchenUndLesen(programm, umgebung());
-    EXPECT_EQ(ablage.einstellungen, mitSchreibweise(Schreibweise::Duden));
+    EXPECT_EQ(ablage.einstellungen, mitSchreibweise(Wortschreibung::Duden));
     EXPECT_EQ(ablage.meldungen(),
               std::vector<std::string>{schulDatei().string() + ", Zeile 2: „Stellen=1-40“ – erlaubt sind 1 bis 18 "
                                                                "Stellen, zum Beispiel „Stellen=3-6“"});

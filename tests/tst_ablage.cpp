@@ -268,7 +268,7 @@ private Q_SLOTS:
         if (von != 0) {
             QCOMPARE(start.einstellungen.stellen->von, von);
         }
-        QCOMPARE(start.einstellungen.schreibweise == lesoplan::Schreibweise::Duden, duden);
+        QCOMPARE(start.einstellungen.schreibweise == lesoplan::Wortschreibung::Duden, duden);
         QStringList boxen;
         for (const QString& meldung : start.meldungen) {
             boxen << meldung + QLatin1Char('.');
