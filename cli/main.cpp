@@ -5,11 +5,9 @@
 // lesoplan-worte: German number words and tasks on the command line.
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +17,7 @@
 
 #include "Arbeitsblattaufruf.h"
 #include "Cp1252.h"
+#include "Hilfsprogramm.h"
 #include "KurzText.h"
 #include "Systemfehler.h"
 #include "WorteInZahl.h"
@@ -396,24 +395,14 @@ void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim, A
     }
 }
 
-// Hands over to the worksheet program: beside this one in the build, in
-// the package's own folder once installed. Returns only if that fails.
+// Hands over to the worksheet program. Returns only if that fails.
 int arbeitsblattSchreiben(const Auftrag& auftrag)
 {
-    std::error_code fehler;
-    const std::filesystem::path hier = std::filesystem::read_symlink("/proc/self/exe", fehler).parent_path();
-    const std::string anzahl = std::to_string(*auftrag.arbeitsblatt);
-    const std::string keim = auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne);
-    const std::string ausgabe = auftrag.ausgabe.value_or(std::string(arbeitsblatt::Ohne));
-    for (const std::filesystem::path& ordner : {hier, hier / LESOPLAN_HILFSPROGRAMME}) {
-        const std::string programm = (ordner / arbeitsblatt::Programm).string();
-        std::array<const char*, 5> argumente = {programm.c_str(), anzahl.c_str(), keim.c_str(), ausgabe.c_str(),
-                                                nullptr};
-        // execv takes its arguments as char* const[]; it does not change them.
-        ::execv(programm.c_str(), const_cast<char* const*>(argumente.data()));
-    }
-    std::fprintf(stderr, "lesoplan-worte: das Programm %s für Arbeitsblätter fehlt\n",
-                 std::string(arbeitsblatt::Programm).c_str());
+    const std::string meldung = hilfsprogrammStarten(
+        arbeitsblatt::Programm, {std::to_string(*auftrag.arbeitsblatt),
+                                 auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne),
+                                 auftrag.ausgabe.value_or(std::string(arbeitsblatt::Ohne))});
+    std::fprintf(stderr, "lesoplan-worte: %s\n", meldung.c_str());
     return ExitFehler;
 }
 

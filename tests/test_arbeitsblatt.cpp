@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -266,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Fehlaufruf{"fortyOneWithEquals", "--arbeitsblatt=41 --ausgabe '{}/blatt.pdf'", 2, ""},
                     Fehlaufruf{"notANumber", "--arbeitsblatt=viele --ausgabe '{}/blatt.pdf'", 2, ""},
                     Fehlaufruf{"fileWithoutSheet", "--ausgabe '{}/blatt.pdf' 123", 2, ""},
-                                Fehlaufruf{"folderMissing", "--arbeitsblatt 3 --ausgabe '{}/fehlt/blatt.pdf'", 1,
+                    Fehlaufruf{"twoFiles", "--arbeitsblatt 3 --ausgabe '{}/a.pdf' --ausgabe '{}/b.pdf'", 2, ""},
+                    Fehlaufruf{"folderMissing", "--arbeitsblatt 3 --ausgabe '{}/fehlt/blatt.pdf'", 1,
                                "nicht schreiben: Datei oder Verzeichnis nicht gefunden"},
                     Fehlaufruf{"parentIsAFile", "--arbeitsblatt 3 --ausgabe '{}/datei/blatt.pdf'", 1,
                                "nicht schreiben: Ist kein Verzeichnis"},
@@ -422,3 +424,77 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Verknuepfungen,
                                          Verknuepfung{"ownLinkFollowed", Lehrerin, Lehrerin, true},
                                          Verknuepfung{"rootsLinkFollowed", 0, Lehrerin, true}),
                          [](const testing::TestParamInfo<Verknuepfung>& fall) { return std::string(fall.param.name); });
+
+// Without /proc the program cannot read where it lies; a worksheet program
+// in the current folder must still never be run.
+TEST_F(Arbeitsblatt, WithoutProcTheWorksheetProgramIsNeverTakenFromTheCurrentFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path falle = verzeichnis() / "falle";
+    fs::create_directory(falle);
+    std::ofstream(falle / "lesoplan-arbeitsblatt") << "#!/bin/sh\ntouch \"$(dirname \"$0\")/ausgefuehrt\"\n";
+    fs::permissions(falle / "lesoplan-arbeitsblatt", fs::perms::owner_all);
+    const Lauf lauf = zeile(
+        "cd falle && unshare --mount sh -c \"mount -t tmpfs lesoplan-test /proc && "
+        "{worte} --arbeitsblatt 2 --seed 1\"");
+    EXPECT_FALSE(fs::exists(falle / "ausgefuehrt"));
+#ifdef LESOPLAN_SANIERT
+    // The sanitizers' leak check needs /proc, and without it cannot even
+    // read the option that would turn it off: it fails the run at its end.
+    EXPECT_EQ(lauf.status, 1) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("LeakSanitizer has encountered a fatal error"), std::string::npos) << lauf.fehler;
+#else
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+#endif
+    EXPECT_TRUE(lauf.ausgabe.starts_with("%PDF-"));
+}
+
+namespace {
+
+struct Hilfsprogramm {
+    const char* name;
+    std::optional<std::string> inhalt; // {} for lesoplan-worte itself; none for no file
+    std::filesystem::perms rechte;
+    std::string meldung;
+};
+
+void PrintTo(const Hilfsprogramm& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+class Hilfsprogramme : public Arbeitsblatt, public testing::WithParamInterface<Hilfsprogramm> {};
+
+} // namespace
+
+// A copy of lesoplan-worte in a folder of its own, beside a worksheet
+// program that is not there, not executable or not a program: each says so.
+TEST_P(Hilfsprogramme, ThatCannotRunAreReportedForWhatTheyAre)
+{
+    namespace fs = std::filesystem;
+    const fs::path bin = verzeichnis() / "bin";
+    fs::create_directory(bin);
+    fs::copy_file(LESOPLAN_WORTE, bin / "lesoplan-worte");
+    if (const auto& inhalt = GetParam().inhalt) {
+        if (*inhalt == "{}") {
+            fs::copy_file(LESOPLAN_WORTE, bin / "lesoplan-arbeitsblatt");
+        } else {
+            std::ofstream(bin / "lesoplan-arbeitsblatt") << *inhalt;
+        }
+        fs::permissions(bin / "lesoplan-arbeitsblatt", GetParam().rechte);
+    }
+    const Lauf lauf = zeile("bin/lesoplan-worte --arbeitsblatt 2");
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_TRUE(lauf.fehler.starts_with("lesoplan-worte: ")) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find(GetParam().meldung), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(lauf.ausgabe, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Hilfsprogramme,
+    testing::Values(Hilfsprogramm{"missing", std::nullopt, {}, "für Arbeitsblätter fehlt"},
+                    Hilfsprogramm{"notExecutable", "{}", std::filesystem::perms::owner_read,
+                                  "/bin/lesoplan-arbeitsblatt» für Arbeitsblätter ist nicht ausführbar"},
+                    Hilfsprogramm{"notAProgram", "kein Programm\n", std::filesystem::perms::owner_all,
+                                  "/bin/lesoplan-arbeitsblatt» ist kein Programm, das sich starten lässt"}),
+    [](const testing::TestParamInfo<Hilfsprogramm>& fall) { return std::string(fall.param.name); });
