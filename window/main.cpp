@@ -29,7 +29,9 @@ int main(int argc, char** argv)
 
     TForm1 hauptfenster;
     Form1 = &hauptfenster;
-    TAboutBox info;
+    // A dialog of the main window, which it blocks: the window manager
+    // keeps the two together.
+    TAboutBox info(&hauptfenster);
     AboutBox = &info;
 
     hauptfenster.show();
