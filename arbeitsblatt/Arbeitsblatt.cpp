@@ -11,14 +11,17 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringList>
 
-#include <cstdio>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "KurzText.h"
+#include "Systemfehler.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
+#include "Zieldatei.h"
 #include "Ziffern.h"
 #include "Zufallsgenerator.h"
 #include "ZufallsZahl.h"
@@ -183,17 +186,15 @@ void loesungenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, QPd
 
 std::optional<std::string> speichern(const QByteArray& pdf, const std::optional<std::string>& datei)
 {
+    const std::string_view daten(pdf.constData(), static_cast<std::size_t>(pdf.size()));
     if (!datei) {
-        if (std::fwrite(pdf.constData(), 1, static_cast<std::size_t>(pdf.size()), stdout) !=
-                static_cast<std::size_t>(pdf.size()) ||
-            std::fflush(stdout) != 0) {
-            return "Schreiben auf die Standardausgabe misslungen";
+        if (const int fehler = lesoplan::allesSchreiben(STDOUT_FILENO, daten); fehler != 0) {
+            return "Schreiben auf die Standardausgabe misslungen: " + lesoplan::Systemfehler(fehler);
         }
         return std::nullopt;
     }
-    QSaveFile ziel(QString::fromLocal8Bit(datei->c_str()));
-    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(pdf) != pdf.size() || !ziel.commit()) {
-        return "Kann Datei «" + *datei + "» nicht schreiben: " + ziel.errorString().toStdString();
+    if (const auto grund = inDateiSchreiben(*datei, daten)) {
+        return "Kann Datei «" + *datei + "» nicht schreiben: " + *grund;
     }
     return std::nullopt;
 }

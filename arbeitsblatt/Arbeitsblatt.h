@@ -32,9 +32,8 @@ std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> kei
 // The sheet, then on a new page the key. Needs a QGuiApplication for fonts.
 QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben);
 
-// Writes the PDF into the file, through a temporary file beside it that
-// takes the file's name only once complete, or without a file to standard
-// output. Returns what went wrong, or nothing.
+// Writes the PDF into the file (see inDateiSchreiben), or without a file to
+// standard output. Returns what went wrong, in German, or nothing.
 std::optional<std::string> speichern(const QByteArray& pdf, const std::optional<std::string>& datei);
 
 } // namespace arbeitsblatt

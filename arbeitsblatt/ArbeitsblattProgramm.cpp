@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     const QByteArray pdf = arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim));
     if (const auto fehler = arbeitsblatt::speichern(pdf, ausgabe)) {
         std::fprintf(stderr, "lesoplan-worte: %s\n", fehler->c_str());
-        return ausgabe ? arbeitsblatt::ExitAufruf : arbeitsblatt::ExitFehler;
+        return arbeitsblatt::ExitFehler;
     }
     return 0;
 }

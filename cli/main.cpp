@@ -5,10 +5,9 @@
 // lesoplan-worte: German number words and tasks on the command line.
 
 #include <algorithm>
-#include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +17,9 @@
 
 #include "Arbeitsblattaufruf.h"
 #include "Cp1252.h"
+#include "Hilfsprogramm.h"
 #include "KurzText.h"
+#include "Systemfehler.h"
 #include "WorteInZahl.h"
 #include "Zahlargument.h"
 #include "ZahlInWorte.h"
@@ -35,9 +36,9 @@ constexpr int ExitFehler = 1;
 constexpr int ExitAufruf = 2;
 
 constexpr std::string_view Hilfetext =
-    "Aufruf: lesoplan-worte [--] [TEXT …]\n"
+    "Aufruf: lesoplan-worte [--zeilenweise] [--] [TEXT …]\n"
     "        lesoplan-worte --zahl [--] [WORTE …]\n"
-    "        lesoplan-worte --aufgaben N [--seed S]\n"
+    "        lesoplan-worte --aufgaben N [--seed S] [--zeilenweise]\n"
     "        lesoplan-worte --arbeitsblatt [N] [--seed S] [--ausgabe DATEI.pdf]\n"
     "\n"
     "Schreibt Zahlen in deutschen Zahlwörtern, wie das Spiel Lesoplan sie zeigt.\n"
@@ -56,8 +57,15 @@ constexpr std::string_view Hilfetext =
     "                 das Arbeitsblatt in diese Datei schreiben\n"
     "  --seed S       Startwert des Zufalls, 0 bis 4294967295 (sonst die Uhrzeit);\n"
     "                 derselbe Startwert gibt dieselben Aufgaben\n"
+    "  --zeilenweise  jede Zeile sofort ausgeben, nicht gesammelt, auch mit --zahl;\n"
+    "                 so arbeitet das Programm ohnehin, wenn Ein- oder Ausgabe ein\n"
+    "                 Terminal ist\n"
     "  --             beendet die Optionen, für Texte, die mit - beginnen\n"
-    "  --help         diese Hilfe\n";
+    "  --help         diese Hilfe\n"
+    "\n"
+    "Jede Option darf nur einmal vorkommen.\n"
+    "Exit-Status: 0 Erfolg, 1 Ein-/Ausgabe- oder Systemfehler (etwa volle Platte,\n"
+    "nicht beschreibbare Datei, fehlendes Hilfsprogramm), 2 falscher Aufruf.\n";
 
 struct Auftrag {
     bool hilfe = false;
@@ -66,12 +74,21 @@ struct Auftrag {
     std::optional<std::size_t> arbeitsblatt;
     std::optional<std::string> ausgabe;
     std::optional<std::uint32_t> keim;
+    bool zeilenweise = false;
     std::vector<std::string_view> texte;
 };
 
 struct Aufruffehler {
     std::string meldung;
 };
+
+// An option given twice is a mistake whichever value was meant.
+void nichtDoppelt(bool schonGegeben, std::string_view name)
+{
+    if (schonGegeben) {
+        throw Aufruffehler{std::string(name) + " ist doppelt angegeben"};
+    }
+}
 
 // Reads "--name WERT" and "--name=WERT"; advances i past what it used.
 std::optional<std::string_view> optionswert(std::string_view argument, std::string_view name,
@@ -126,6 +143,9 @@ void zusammenPruefen(const Auftrag& auftrag)
         throw Aufruffehler{std::string("--zahl und ") + (auftrag.aufgaben ? "--aufgaben" : "--arbeitsblatt") +
                            " schließen einander aus"};
     }
+    if (auftrag.zeilenweise && auftrag.arbeitsblatt) {
+        throw Aufruffehler{"--zeilenweise gilt nicht für --arbeitsblatt"};
+    }
     if ((auftrag.aufgaben || auftrag.arbeitsblatt) && !auftrag.texte.empty()) {
         throw Aufruffehler{std::string(auftrag.aufgaben ? "--aufgaben" : "--arbeitsblatt") + " nimmt keine Texte"};
     }
@@ -144,18 +164,26 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
         } else if (argument == "--help" || argument == "-h") {
             auftrag.hilfe = true;
         } else if (argument == "--zahl") {
+            nichtDoppelt(auftrag.zahl, argument);
             auftrag.zahl = true;
+        } else if (argument == "--zeilenweise") {
+            nichtDoppelt(auftrag.zeilenweise, argument);
+            auftrag.zeilenweise = true;
         } else if (const auto n = optionswert(argument, "--aufgaben", argumente, i)) {
+            nichtDoppelt(auftrag.aufgaben.has_value(), "--aufgaben");
             auftrag.aufgaben = alsZahl<std::uint64_t>(*n);
             if (!auftrag.aufgaben) {
                 throw Aufruffehler{"ungültige Anzahl für --aufgaben: «" + std::string(*n) +
                                    "» (erwartet eine ganze Zahl ab 0)"};
             }
         } else if (argument == "--arbeitsblatt" || argument.starts_with("--arbeitsblatt=")) {
+            nichtDoppelt(auftrag.arbeitsblatt.has_value(), "--arbeitsblatt");
             auftrag.arbeitsblatt = arbeitsblattAnzahl(argument, argumente, i);
         } else if (const auto datei = optionswert(argument, "--ausgabe", argumente, i)) {
+            nichtDoppelt(auftrag.ausgabe.has_value(), "--ausgabe");
             auftrag.ausgabe = std::string(*datei);
         } else if (const auto s = optionswert(argument, "--seed", argumente, i)) {
+            nichtDoppelt(auftrag.keim.has_value(), "--seed");
             auftrag.keim = alsZahl<std::uint32_t>(*s);
             if (!auftrag.keim) {
                 throw Aufruffehler{"ungültiger Startwert für --seed: «" + std::string(*s) +
@@ -171,10 +199,11 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
     return auftrag;
 }
 
-// Buffers standard output; remembers whether any write failed.
+// Buffers standard output; remembers the first failed write, after which
+// nothing more is written. Interactive use gets each input's lines at once.
 class Ausgabe {
 public:
-    Ausgabe() { puffer_.reserve(Puffergroesse + 1024); }
+    explicit Ausgabe(bool zeilenweise) : zeilenweise_(zeilenweise) { puffer_.reserve(Puffergroesse + 1024); }
     Ausgabe(const Ausgabe&) = delete;
     Ausgabe& operator=(const Ausgabe&) = delete;
     ~Ausgabe() { leeren(); }
@@ -191,17 +220,26 @@ public:
         zeileBeenden();
     }
 
-    bool leeren()
+    // One input is done: a line read, a text or a task.
+    void eingabeFertig()
     {
-        if (!puffer_.empty() && std::fwrite(puffer_.data(), 1, puffer_.size(), stdout) != puffer_.size()) {
-            fehler_ = true;
+        if (zeilenweise_) {
+            leeren();
+        }
+    }
+
+    // Writes what is buffered; returns 0 or the errno value of the first
+    // failed write.
+    int leeren()
+    {
+        if (fehler_ == 0) {
+            fehler_ = lesoplan::allesSchreiben(STDOUT_FILENO, puffer_);
         }
         puffer_.clear();
-        if (std::fflush(stdout) != 0) {
-            fehler_ = true;
-        }
-        return !fehler_;
+        return fehler_;
     }
+
+    [[nodiscard]] bool fehlgeschlagen() const { return fehler_ != 0; }
 
 private:
     void zeileBeenden()
@@ -214,7 +252,8 @@ private:
 
     static constexpr std::size_t Puffergroesse = std::size_t{64} * 1024;
     std::string puffer_;
-    bool fehler_ = false;
+    bool zeilenweise_;
+    int fehler_ = 0;
 };
 
 class Umwandler {
@@ -229,6 +268,7 @@ public:
         for (const KurzText& zeile : zeilen_.zeilen()) {
             ausgabe_.zeile(zeile);
         }
+        ausgabe_.eingabeFertig();
     }
 
 private:
@@ -245,6 +285,13 @@ public:
     Zahlleser(Ausgabe& ausgabe, const char* herkunft) : ausgabe_(ausgabe), herkunft_(herkunft) {}
 
     void lesen(std::string_view text, bool zuLang = false)
+    {
+        lesenOhneAbschluss(text, zuLang);
+        ausgabe_.eingabeFertig();
+    }
+
+private:
+    void lesenOhneAbschluss(std::string_view text, bool zuLang)
     {
         ++nummer_;
         if (zuLang) {
@@ -268,7 +315,6 @@ public:
         }
     }
 
-private:
     Ausgabe& ausgabe_;
     const char* herkunft_;
     std::size_t nummer_ = 0;
@@ -276,19 +322,31 @@ private:
 
 // Every line of standard input, of any length and any bytes, handed on with
 // its first `gebrauchte` bytes and whether it had more; the rest of a long
-// line is skipped unread into memory.
+// line is skipped unread into memory. Reads with read(2), which returns what
+// a terminal or a pipe partner has sent so far, where fread would wait for a
+// whole block. Returns 0 or the errno value of a failed read; stops when the
+// output fails.
 template <typename Verarbeiten>
-void zeilenLesen(std::size_t gebrauchte, Verarbeiten&& verarbeiten)
+int zeilenLesen(std::size_t gebrauchte, const Ausgabe& ausgabe, Verarbeiten&& verarbeiten)
 {
     std::string zeile;
     zeile.reserve(gebrauchte);
     bool zuLang = false;
     bool offeneZeile = false;
     std::vector<char> block(std::size_t{64} * 1024);
-    std::size_t gelesen = 0;
-    while ((gelesen = std::fread(block.data(), 1, block.size(), stdin)) > 0) {
-        std::string_view rest(block.data(), gelesen);
-        while (!rest.empty()) {
+    while (!ausgabe.fehlgeschlagen()) {
+        const ssize_t gelesen = ::read(STDIN_FILENO, block.data(), block.size());
+        if (gelesen < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (gelesen == 0) {
+            break;
+        }
+        std::string_view rest(block.data(), static_cast<std::size_t>(gelesen));
+        while (!rest.empty() && !ausgabe.fehlgeschlagen()) {
             const std::size_t umbruch = rest.find('\n');
             const std::string_view stueck = rest.substr(0, umbruch);
             zuLang = zuLang || zeile.size() + stueck.size() > gebrauchte;
@@ -304,23 +362,26 @@ void zeilenLesen(std::size_t gebrauchte, Verarbeiten&& verarbeiten)
             rest.remove_prefix(umbruch + 1);
         }
     }
-    if (offeneZeile) {
+    if (offeneZeile && !ausgabe.fehlgeschlagen()) {
         verarbeiten(std::string_view(zeile), zuLang);
     }
+    return 0;
 }
 
 // Only the first 255 characters of a line matter, and no character takes
 // more than four bytes of UTF-8.
-void standardeingabeUmwandeln(Umwandler& umwandler)
+int standardeingabeUmwandeln(Ausgabe& ausgabe)
 {
-    zeilenLesen(KurzText::Kapazitaet * 4,
-                [&umwandler](std::string_view zeile, bool) { umwandler.umwandeln(KurzText::ausUtf8(zeile)); });
+    Umwandler umwandler(ausgabe);
+    return zeilenLesen(KurzText::Kapazitaet * 4, ausgabe,
+                       [&umwandler](std::string_view zeile, bool) { umwandler.umwandeln(KurzText::ausUtf8(zeile)); });
 }
 
-void standardeingabeLesen(Ausgabe& ausgabe)
+int standardeingabeLesen(Ausgabe& ausgabe)
 {
     Zahlleser leser(ausgabe, "Zeile");
-    zeilenLesen(LaengsteWortzeile, [&leser](std::string_view zeile, bool zuLang) { leser.lesen(zeile, zuLang); });
+    return zeilenLesen(LaengsteWortzeile, ausgabe,
+                       [&leser](std::string_view zeile, bool zuLang) { leser.lesen(zeile, zuLang); });
 }
 
 void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim, Ausgabe& ausgabe)
@@ -328,29 +389,20 @@ void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim, A
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(keim);
     bool worteGebildet = false;
-    for (std::uint64_t i = 0; i < anzahl; ++i) {
+    for (std::uint64_t i = 0; i < anzahl && !ausgabe.fehlgeschlagen(); ++i) {
         ausgabe.zeile(lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, worteGebildet));
+        ausgabe.eingabeFertig();
     }
 }
 
-// Hands over to the worksheet program: beside this one in the build, in
-// the package's own folder once installed. Returns only if that fails.
+// Hands over to the worksheet program. Returns only if that fails.
 int arbeitsblattSchreiben(const Auftrag& auftrag)
 {
-    std::error_code fehler;
-    const std::filesystem::path hier = std::filesystem::read_symlink("/proc/self/exe", fehler).parent_path();
-    const std::string anzahl = std::to_string(*auftrag.arbeitsblatt);
-    const std::string keim = auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne);
-    const std::string ausgabe = auftrag.ausgabe.value_or(std::string(arbeitsblatt::Ohne));
-    for (const std::filesystem::path& ordner : {hier, hier / LESOPLAN_HILFSPROGRAMME}) {
-        const std::string programm = (ordner / arbeitsblatt::Programm).string();
-        std::array<const char*, 5> argumente = {programm.c_str(), anzahl.c_str(), keim.c_str(), ausgabe.c_str(),
-                                                nullptr};
-        // execv takes its arguments as char* const[]; it does not change them.
-        ::execv(programm.c_str(), const_cast<char* const*>(argumente.data()));
-    }
-    std::fprintf(stderr, "lesoplan-worte: das Programm %s für Arbeitsblätter fehlt\n",
-                 std::string(arbeitsblatt::Programm).c_str());
+    const std::string meldung = hilfsprogrammStarten(
+        arbeitsblatt::Programm, {std::to_string(*auftrag.arbeitsblatt),
+                                 auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne),
+                                 auftrag.ausgabe.value_or(std::string(arbeitsblatt::Ohne))});
+    std::fprintf(stderr, "lesoplan-worte: %s\n", meldung.c_str());
     return ExitFehler;
 }
 
@@ -367,7 +419,11 @@ int main(int argc, char** argv)
         return ExitAufruf;
     }
     if (auftrag.hilfe) {
-        std::fwrite(Hilfetext.data(), 1, Hilfetext.size(), stdout);
+        if (const int fehler = lesoplan::allesSchreiben(STDOUT_FILENO, Hilfetext); fehler != 0) {
+            std::fprintf(stderr, "lesoplan-worte: Schreiben auf die Standardausgabe misslungen: %s\n",
+                         lesoplan::Systemfehler(fehler).c_str());
+            return ExitFehler;
+        }
         return 0;
     }
 
@@ -375,30 +431,37 @@ int main(int argc, char** argv)
         return arbeitsblattSchreiben(auftrag);
     }
 
-    Ausgabe ausgabe;
+    // Someone at a terminal waits for each line; a file or a pipe is
+    // faster served by blocks.
+    Ausgabe ausgabe(auftrag.zeilenweise || ::isatty(STDIN_FILENO) != 0 || ::isatty(STDOUT_FILENO) != 0);
+    int lesefehler = 0;
     if (auftrag.aufgaben) {
         aufgabenAusgeben(*auftrag.aufgaben, auftrag.keim, ausgabe);
     } else if (auftrag.zahl) {
         if (auftrag.texte.empty()) {
-            standardeingabeLesen(ausgabe);
+            lesefehler = standardeingabeLesen(ausgabe);
         } else {
             Zahlleser leser(ausgabe, "Argument");
-            for (const std::string_view text : auftrag.texte) {
-                leser.lesen(text);
+            for (auto text = auftrag.texte.begin(); text != auftrag.texte.end() && !ausgabe.fehlgeschlagen(); ++text) {
+                leser.lesen(*text);
             }
         }
+    } else if (auftrag.texte.empty()) {
+        lesefehler = standardeingabeUmwandeln(ausgabe);
     } else {
         Umwandler umwandler(ausgabe);
-        if (auftrag.texte.empty()) {
-            standardeingabeUmwandeln(umwandler);
-        } else {
-            for (const std::string_view text : auftrag.texte) {
-                umwandler.umwandeln(KurzText::ausUtf8(text));
-            }
+        for (auto text = auftrag.texte.begin(); text != auftrag.texte.end() && !ausgabe.fehlgeschlagen(); ++text) {
+            umwandler.umwandeln(KurzText::ausUtf8(*text));
         }
     }
-    if (!ausgabe.leeren()) {
-        std::fprintf(stderr, "lesoplan-worte: Schreiben auf die Standardausgabe misslungen\n");
+    if (const int fehler = ausgabe.leeren(); fehler != 0) {
+        std::fprintf(stderr, "lesoplan-worte: Schreiben auf die Standardausgabe misslungen: %s\n",
+                     lesoplan::Systemfehler(fehler).c_str());
+        return ExitFehler;
+    }
+    if (lesefehler != 0) {
+        std::fprintf(stderr, "lesoplan-worte: Lesen der Standardeingabe misslungen: %s\n",
+                     lesoplan::Systemfehler(lesefehler).c_str());
         return ExitFehler;
     }
     return 0;

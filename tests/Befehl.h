@@ -9,11 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,8 +64,35 @@ protected:
         return {lesen(aus), lesen(err), WIFEXITED(roh) ? WEXITSTATUS(roh) : -1};
     }
 
+    // Runs a shell command line in the test's folder, with {worte} for the
+    // program; takes its standard output and error unless the line sends
+    // them elsewhere, and gives it `eingabe` unless the line gives another.
+    // Messages are asked for in an English locale: they must be German
+    // whatever the machine's language.
+    Lauf zeile(std::string befehl, const std::string& eingabe = {})
+    {
+        const std::string programm = std::string("'") + LESOPLAN_WORTE + "'";
+        for (auto stelle = befehl.find("{worte}"); stelle != std::string::npos; stelle = befehl.find("{worte}")) {
+            befehl.replace(stelle, 7, programm);
+        }
+        std::ofstream(verzeichnis_ / "ein", std::ios::binary) << eingabe;
+        const std::string ganz = "cd '" + verzeichnis_.string() +
+                                 "' && export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE=en && ( " + befehl +
+                                 " ) <ein >aus 2>err";
+        const int roh = std::system(ganz.c_str());
+        return {lesen(verzeichnis_ / "aus"), lesen(verzeichnis_ / "err"), WIFEXITED(roh) ? WEXITSTATUS(roh) : -1};
+    }
+
 private:
     std::filesystem::path verzeichnis_;
 };
+
+// Device nodes of the test's own, in its folder, that behave like the
+// machine's /dev/null and /dev/full (which a test must not touch).
+inline void geraeteAnlegen(const std::filesystem::path& ordner)
+{
+    ASSERT_EQ(::mknod((ordner / "nichts").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0) << std::strerror(errno);
+    ASSERT_EQ(::mknod((ordner / "voll").c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0) << std::strerror(errno);
+}
 
 } // namespace

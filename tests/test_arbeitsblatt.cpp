@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -110,6 +113,49 @@ std::string worteVon(const std::string& zahl)
     return worte;
 }
 
+// Everything in the folder and below, by name.
+std::vector<std::string> dateienIn(const std::filesystem::path& ordner)
+{
+    std::vector<std::string> inhalt;
+    std::transform(std::filesystem::recursive_directory_iterator(ordner),
+                   std::filesystem::recursive_directory_iterator(), std::back_inserter(inhalt),
+                   [](const std::filesystem::directory_entry& eintrag) { return eintrag.path().filename().string(); });
+    std::sort(inhalt.begin(), inhalt.end());
+    return inhalt;
+}
+
+std::filesystem::perms rechte(const std::filesystem::path& datei)
+{
+    return std::filesystem::symlink_status(datei).permissions();
+}
+
+// Two users besides root, by number: setpriv needs no entry in /etc/passwd.
+constexpr uid_t Fremder = 61001;
+constexpr uid_t Lehrerin = 61002;
+
+// What runs a command as that user.
+std::string als(uid_t nutzer)
+{
+    const std::string n = std::to_string(nutzer);
+    return nutzer == 0 ? "" : "setpriv --reuid=" + n + " --regid=" + n + " --clear-groups ";
+}
+
+// The test's folder is its own; others may pass through it as through any
+// folder of a teacher's.
+void fuerAndereBetretbar(const std::filesystem::path& ordner)
+{
+    namespace fs = std::filesystem;
+    fs::permissions(ordner, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+}
+
+void besitzerSetzen(const std::filesystem::path& pfad, uid_t nutzer)
+{
+    ASSERT_EQ(::lchown(pfad.c_str(), nutzer, nutzer), 0) << pfad << ": " << std::strerror(errno);
+}
+
+const std::string Kann = "lesoplan-worte: Kann Datei «";
+
 std::vector<int> einsBis(int n)
 {
     std::vector<int> nummern;
@@ -182,6 +228,9 @@ TEST_F(Arbeitsblatt, WithoutAFileThePdfOfTwentyTasksGoesToStandardOutput)
 struct Fehlaufruf {
     const char* name;
     std::string argumente; // {} stands for the test's folder
+    int status;
+    std::string grund; // how the message ends, for a file that cannot be written
+    uid_t nutzer = 0;
 };
 
 void PrintTo(const Fehlaufruf& fall, std::ostream* aus)
@@ -191,33 +240,261 @@ void PrintTo(const Fehlaufruf& fall, std::ostream* aus)
 
 class ArbeitsblattFehler : public Arbeitsblatt, public testing::WithParamInterface<Fehlaufruf> {};
 
-TEST_P(ArbeitsblattFehler, ExitsWith2AndLeavesNoFile)
+// A usage error exits with 2, a file that cannot be written with 1 and the
+// reason in German; neither leaves a sheet or half a temporary file.
+TEST_P(ArbeitsblattFehler, ExitsWithItsStatusAndLeavesNoFile)
 {
     std::ofstream(verzeichnis() / "datei") << "kein Ordner";
+    std::filesystem::create_directory(verzeichnis() / "fremd"); // root's, and not for others to write
+    fuerAndereBetretbar(verzeichnis());
+    fuerAndereBetretbar(verzeichnis() / "fremd");
     std::string argumente = GetParam().argumente;
     for (std::size_t stelle = argumente.find("{}"); stelle != std::string::npos; stelle = argumente.find("{}")) {
         argumente.replace(stelle, 2, verzeichnis().string());
     }
-    const Lauf lauf = starten(argumente);
-    EXPECT_EQ(lauf.status, 2);
+    const Lauf lauf = zeile(als(GetParam().nutzer) + "{worte} " + argumente);
+    EXPECT_EQ(lauf.status, GetParam().status);
     EXPECT_TRUE(lauf.fehler.starts_with("lesoplan-worte: ")) << lauf.fehler;
+    EXPECT_TRUE(lauf.fehler.ends_with(GetParam().grund + "\n")) << lauf.fehler;
     EXPECT_TRUE(lauf.ausgabe.empty());
-    // Only what the test put there: no sheet, no half-written temporary file.
-    std::vector<std::string> inhalt;
-    std::transform(std::filesystem::recursive_directory_iterator(verzeichnis()),
-                   std::filesystem::recursive_directory_iterator(), std::back_inserter(inhalt),
-                   [](const std::filesystem::directory_entry& eintrag) { return eintrag.path().filename().string(); });
-    std::sort(inhalt.begin(), inhalt.end());
-    EXPECT_EQ(inhalt, (std::vector<std::string>{"aus", "datei", "ein", "err"}));
+    EXPECT_EQ(dateienIn(verzeichnis()), (std::vector<std::string>{"aus", "datei", "ein", "err", "fremd"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, ArbeitsblattFehler,
-                         testing::Values(Fehlaufruf{"none", "--arbeitsblatt 0 --ausgabe '{}/blatt.pdf'"},
-                                         Fehlaufruf{"fortyOne", "--arbeitsblatt 41 --ausgabe '{}/blatt.pdf'"},
-                                         Fehlaufruf{"fortyOneWithEquals", "--arbeitsblatt=41 --ausgabe '{}/blatt.pdf'"},
-                                         Fehlaufruf{"notANumber", "--arbeitsblatt=viele --ausgabe '{}/blatt.pdf'"},
-                                         Fehlaufruf{"folderMissing", "--arbeitsblatt 3 --ausgabe '{}/fehlt/blatt.pdf'"},
-                                         Fehlaufruf{"parentIsAFile", "--arbeitsblatt 3 --ausgabe '{}/datei/blatt.pdf'"},
-                                         Fehlaufruf{"targetIsAFolder", "--arbeitsblatt 3 --ausgabe '{}'"},
-                                         Fehlaufruf{"fileWithoutSheet", "--ausgabe '{}/blatt.pdf' 123"}),
-                         [](const testing::TestParamInfo<Fehlaufruf>& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ArbeitsblattFehler,
+    testing::Values(Fehlaufruf{"none", "--arbeitsblatt 0 --ausgabe '{}/blatt.pdf'", 2, ""},
+                    Fehlaufruf{"fortyOne", "--arbeitsblatt 41 --ausgabe '{}/blatt.pdf'", 2, ""},
+                    Fehlaufruf{"fortyOneWithEquals", "--arbeitsblatt=41 --ausgabe '{}/blatt.pdf'", 2, ""},
+                    Fehlaufruf{"notANumber", "--arbeitsblatt=viele --ausgabe '{}/blatt.pdf'", 2, ""},
+                    Fehlaufruf{"fileWithoutSheet", "--ausgabe '{}/blatt.pdf' 123", 2, ""},
+                    Fehlaufruf{"twoFiles", "--arbeitsblatt 3 --ausgabe '{}/a.pdf' --ausgabe '{}/b.pdf'", 2, ""},
+                    Fehlaufruf{"folderMissing", "--arbeitsblatt 3 --ausgabe '{}/fehlt/blatt.pdf'", 1,
+                               "nicht schreiben: Datei oder Verzeichnis nicht gefunden"},
+                    Fehlaufruf{"parentIsAFile", "--arbeitsblatt 3 --ausgabe '{}/datei/blatt.pdf'", 1,
+                               "nicht schreiben: Ist kein Verzeichnis"},
+                    Fehlaufruf{"targetIsAFolder", "--arbeitsblatt 3 --ausgabe '{}'", 1,
+                               "nicht schreiben: Ist ein Verzeichnis"},
+                    Fehlaufruf{"folderOfAnother", "--arbeitsblatt 3 --ausgabe '{}/fremd/blatt.pdf'", 1,
+                               "nicht schreiben: Keine Berechtigung", Lehrerin}),
+    [](const testing::TestParamInfo<Fehlaufruf>& fall) { return std::string(fall.param.name); });
+
+// What the file named is decides how it is written: only a missing or a
+// regular file is replaced, anything else is written to.
+TEST_F(Arbeitsblatt, ADeviceIsWrittenToAndStaysADevice)
+{
+    geraeteAnlegen(verzeichnis());
+    const Lauf nichts = zeile("{worte} --arbeitsblatt 2 --ausgabe nichts");
+    EXPECT_EQ(nichts.status, 0) << nichts.fehler;
+    const Lauf voll = zeile("{worte} --arbeitsblatt 2 --ausgabe voll");
+    EXPECT_EQ(voll.status, 1);
+    EXPECT_EQ(voll.fehler, Kann + "voll» nicht schreiben: Kein Platz mehr auf dem Gerät\n");
+    const Lauf ausgabe = zeile("{worte} --arbeitsblatt 2 >voll");
+    EXPECT_EQ(ausgabe.status, 1);
+    EXPECT_EQ(ausgabe.fehler,
+              "lesoplan-worte: Schreiben auf die Standardausgabe misslungen: Kein Platz mehr auf dem Gerät\n");
+    for (const char* name : {"nichts", "voll"}) {
+        EXPECT_TRUE(std::filesystem::is_character_file(verzeichnis() / name)) << name;
+    }
+    EXPECT_EQ(dateienIn(verzeichnis()), (std::vector<std::string>{"aus", "ein", "err", "nichts", "voll"}));
+}
+
+TEST_F(Arbeitsblatt, APipeIsWrittenToAndStaysAPipe)
+{
+    ASSERT_EQ(::mkfifo((verzeichnis() / "rohr").c_str(), 0600), 0);
+    const Lauf lauf = zeile(
+        "timeout 10 cat rohr >gelesen & timeout 10 {worte} --arbeitsblatt 2 --ausgabe rohr; "
+        "s=$?; wait; exit $s");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_TRUE(std::filesystem::is_fifo(verzeichnis() / "rohr"));
+    EXPECT_TRUE(lesen(verzeichnis() / "gelesen").starts_with("%PDF-"));
+}
+
+// As /dev/stdout and >(lp) lead to: a link the kernel keeps for an open
+// file, to a pipe or to a file.
+TEST_F(Arbeitsblatt, ALinkToAnOpenFileIsWrittenThrough)
+{
+    std::filesystem::create_symlink("/proc/self/fd/1", verzeichnis() / "ausgang");
+    const Lauf rohr = zeile(
+        "{ {worte} --arbeitsblatt 2 --ausgabe ausgang; echo $? >status; } | cat >gelesen; "
+        "exit $(cat status)");
+    EXPECT_EQ(rohr.status, 0) << rohr.fehler;
+    EXPECT_TRUE(lesen(verzeichnis() / "gelesen").starts_with("%PDF-"));
+    const Lauf datei = zeile("{worte} --arbeitsblatt 2 --ausgabe ausgang");
+    EXPECT_EQ(datei.status, 0) << datei.fehler;
+    EXPECT_TRUE(datei.ausgabe.starts_with("%PDF-"));
+    EXPECT_TRUE(std::filesystem::is_symlink(verzeichnis() / "ausgang"));
+}
+
+TEST_F(Arbeitsblatt, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
+{
+    namespace fs = std::filesystem;
+    std::ofstream(verzeichnis() / "alt.pdf") << "alt";
+    fs::permissions(verzeichnis() / "alt.pdf", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    const Lauf lauf = zeile(
+        "umask 077 && {worte} --arbeitsblatt 2 --ausgabe alt.pdf && "
+        "umask 027 && {worte} --arbeitsblatt 2 --ausgabe neu.pdf");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_TRUE(lesen(verzeichnis() / "alt.pdf").starts_with("%PDF-"));
+    EXPECT_EQ(rechte(verzeichnis() / "alt.pdf"),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    EXPECT_EQ(rechte(verzeichnis() / "neu.pdf"),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(dateienIn(verzeichnis()), (std::vector<std::string>{"alt.pdf", "aus", "ein", "err", "neu.pdf"}));
+}
+
+// On a small file system of the test's own, in a mount namespace of its own.
+TEST_F(Arbeitsblatt, AFullDiskIsReportedAndLeavesNothingBehind)
+{
+    std::filesystem::create_directory(verzeichnis() / "klein");
+    const Lauf lauf = zeile(
+        "unshare --mount sh -c \"mount -t tmpfs -o size=8k lesoplan-test klein && "
+        "{worte} --arbeitsblatt 40 --ausgabe klein/blatt.pdf; s=\\$?; ls -A klein >inhalt; "
+        "exit \\$s\"");
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler, Kann + "klein/blatt.pdf» nicht schreiben: Kein Platz mehr auf dem Gerät\n");
+    EXPECT_EQ(lesen(verzeichnis() / "inhalt"), "");
+}
+
+TEST_F(Arbeitsblatt, AFileNameThatIsNotUtf8IsWrittenUnderExactlyThatName)
+{
+    const Lauf lauf = zeile("{worte} --arbeitsblatt 2 --ausgabe \"$(printf 'blatt-\\377\\376.pdf')\"");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(dateienIn(verzeichnis()), (std::vector<std::string>{"aus", "blatt-\xff\xfe.pdf", "ein", "err"}));
+    EXPECT_TRUE(lesen(verzeichnis() / "blatt-\xff\xfe.pdf").starts_with("%PDF-"));
+}
+
+namespace {
+
+struct Verknuepfung {
+    const char* name;
+    uid_t besitzer;  // whose link it is
+    uid_t schreiber; // who writes the sheet through it
+    bool gefolgt;
+};
+
+void PrintTo(const Verknuepfung& fall, std::ostream* aus)
+{
+    *aus << "link of " << fall.besitzer << ", sheet by " << fall.schreiber;
+}
+
+class Verknuepfungen : public Arbeitsblatt, public testing::WithParamInterface<Verknuepfung> {};
+
+} // namespace
+
+// A link planted in a shared folder such as /tmp must not choose the file
+// that a teacher's sheet replaces; a link of the teacher's own, or root's,
+// is followed, and its target keeps its mode.
+TEST_P(Verknuepfungen, AreFollowedOnlyWhenTheyAreTheUsersOrRoots)
+{
+    namespace fs = std::filesystem;
+    const Verknuepfung& fall = GetParam();
+    const fs::path eigen = verzeichnis() / "eigen";
+    const fs::path brief = eigen / "brief.txt";
+    const fs::path geteilt = verzeichnis() / "geteilt";
+    fuerAndereBetretbar(verzeichnis());
+    fs::create_directory(eigen);
+    besitzerSetzen(eigen, fall.schreiber);
+    std::ofstream(brief) << "Brief";
+    besitzerSetzen(brief, fall.schreiber);
+    fs::permissions(brief, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_directory(geteilt);
+    fs::permissions(geteilt, fs::perms::all | fs::perms::sticky_bit);
+    ASSERT_EQ(zeile(als(fall.besitzer) + "ln -s ../eigen/brief.txt geteilt/blatt.pdf").status, 0);
+
+    const Lauf lauf = zeile(als(fall.schreiber) + "{worte} --arbeitsblatt 2 --ausgabe geteilt/blatt.pdf");
+    EXPECT_TRUE(fs::is_symlink(geteilt / "blatt.pdf"));
+    EXPECT_EQ(dateienIn(geteilt), std::vector<std::string>{"blatt.pdf"});
+    if (fall.gefolgt) {
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_TRUE(lesen(brief).starts_with("%PDF-"));
+        EXPECT_EQ(rechte(brief), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_EQ(dateienIn(eigen), std::vector<std::string>{"brief.txt"});
+    } else {
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_EQ(lauf.fehler, Kann +
+                                   "geteilt/blatt.pdf» nicht schreiben: «geteilt/blatt.pdf» ist eine "
+                                   "symbolische Verknüpfung eines anderen Benutzers\n");
+        EXPECT_EQ(lesen(brief), "Brief");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Verknuepfungen,
+                         testing::Values(Verknuepfung{"strangersLinkRefusedToTheUser", Fremder, Lehrerin, false},
+                                         Verknuepfung{"strangersLinkRefusedToRoot", Fremder, 0, false},
+                                         Verknuepfung{"ownLinkFollowed", Lehrerin, Lehrerin, true},
+                                         Verknuepfung{"rootsLinkFollowed", 0, Lehrerin, true}),
+                         [](const testing::TestParamInfo<Verknuepfung>& fall) { return std::string(fall.param.name); });
+
+// Without /proc the program cannot read where it lies; a worksheet program
+// in the current folder must still never be run.
+TEST_F(Arbeitsblatt, WithoutProcTheWorksheetProgramIsNeverTakenFromTheCurrentFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path falle = verzeichnis() / "falle";
+    fs::create_directory(falle);
+    std::ofstream(falle / "lesoplan-arbeitsblatt") << "#!/bin/sh\ntouch \"$(dirname \"$0\")/ausgefuehrt\"\n";
+    fs::permissions(falle / "lesoplan-arbeitsblatt", fs::perms::owner_all);
+    const Lauf lauf = zeile(
+        "cd falle && unshare --mount sh -c \"mount -t tmpfs lesoplan-test /proc && "
+        "{worte} --arbeitsblatt 2 --seed 1\"");
+    EXPECT_FALSE(fs::exists(falle / "ausgefuehrt"));
+#ifdef LESOPLAN_SANIERT
+    // The sanitizers' leak check needs /proc, and without it cannot even
+    // read the option that would turn it off: it fails the run at its end.
+    EXPECT_EQ(lauf.status, 1) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("LeakSanitizer has encountered a fatal error"), std::string::npos) << lauf.fehler;
+#else
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+#endif
+    EXPECT_TRUE(lauf.ausgabe.starts_with("%PDF-"));
+}
+
+namespace {
+
+struct Hilfsprogramm {
+    const char* name;
+    std::optional<std::string> inhalt; // {} for lesoplan-worte itself; none for no file
+    std::filesystem::perms rechte;
+    std::string meldung;
+};
+
+void PrintTo(const Hilfsprogramm& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+class Hilfsprogramme : public Arbeitsblatt, public testing::WithParamInterface<Hilfsprogramm> {};
+
+} // namespace
+
+// A copy of lesoplan-worte in a folder of its own, beside a worksheet
+// program that is not there, not executable or not a program: each says so.
+TEST_P(Hilfsprogramme, ThatCannotRunAreReportedForWhatTheyAre)
+{
+    namespace fs = std::filesystem;
+    const fs::path bin = verzeichnis() / "bin";
+    fs::create_directory(bin);
+    fs::copy_file(LESOPLAN_WORTE, bin / "lesoplan-worte");
+    if (const auto& inhalt = GetParam().inhalt) {
+        if (*inhalt == "{}") {
+            fs::copy_file(LESOPLAN_WORTE, bin / "lesoplan-arbeitsblatt");
+        } else {
+            std::ofstream(bin / "lesoplan-arbeitsblatt") << *inhalt;
+        }
+        fs::permissions(bin / "lesoplan-arbeitsblatt", GetParam().rechte);
+    }
+    const Lauf lauf = zeile("bin/lesoplan-worte --arbeitsblatt 2");
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_TRUE(lauf.fehler.starts_with("lesoplan-worte: ")) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find(GetParam().meldung), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(lauf.ausgabe, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Hilfsprogramme,
+    testing::Values(Hilfsprogramm{"missing", std::nullopt, {}, "für Arbeitsblätter fehlt"},
+                    Hilfsprogramm{"notExecutable", "{}", std::filesystem::perms::owner_read,
+                                  "/bin/lesoplan-arbeitsblatt» für Arbeitsblätter ist nicht ausführbar"},
+                    Hilfsprogramm{"notAProgram", "kein Programm\n", std::filesystem::perms::owner_all,
+                                  "/bin/lesoplan-arbeitsblatt» ist kein Programm, das sich starten lässt"}),
+    [](const testing::TestParamInfo<Hilfsprogramm>& fall) { return std::string(fall.param.name); });

@@ -6,7 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <pty.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "Befehl.h"
 
@@ -78,6 +89,8 @@ TEST_F(WorteBefehl, HelpIsGermanAndEndsWell)
     EXPECT_EQ(lauf.status, 0);
     EXPECT_NE(lauf.ausgabe.find("Aufruf: lesoplan-worte"), std::string::npos);
     EXPECT_NE(lauf.ausgabe.find("--aufgaben N"), std::string::npos);
+    EXPECT_NE(lauf.ausgabe.find("Exit-Status: 0 Erfolg, 1 Ein-/Ausgabe- oder Systemfehler"), std::string::npos);
+    EXPECT_NE(lauf.ausgabe.find("2 falscher Aufruf"), std::string::npos);
 }
 
 TEST_F(WorteBefehl, RejectsBadOptionsAndCountsWithStatusTwo)
@@ -90,4 +103,230 @@ TEST_F(WorteBefehl, RejectsBadOptionsAndCountsWithStatusTwo)
         EXPECT_EQ(lauf.ausgabe, "") << argumente;
         EXPECT_TRUE(lauf.fehler.starts_with("lesoplan-worte: ")) << argumente;
     }
+}
+
+TEST_F(WorteBefehl, AnOptionGivenTwiceIsAUsageError)
+{
+    for (const std::string argumente :
+         {"--aufgaben 1 --aufgaben 2", "--aufgaben=3 --aufgaben=3", "--seed 1 --aufgaben 3 --seed 1",
+          "--zeilenweise --zeilenweise 12", "--arbeitsblatt 3 --arbeitsblatt 4", "--arbeitsblatt --arbeitsblatt",
+          "--arbeitsblatt --ausgabe a.pdf --ausgabe=b.pdf"}) {
+        const Lauf lauf = zeile("{worte} " + argumente);
+        EXPECT_EQ(lauf.status, 2) << argumente;
+        EXPECT_EQ(lauf.ausgabe, "") << argumente;
+        EXPECT_NE(lauf.fehler.find(" ist doppelt angegeben\n"), std::string::npos) << argumente << ": " << lauf.fehler;
+    }
+}
+
+namespace {
+
+struct Ausfall {
+    const char* name;
+    std::string befehl; // {worte} is the program; voll a full disk
+    std::string meldung;
+};
+
+void PrintTo(const Ausfall& fall, std::ostream* aus)
+{
+    *aus << fall.befehl;
+}
+
+const std::string Schreibfehler = "Schreiben auf die Standardausgabe misslungen: ";
+const std::string Lesefehler = "Lesen der Standardeingabe misslungen: ";
+const std::string Voll = "Kein Platz mehr auf dem Gerät";
+
+class Ausfaelle : public WorteBefehl, public testing::WithParamInterface<Ausfall> {};
+
+} // namespace
+
+// Every failed read or write is reported with its reason in German and
+// exit status 1, and the work stops at the first failed write: endless
+// input into a full disk ends at once.
+TEST_P(Ausfaelle, AreReportedInGermanWithStatus1)
+{
+    geraeteAnlegen(verzeichnis());
+    const Lauf lauf = zeile(GetParam().befehl, "12\n");
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler, "lesoplan-worte: " + GetParam().meldung + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Ausfaelle,
+    testing::Values(Ausfall{"inputIsAFolder", "{worte} <.", Lesefehler + "Ist ein Verzeichnis"},
+                    Ausfall{"inputClosed", "{worte} <&-", Lesefehler + "Ungültiger Dateideskriptor"},
+                    Ausfall{"outputClosed", "{worte} 12 >&-", Schreibfehler + "Ungültiger Dateideskriptor"},
+                    Ausfall{"helpIntoAFullDisk", "{worte} --help >voll", Schreibfehler + Voll},
+                    Ausfall{"textsIntoAFullDisk", "{worte} 12 13 >voll", Schreibfehler + Voll},
+                    Ausfall{"inputIntoAFullDisk", "{worte} >voll", Schreibfehler + Voll},
+                    Ausfall{"endlessInputIntoAFullDisk", "yes 12 | timeout 10 {worte} >voll", Schreibfehler + Voll},
+                    Ausfall{"wordsInputIsAFolder", "{worte} --zahl <.", Lesefehler + "Ist ein Verzeichnis"},
+                    Ausfall{"endlessWordsIntoAFullDisk", "yes zwölf | timeout 10 {worte} --zahl >voll",
+                            Schreibfehler + Voll},
+                    Ausfall{"endlessTasksIntoAFullDisk", "timeout 10 {worte} --aufgaben 18446744073709551615 >voll",
+                            Schreibfehler + Voll}),
+    [](const testing::TestParamInfo<Ausfall>& fall) { return std::string(fall.param.name); });
+
+TEST_F(WorteBefehl, ADeviceThatTakesEverythingIsNoFailure)
+{
+    geraeteAnlegen(verzeichnis());
+    const Lauf lauf = zeile("{worte} --aufgaben 100000 >nichts && {worte} >nichts", "12\n");
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "");
+}
+
+namespace {
+
+// lesoplan-worte at the other end of a terminal or of two pipes, as a
+// person or a coprocess talks to it: what it writes is read as it comes.
+class Gegenueber {
+public:
+    enum class Verbindung { Terminal, Rohre };
+
+    Gegenueber(Verbindung verbindung, std::vector<std::string> argumente)
+    {
+        // A program that ends early must fail the test, not end it.
+        vorher_ = std::signal(SIGPIPE, SIG_IGN);
+        argumente.insert(argumente.begin(), LESOPLAN_WORTE);
+        std::vector<char*> liste;
+        liste.reserve(argumente.size() + 1);
+        std::transform(argumente.begin(), argumente.end(), std::back_inserter(liste),
+                       [](std::string& argument) { return argument.data(); });
+        liste.push_back(nullptr);
+        if (verbindung == Verbindung::Terminal) {
+            kind_ = ::forkpty(&hin_, nullptr, nullptr, nullptr);
+            her_ = hin_;
+            if (kind_ == 0) {
+                std::signal(SIGPIPE, SIG_DFL);
+                ::execv(liste[0], liste.data());
+                ::_exit(127);
+            }
+            return;
+        }
+        std::array<int, 2> ein{};
+        std::array<int, 2> aus{};
+        if (::pipe(ein.data()) != 0 || ::pipe(aus.data()) != 0) {
+            return;
+        }
+        kind_ = ::fork();
+        if (kind_ == 0) {
+            ::dup2(ein[0], STDIN_FILENO);
+            ::dup2(aus[1], STDOUT_FILENO);
+            for (const int rohrende : {ein[0], ein[1], aus[0], aus[1]}) {
+                ::close(rohrende);
+            }
+            std::signal(SIGPIPE, SIG_DFL);
+            ::execv(liste[0], liste.data());
+            ::_exit(127);
+        }
+        ::close(ein[0]);
+        ::close(aus[1]);
+        hin_ = ein[1];
+        her_ = aus[0];
+    }
+    ~Gegenueber()
+    {
+        if (kind_ > 0 && !beendet_) {
+            ::kill(kind_, SIGKILL);
+            ::waitpid(kind_, nullptr, 0);
+        }
+        eingabeSchliessen();
+        if (her_ >= 0) {
+            ::close(her_);
+        }
+        std::signal(SIGPIPE, vorher_);
+    }
+    Gegenueber(const Gegenueber&) = delete;
+    Gegenueber& operator=(const Gegenueber&) = delete;
+
+    [[nodiscard]] bool laeuft() const { return kind_ > 0; }
+
+    void schreiben(std::string_view text) const
+    {
+        ASSERT_EQ(::write(hin_, text.data(), text.size()), std::ssize(text));
+    }
+
+    // Reads until `text` has come, for five seconds at most.
+    bool warteAuf(std::string_view text)
+    {
+        const auto schluss = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (gelesen_.find(text) == std::string::npos) {
+            const auto rest =
+                std::chrono::duration_cast<std::chrono::milliseconds>(schluss - std::chrono::steady_clock::now());
+            pollfd warten{her_, POLLIN, 0};
+            if (rest.count() <= 0 || ::poll(&warten, 1, static_cast<int>(rest.count())) <= 0) {
+                return false;
+            }
+            std::array<char, 4096> puffer{};
+            const ssize_t n = ::read(her_, puffer.data(), puffer.size());
+            if (n <= 0) {
+                return false;
+            }
+            gelesen_.append(puffer.data(), static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    void eingabeSchliessen()
+    {
+        if (hin_ >= 0 && hin_ != her_) {
+            ::close(hin_);
+        }
+        hin_ = -1;
+    }
+
+    // The exit status once the program has ended, within five seconds, or -1.
+    int ende()
+    {
+        for (int i = 0; i < 500; ++i) {
+            int status = 0;
+            if (::waitpid(kind_, &status, WNOHANG) == kind_) {
+                beendet_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+
+    [[nodiscard]] const std::string& gelesen() const { return gelesen_; }
+
+private:
+    pid_t kind_ = -1;
+    int hin_ = -1;
+    int her_ = -1;
+    bool beendet_ = false;
+    std::string gelesen_;
+    void (*vorher_)(int) = SIG_DFL;
+};
+
+} // namespace
+
+// Typed at a terminal, each line is answered before the next is typed, and
+// one end of input (Ctrl+D) ends the program.
+TEST(Zeilenweise, AtATerminalEachLineIsAnsweredAsSoonAsItIsTyped)
+{
+    Gegenueber terminal(Gegenueber::Verbindung::Terminal, {});
+    ASSERT_TRUE(terminal.laeuft());
+    terminal.schreiben("12\n");
+    ASSERT_TRUE(terminal.warteAuf("zwölf")) << terminal.gelesen();
+    terminal.schreiben("5\n");
+    EXPECT_TRUE(terminal.warteAuf("fünf")) << terminal.gelesen();
+    terminal.schreiben("\x04");
+    EXPECT_EQ(terminal.ende(), 0);
+}
+
+// A coprocess that waits for each answer gets it with --zeilenweise, all
+// the lines of a long number at once.
+TEST(Zeilenweise, APipePartnerGetsEachAnswerAtOnceWhenAskedFor)
+{
+    Gegenueber partner(Gegenueber::Verbindung::Rohre, {"--zeilenweise"});
+    ASSERT_TRUE(partner.laeuft());
+    partner.schreiben("12\n");
+    ASSERT_TRUE(partner.warteAuf("zwölf\n")) << partner.gelesen();
+    partner.schreiben(std::string(60, '1') + "\n");
+    EXPECT_TRUE(partner.warteAuf("\ntausend einhundertelf\n")) << partner.gelesen();
+    partner.schreiben("0\n");
+    EXPECT_TRUE(partner.warteAuf("\nnull\n")) << partner.gelesen();
+    partner.eingabeSchliessen();
+    EXPECT_EQ(partner.ende(), 0);
 }

@@ -5,13 +5,19 @@
 // Errors that leave an event handler are shown in the standard error box,
 // and the program goes on.
 
-#include <QMessageBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QtTest>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "Anwendung.h"
 #include "FensterHilfen.h"
+#include "TForm1.h"
 
 // Throws out of its first handled event, as a failing handler does. Qt's
 // own event delivery is not exception safe (a throwing mouse handler leaks
@@ -34,6 +40,33 @@ public:
 private:
     int ereignisse_ = 0;
 };
+
+// The entries of the context menu that `feld` opens, taken down before
+// the menu is closed again. Some fields open it and return, some wait in it.
+QStringList kontextmenue(QWidget* feld)
+{
+    QStringList eintraege;
+    auto* warten = new QTimer(qApp);
+    warten->setInterval(5);
+    QObject::connect(warten, &QTimer::timeout, warten, [warten, &eintraege] {
+        if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            warten->stop();
+            warten->deleteLater();
+            for (const QAction* eintrag : menue->actions()) {
+                if (!eintrag->isSeparator()) {
+                    eintraege << eintrag->text();
+                }
+            }
+            menue->close();
+        }
+    });
+    warten->start();
+    const QPoint mitte = feld->rect().center();
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, mitte, feld->mapToGlobal(mitte));
+    QCoreApplication::sendEvent(feld, &ereignis);
+    static_cast<void>(QTest::qWaitFor([&eintraege] { return !eintraege.isEmpty(); }, 2000));
+    return eintraege;
+}
 
 class Anwendung : public QObject {
     Q_OBJECT
@@ -76,10 +109,49 @@ private Q_SLOTS:
         QCoreApplication::postEvent(&werfer, new QEvent(QEvent::User));
         QTRY_COMPARE(werfer.ereignisse(), 2);
     }
+
+    // Qt's own words in the window are German too, though the test runs
+    // in an English locale.
+    void qtsMenusInTheWindowAreGermanWhateverTheLocale_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QStringList>("eintraege");
+        QTest::newRow("answer field") << "MaskEdit1" << QStringList{
+            QStringLiteral("&Rückgängig\tStrg+Z"), QStringLiteral("Wieder&herstellen\tStrg+Y"),
+            QStringLiteral("&Ausschneiden\tStrg+X"), QStringLiteral("&Kopieren\tStrg+C"),
+            QStringLiteral("Einf&ügen\tStrg+V"), QStringLiteral("Löschen"), QStringLiteral("Alles auswählen\tStrg+A")};
+        QTest::newRow("task box") << "Memo1" << QStringList{
+            QStringLiteral("&Kopieren\tStrg+C"), QStringLiteral("Alles auswählen\tStrg+A")};
+        QTest::newRow("scroll bar of the task box") << "scroll bar" << QStringList{
+            QStringLiteral("Hierher scrollen"), QStringLiteral("Anfang"), QStringLiteral("Ende"),
+            QStringLiteral("Eine Seite nach oben"), QStringLiteral("Eine Seite nach unten"),
+            QStringLiteral("Nach oben scrollen"), QStringLiteral("Nach unten scrollen")};
+        // clang-format on
+    }
+    void qtsMenusInTheWindowAreGermanWhateverTheLocale()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QStringList, eintraege);
+        QCOMPARE(QLocale::system().language(), QLocale::English);
+        TForm1 form;
+        auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        // The task box takes the mouse in its viewport, as every scroll area.
+        QWidget* ziel = feld == QLatin1String("scroll bar") ? memo->verticalScrollBar()
+                        : feld == QLatin1String("Memo1")    ? memo->viewport()
+                                                            : form.findChild<QWidget*>(feld);
+        QVERIFY(ziel != nullptr);
+        QCOMPARE(kontextmenue(ziel), eintraege);
+    }
 };
 
 int main(int argc, char** argv)
 {
+    // A machine set up in English; the game has to bring its German along.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        setenv(name, "en_US.UTF-8", 1);
+    }
+    setenv("LANGUAGE", "en", 1);
     LesoplanAnwendung anwendung(argc, argv);
     Anwendung test;
     return QTest::qExec(&test, argc, argv);

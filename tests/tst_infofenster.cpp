@@ -149,6 +149,41 @@ private Q_SLOTS:
         QVERIFY(nochOffen);
     }
 
+    // A window manager may minimise the dialog (and its main window with
+    // it) whatever its hints say; it comes back by itself, since the game
+    // is blocked behind it.
+    void aMinimisedDialogComesBackByItself_data()
+    {
+        QTest::addColumn<bool>("mitHauptfenster");
+        QTest::newRow("alone") << false;
+        QTest::newRow("with its main window") << true;
+    }
+    void aMinimisedDialogComesBackByItself()
+    {
+        QFETCH(bool, mitHauptfenster);
+        QWidget hauptfenster;
+        hauptfenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hauptfenster));
+        TAboutBox info(&hauptfenster);
+        bool zurueck = false;
+        QCOMPARE(zeigenUnd(info,
+                           [&](QWidget* dialog) {
+                               if (mitHauptfenster) {
+                                   hauptfenster.showMinimized();
+                               }
+                               dialog->showMinimized();
+                               zurueck = QTest::qWaitFor(
+                                   [&] {
+                                       return dialog->isVisible() && !dialog->isMinimized() &&
+                                              !hauptfenster.isMinimized();
+                                   },
+                                   1000);
+                               okDruecken(dialog);
+                           }),
+                 int(QDialog::Accepted));
+        QVERIFY(zurueck);
+    }
+
     void closingFromTheTitleBarEndsTheDialogToo()
     {
         TAboutBox info;

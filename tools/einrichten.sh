@@ -12,6 +12,7 @@ cd "$(dirname "$0")/.."
 
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
         libgtest-dev libbenchmark-dev libicu-dev fonts-liberation2
+        qt6-translations-l10n xvfb openbox xdotool x11-utils
         dpkg-dev file lintian desktop-file-utils appstream man-db gzip poppler-utils "$@")
 fehlend=()
 for paket in "${pakete[@]}"; do

@@ -4,7 +4,10 @@
 
 #include "Anwendung.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <exception>
 
@@ -21,7 +24,16 @@ void fehlerZeigen(const QString& meldung, QWidget* eltern)
     box.exec();
 }
 
-LesoplanAnwendung::LesoplanAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+LesoplanAnwendung::LesoplanAnwendung(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The game speaks German whatever the user's locale, and so must Qt's
+    // own words in it: the context menus of the fields and scroll bars.
+    auto* qtDeutsch = new QTranslator(this);
+    if (qtDeutsch->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(qtDeutsch);
+    }
+}
 
 bool LesoplanAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
 {

@@ -19,6 +19,7 @@ void fehlerZeigen(const QString& meldung, QWidget* eltern = nullptr);
 
 // Reports an error that leaves an event handler in the standard error box
 // and carries on with the next event, instead of letting it end the program.
+// Loads Qt's German translation, whatever the locale.
 class LesoplanAnwendung : public QApplication {
     Q_OBJECT
 public:

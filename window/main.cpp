@@ -4,22 +4,34 @@
 
 #include <QIcon>
 
+#include <cstdio>
+#include <memory>
+
 #include "About/TAboutBox.h"
 #include "Anwendung.h"
+#include "Anzeige.h"
 #include "TForm1.h"
 
 int main(int argc, char** argv)
 {
+    if (const auto meldung = fehlendeAnzeige(argc, argv)) {
+        std::fprintf(stderr, "%s\n", meldung->c_str());
+        return 1;
+    }
+    auto wache = std::make_unique<Anzeigewache>();
     // Lives for the whole run; everything below reaches it through qApp.
     // cppcheck-suppress unreadVariable
     LesoplanAnwendung anwendung(argc, argv);
+    wache.reset();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/schuessel.xpm")));
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lesoplan.Lesoplan"));
 
     TForm1 hauptfenster;
     Form1 = &hauptfenster;
-    TAboutBox info;
+    // A dialog of the main window, which it blocks: the window manager
+    // keeps the two together.
+    TAboutBox info(&hauptfenster);
     AboutBox = &info;
 
     hauptfenster.show();

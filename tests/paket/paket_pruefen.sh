@@ -21,7 +21,7 @@ paket=${pakete[0]}
 
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 namen=$(tr ',' '\n' <<<"$abhaengig" | awk '{ print $1 }')
-for noetig in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for noetig in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   grep -qxF "$noetig" <<<"$namen" || falsch "Depends nennt $noetig nicht: $abhaengig"
 done
 [[ $(dpkg-deb -f "$paket" Package) == lesoplan ]] || falsch "falscher Paketname"

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 
 #include "Farben.h"
 #include "Fensterlage.h"
@@ -31,6 +32,28 @@ TAboutBox::TAboutBox(QWidget* parent)
     ui.OKButton->setFont(schriften::MsSansSerifFett(11));
 
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::changeEvent(QEvent* ereignis)
+{
+    QDialog::changeEvent(ereignis);
+    if (ereignis->type() != QEvent::WindowStateChange || !isMinimized()) {
+        return;
+    }
+    // Some window managers offer a minimise button whatever the hints say.
+    // Brought back once the window system has finished minimising, along
+    // with the main window if it went too.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || !isMinimized()) {
+            return;
+        }
+        if (QWidget* eltern = parentWidget(); eltern != nullptr && eltern->isMinimized()) {
+            eltern->showNormal();
+        }
+        showNormal();
+        raise();
+        activateWindow();
+    });
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* ereignis)

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Systemfehler.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <unistd.h>
+
+namespace lesoplan {
+
+namespace {
+
+// What reading a worksheet, a pipe or a file can run into.
+constexpr std::array<std::pair<int, std::string_view>, 30> Gruende{{
+    {EPERM, "Die Operation ist nicht erlaubt"},
+    {ENOENT, "Datei oder Verzeichnis nicht gefunden"},
+    {EINTR, "Unterbrochener Systemaufruf"},
+    {EIO, "Eingabe-/Ausgabefehler"},
+    {ENXIO, "Kein solches Gerät oder keine solche Adresse"},
+    {E2BIG, "Die Argumentliste ist zu lang"},
+    {ENOEXEC, "Die Datei ist kein ausführbares Programm"},
+    {EBADF, "Ungültiger Dateideskriptor"},
+    {EAGAIN, "Die Ressource ist zur Zeit nicht verfügbar"},
+    {ENOMEM, "Nicht genügend Hauptspeicher verfügbar"},
+    {EACCES, "Keine Berechtigung"},
+    {EBUSY, "Das Gerät oder die Ressource ist belegt"},
+    {EEXIST, "Die Datei existiert bereits"},
+    {EXDEV, "Ungültige Verknüpfung über Gerätegrenzen hinweg"},
+    {ENODEV, "Kein passendes Gerät gefunden"},
+    {ENOTDIR, "Ist kein Verzeichnis"},
+    {EISDIR, "Ist ein Verzeichnis"},
+    {EINVAL, "Ungültiges Argument"},
+    {ENFILE, "Zu viele offene Dateien im System"},
+    {EMFILE, "Zu viele offene Dateien"},
+    {ETXTBSY, "Die Programmdatei ist in Benutzung"},
+    {EFBIG, "Die Datei ist zu groß"},
+    {ENOSPC, "Kein Platz mehr auf dem Gerät"},
+    {ESPIPE, "Unzulässiger Suchvorgang"},
+    {EROFS, "Das Dateisystem ist nur lesbar"},
+    {EMLINK, "Zu viele Verknüpfungen"},
+    {EPIPE, "Die Gegenseite hat die Verbindung geschlossen"},
+    {ENAMETOOLONG, "Der Dateiname ist zu lang"},
+    {ELOOP, "Zu viele Ebenen von symbolischen Verknüpfungen"},
+    {EDQUOT, "Das Speicherkontingent ist überschritten"},
+}};
+
+} // namespace
+
+std::string Systemfehler(int nummer)
+{
+    const auto* grund =
+        std::find_if(Gruende.begin(), Gruende.end(), [nummer](const auto& eintrag) { return eintrag.first == nummer; });
+    if (grund != Gruende.end()) {
+        return std::string(grund->second);
+    }
+    return std::strerror(nummer);
+}
+
+int allesSchreiben(int datei, std::string_view daten)
+{
+    while (!daten.empty()) {
+        const ssize_t geschrieben = ::write(datei, daten.data(), daten.size());
+        if (geschrieben < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        daten.remove_prefix(static_cast<std::size_t>(geschrieben));
+    }
+    return 0;
+}
+
+} // namespace lesoplan

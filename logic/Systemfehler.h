@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lesoplan {
+
+// The reason of a failed system call (an errno value) in German, whatever
+// the machine's language: the programs never set a locale, and a teacher
+// should not read «No space left on device». An uncommon reason falls back
+// to the system's own text.
+[[nodiscard]] std::string Systemfehler(int nummer);
+
+// Writes all of `daten` to the open file `datei`, going on after partial
+// writes and interruptions. Returns 0, or the errno value of the failure.
+[[nodiscard]] int allesSchreiben(int datei, std::string_view daten);
+
+} // namespace lesoplan

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The about dialog under a real window manager. Openbox, on an Xvfb of its
+# own, draws a minimise button on every window whatever Qt's hints say, and
+# keeps a transient dialog with its main window. The dialog blocks the
+# game, so it must belong to the main window and come back when it is
+# minimised: a pupil must never face a game that looks frozen.
+set -euo pipefail
+spiel=$1
+ordner=$(mktemp -d)
+prozesse=()
+aufraeumen() {
+  for prozess in "${prozesse[@]}"; do
+    kill "$prozess" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+fehler=0
+falsch() { echo "FEHLER: $*" >&2; fehler=1; }
+
+# Tries a check for up to five seconds.
+warten() {
+  local i
+  for ((i = 0; i < 50; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+gefunden() { [[ -n $(fenster "$1") ]]; }
+sichtbar() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+normal() { xprop -id "$1" WM_STATE 2>/dev/null | grep -qs 'window state: Normal'; }
+
+# Xvfb takes a display number that is free and says which.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ordner/anzeige" >/dev/null 2>&1 &
+prozesse+=($!)
+warten test -s "$ordner/anzeige" || { echo "FEHLER: Xvfb startet nicht" >&2; exit 1; }
+DISPLAY=:$(<"$ordner/anzeige")
+export DISPLAY
+openbox >/dev/null 2>&1 &
+prozesse+=($!)
+warten eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+  { echo "FEHLER: openbox startet nicht" >&2; exit 1; }
+
+mkdir -m 700 "$ordner/laufzeit"
+# Only read by a sanitizer build.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/asan-unterdrueckungen.txt"
+HOME=$ordner XDG_RUNTIME_DIR=$ordner/laufzeit QT_QPA_PLATFORM=xcb "$spiel" >"$ordner/spiel.log" 2>&1 &
+prozesse+=($!)
+warten gefunden '^Info zu Lesoplan$' || { echo "FEHLER: kein Infofenster" >&2; cat "$ordner/spiel.log" >&2; exit 1; }
+dialog=$(fenster '^Info zu Lesoplan$')
+haupt=$(fenster '^Zahlen in Wortschreibweise$')
+[[ -n $haupt ]] || { echo "FEHLER: kein Hauptfenster" >&2; exit 1; }
+
+transient=$(xprop -id "$dialog" WM_TRANSIENT_FOR | awk '{ print $NF }')
+[[ $transient == "$(printf '0x%x' "$haupt")" ]] ||
+  falsch "das Infofenster gehört nicht zum Hauptfenster (WM_TRANSIENT_FOR $transient)"
+
+# The dialog's state as it changes, to see that openbox did minimise it:
+# one line for the start, one more for each change. The dialog may be back
+# before xprop reads the state, so the changes are counted, not read.
+xprop -spy -id "$dialog" WM_STATE >"$ordner/zustaende" 2>/dev/null &
+prozesse+=($!)
+zustaende() { [[ $(grep -cs 'window state:' "$ordner/zustaende") -ge $1 ]]; }
+warten zustaende 1 || falsch "das Infofenster ist nicht offen"
+xdotool windowminimize "$dialog"
+warten zustaende 2 || falsch "openbox hat das Infofenster nicht minimiert"
+zurueck() { sichtbar "$dialog" && normal "$dialog" && sichtbar "$haupt" && normal "$haupt"; }
+warten zurueck || { falsch "nach dem Minimieren bleibt das Infofenster verschwunden"; exit 1; }
+
+# And then the game goes on as usual, with a key pressed as a pupil does.
+[[ $(fenster '^Info zu Lesoplan$') == "$dialog" ]] || falsch "das Infofenster ist ein anderes Fenster geworden"
+xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
+warten eval '! sichtbar "$dialog"' || falsch "Enter schließt das Infofenster nicht"
+sichtbar "$haupt" && normal "$haupt" || falsch "das Hauptfenster ist nach dem Infofenster nicht zu sehen"
+exit $fehler

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Whether the game can open its window at all. Without a display Qt ends
+// the program with an abort and an English hint about reinstalling, which
+// tells a teacher nothing; these say in German what is missing, and the
+// program ends with status 1.
+
+// Before Qt starts: the message when the window systems Qt would try are
+// named by no environment variable (DISPLAY for X11, WAYLAND_DISPLAY for
+// Wayland), or nothing. Qt's choice comes from -platform, then
+// QT_QPA_PLATFORM; a platform that needs no display (offscreen) passes.
+[[nodiscard]] std::optional<std::string> fehlendeAnzeige(int argc, char** argv);
+
+// While it lives, holds Qt's messages back; if Qt gives up in that time (a
+// display that is named but does not answer), prints the German message
+// instead and ends the program with status 1. Once it ends, the held
+// messages go to standard error.
+class Anzeigewache {
+public:
+    Anzeigewache();
+    ~Anzeigewache();
+    Anzeigewache(const Anzeigewache&) = delete;
+    Anzeigewache& operator=(const Anzeigewache&) = delete;
+};
