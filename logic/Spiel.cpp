@@ -28,7 +28,10 @@ void Spiel::aufgabeZiehen()
     zahl_ = Gliedern(ZufallsZahl(zufall_, nachrichtenVerteilen_, worteGebildet_), ' ');
     GesammelteZeilen zeilen;
     ZahlInWorte(zahl_, zeilen, worteGebildet_);
-    worte_ = zeilen.zeilen();
+    worte_.clear();
+    for (const KurzText& zeile : zeilen.zeilen()) {
+        worte_.push_back(zeile.alsUtf8());
+    }
     phase_ = Phase::Frage;
     bild_ = Bild::Frage;
 }

@@ -56,8 +56,8 @@ public:
     void antwortGeaendert(std::string_view antwort);
 
     [[nodiscard]] const KurzText& zahl() const { return zahl_; }
-    // The task's words, as lines.
-    [[nodiscard]] const std::vector<KurzText>& worte() const { return worte_; }
+    // The task's words, as lines in UTF-8.
+    [[nodiscard]] const std::vector<std::string>& worte() const { return worte_; }
     [[nodiscard]] std::int64_t anzahlRichtig() const { return anzahlRichtig_; }
     [[nodiscard]] std::int64_t anzahlFalsch() const { return anzahlFalsch_; }
     [[nodiscard]] Phase phase() const { return phase_; }
@@ -85,7 +85,7 @@ private:
     bool worteGebildet_ = false;
 
     KurzText zahl_;
-    std::vector<KurzText> worte_;
+    std::vector<std::string> worte_;
     // Wide enough that no classroom ever sees a score wrap.
     std::int64_t anzahlRichtig_ = 0;
     std::int64_t anzahlFalsch_ = 0;

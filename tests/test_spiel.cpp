@@ -61,9 +61,7 @@ Zustand zustand(const Spiel& spiel)
     Zustand z;
     z.phase = spiel.phase();
     z.zahl = spiel.zahl().alsUtf8();
-    for (const lesoplan::KurzText& zeile : spiel.worte()) {
-        z.worte.push_back(zeile.alsUtf8());
-    }
+    z.worte = spiel.worte();
     z.richtig = spiel.anzahlRichtig();
     z.falsch = spiel.anzahlFalsch();
     z.bild = spiel.bild();
@@ -322,7 +320,7 @@ TEST(Spiel, ANestedNextNumberDuringTheDrawingLeavesTheOuterTask)
     EXPECT_EQ(geschachtelt, std::vector<std::string>{"12 000 305"});
     EXPECT_EQ(spiel.zahl().alsUtf8(), "9 600");
     ASSERT_EQ(spiel.worte().size(), 1U);
-    EXPECT_EQ(spiel.worte()[0].alsUtf8(), "neuntausend sechshundert");
+    EXPECT_EQ(spiel.worte()[0], "neuntausend sechshundert");
     EXPECT_EQ(spiel.phase(), Phase::Frage);
     EXPECT_EQ(verteilt, 2 + 3); // one try for each outer placement, three nested
     EXPECT_TRUE(zufall.aufgebraucht());

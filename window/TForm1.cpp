@@ -13,7 +13,6 @@
 #include "Anwendung.h"
 #include "Farben.h"
 #include "Fensterlage.h"
-#include "MemoZeilen.h"
 #include "Schriften.h"
 
 TForm1* Form1 = nullptr;
@@ -126,9 +125,8 @@ void TForm1::AblageLesen()
 
 void TForm1::WorteZeigen()
 {
-    MemoZeilen zeilen(*ui.Memo1);
-    for (const lesoplan::KurzText& zeile : spiel.worte()) {
-        zeilen.Anhaengen(zeile);
+    for (const std::string& zeile : spiel.worte()) {
+        ui.Memo1->appendPlainText(QString::fromStdString(zeile));
     }
 }
 
