@@ -8,18 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "Stellenbereich.h"
+
 // What a teacher sets in the section [Aufgaben] of ABLAGE.INI.
 namespace lesoplan {
-
-inline constexpr int WenigsteStellen = 1;
-inline constexpr int MeisteStellen = 18;
-
-// The tasks' number of digits, WenigsteStellen <= von <= bis <= MeisteStellen.
-struct Stellenbereich {
-    int von = WenigsteStellen;
-    int bis = MeisteStellen;
-    friend bool operator==(const Stellenbereich&, const Stellenbereich&) = default;
-};
 
 // Whose spelling the words follow: the game's own or the Duden's.
 enum class Wortschreibung { Lesoplan, Duden };

@@ -15,6 +15,7 @@
 #include "ZahlInWorte.h"
 #include "Zufallsgenerator.h"
 #include "ZufallsZahl.h"
+#include "ZufallsZahlStellen.h"
 
 using lesoplan::KurzText;
 using lesoplan::ZufallsZahl;
@@ -142,6 +143,153 @@ TEST(ZufallsZahl, SeededDrawsFollowTheLengthAndZeroDistributions)
     EXPECT_NEAR(einzigeZiffer, allein, 5 * std::sqrt(allein));
     for (int d = 1; d <= 9; ++d) {
         EXPECT_NEAR(ersteZiffer[static_cast<std::size_t>(d)], Ziehungen / 9.0, 5 * std::sqrt(Ziehungen / 9.0));
+    }
+}
+
+// The game's scripts again, with the two length draws replaced by the one
+// from the range: the rest of the draw must not differ in any way.
+struct Stellenfall {
+    const char* name;
+    std::vector<int> laengeUndRest; // a, b, then the rest
+    lesoplan::Stellenbereich stellen;
+};
+
+void PrintTo(const Stellenfall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+class ZufallsZahlMitStellen : public testing::TestWithParam<Stellenfall> {};
+
+TEST_P(ZufallsZahlMitStellen, DrawsTheRestExactlyAsTheGame)
+{
+    const std::vector<int>& spiel = GetParam().laengeUndRest;
+    const int n = spiel[0] + spiel[1] + 2;
+    const lesoplan::Stellenbereich stellen = GetParam().stellen;
+    Skript mitDenWuerfeln(spiel);
+    std::vector<int> bereich{n - stellen.von};
+    bereich.insert(bereich.end(), spiel.begin() + 2, spiel.end());
+    Skript skript(bereich);
+
+    bool flagSpiel = true;
+    bool flagBereich = true;
+    int verteiltSpiel = 0;
+    int verteiltBereich = 0;
+    const KurzText erwartet = ZufallsZahl(
+        mitDenWuerfeln, [&] { ++verteiltSpiel; }, flagSpiel);
+    const KurzText zahl = lesoplan::ZufallsZahlMitStellen(
+        skript, stellen, [&] { ++verteiltBereich; }, flagBereich);
+
+    EXPECT_EQ(ziffern(zahl), ziffern(erwartet));
+    std::vector<int> grenzen(mitDenWuerfeln.grenzen().begin() + 2, mitDenWuerfeln.grenzen().end());
+    grenzen.insert(grenzen.begin(), stellen.bis - stellen.von + 1);
+    EXPECT_EQ(skript.grenzen(), grenzen);
+    EXPECT_TRUE(skript.aufgebraucht());
+    EXPECT_EQ(verteiltBereich, verteiltSpiel);
+    EXPECT_FALSE(flagBereich);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skripte, ZufallsZahlMitStellen,
+                         testing::Values(Stellenfall{"placements", {3, 3, 4, 0, 0, 1, 4, 2, 6, 4}, {8, 8}},
+                                         Stellenfall{"budgetCoversAll", {5, 0, 8, 2}, {1, 18}},
+                                         Stellenfall{"discardedTry", {1, 1, 1, 8, 1, 4, 1, 2, 6}, {3, 5}},
+                                         Stellenfall{"twoDigitsNoBudget", {0, 0, 0, 3, 0, 6}, {2, 12}},
+                                         Stellenfall{"twelveNonZero",
+                                                     {5, 5, 0, 8, 0, 0, 1, 1, 2, 2, 3, 3,  4,
+                                                      4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 0, 10, 1},
+                                                     {12, 18}}),
+                         [](const testing::TestParamInfo<Stellenfall>& fall) { return std::string(fall.param.name); });
+
+TEST(ZufallsZahlMitStellenEnden, OneDigitIsTheFirstDigitAloneAndEighteenMayAllBeNonZero)
+{
+    Skript eine{0, 3, 6}; // length 1, budget 3, digit 7
+    bool flag = false;
+    EXPECT_EQ(ziffern(lesoplan::ZufallsZahlMitStellen(eine, {1, 3}, lesoplan::KeineEreignisse, flag)), "7");
+    EXPECT_TRUE(eine.aufgebraucht());
+
+    std::vector<int> achtzehn{2, 0, 8}; // length 16 + 2, budget 0, digit 9
+    for (int stelle = 0; stelle < 17; ++stelle) {
+        achtzehn.push_back(stelle);
+        achtzehn.push_back(stelle % 9);
+    }
+    Skript skript(achtzehn);
+    EXPECT_EQ(ziffern(lesoplan::ZufallsZahlMitStellen(skript, {16, 18}, lesoplan::KeineEreignisse, flag)),
+              "912345678912345678");
+    EXPECT_TRUE(skript.aufgebraucht());
+}
+
+TEST(ZufallsZahlMitStellenEnden, SeededLengthsAreUniformWithinTheRange)
+{
+    constexpr int Ziehungen = 90'000;
+    for (const lesoplan::Stellenbereich stellen :
+         {lesoplan::Stellenbereich{1, 3}, lesoplan::Stellenbereich{4, 4}, lesoplan::Stellenbereich{13, 18}}) {
+        lesoplan::Zufallsgenerator zufall;
+        zufall.saeen(20261223);
+        bool flag = false;
+        std::array<int, 19> laengen{};
+        for (int i = 0; i < Ziehungen; ++i) {
+            const KurzText zahl = lesoplan::ZufallsZahlMitStellen(zufall, stellen, lesoplan::KeineEreignisse, flag);
+            ASSERT_GE(zahl[0], '1');
+            ASSERT_EQ(zahl.ansicht().find_first_not_of("0123456789"), std::string_view::npos);
+            ASSERT_GE(static_cast<int>(zahl.laenge()), stellen.von);
+            ASSERT_LE(static_cast<int>(zahl.laenge()), stellen.bis);
+            ++laengen[zahl.laenge()];
+        }
+        const double erwartet = static_cast<double>(Ziehungen) / (stellen.bis - stellen.von + 1);
+        for (int n = stellen.von; n <= stellen.bis; ++n) {
+            EXPECT_NEAR(laengen[static_cast<std::size_t>(n)], erwartet, 5 * std::sqrt(erwartet)) << "length " << n;
+        }
+    }
+}
+
+TEST(MoeglicheZahlen, CountsWhatTheGeneratorCanDraw)
+{
+    const std::vector<std::pair<lesoplan::Stellenbereich, std::uint64_t>> faelle = {
+        {{1, 1}, 9},
+        {{2, 2}, 90},
+        {{1, 3}, 999},
+        {{1, 9}, 999'999'999},
+        // Ten digits need one non-zero digit after the first, eleven two:
+        // eleven digits miss 9 numbers without one and 9 * 10 * 9 with one.
+        {{10, 10}, 9'000'000'000 - 9},
+        {{11, 11}, 90'000'000'000 - 9 - 810},
+        {{10, 11}, 99'000'000'000 - 9 - 9 - 810},
+    };
+    for (const auto& [stellen, anzahl] : faelle) {
+        EXPECT_EQ(lesoplan::MoeglicheZahlen(stellen), anzahl) << alsText(stellen);
+    }
+    EXPECT_LT(lesoplan::MoeglicheZahlen({1, 18}), 1'000'000'000'000'000'000U);
+    EXPECT_GT(lesoplan::MoeglicheZahlen({18, 18}), lesoplan::MoeglicheZahlen({17, 17}));
+}
+
+TEST(Stellenbereich, ReadsARangeOrOneCountFrom1To18)
+{
+    using lesoplan::Stellenbereich;
+    const std::vector<std::pair<std::string, std::optional<Stellenbereich>>> faelle = {
+        {"1-3", Stellenbereich{1, 3}},
+        {"3-5", Stellenbereich{3, 5}},
+        {"4", Stellenbereich{4, 4}},
+        {"18", Stellenbereich{18, 18}},
+        {"1-18", Stellenbereich{1, 18}},
+        {"0-3", std::nullopt},
+        {"3-2", std::nullopt},
+        {"19", std::nullopt},
+        {"1-19", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"3-", std::nullopt},
+        {"-3", std::nullopt},
+        {"1-2-3", std::nullopt},
+        {"a-b", std::nullopt},
+        {" 3", std::nullopt},
+        {"+3", std::nullopt},
+        {"3-5 ", std::nullopt},
+    };
+    for (const auto& [text, erwartet] : faelle) {
+        EXPECT_EQ(lesoplan::stellenbereichLesen(text), erwartet) << "«" << text << "»";
+        if (erwartet) {
+            EXPECT_EQ(lesoplan::stellenbereichLesen(alsText(*erwartet)), erwartet);
+        }
     }
 }
 
