@@ -13,36 +13,59 @@
 #include <QPdfWriter>
 #include <QStringList>
 
+#include <algorithm>
 #include <string_view>
 
 #include <unistd.h>
 
+#include "Cp1252.h"
 #include "KurzText.h"
+#include "Seitenaufteilung.h"
 #include "Systemfehler.h"
 #include "ZahlInWorte.h"
+#include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
 #include "Zieldatei.h"
 #include "Ziffern.h"
 #include "Zufallsgenerator.h"
 #include "ZufallsZahl.h"
+#include "ZufallsZahlStellen.h"
 
 namespace arbeitsblatt {
 
-std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> keim)
+std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> keim,
+                            lesoplan::Wortschreibung schreibweise, std::optional<lesoplan::Stellenbereich> stellen)
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(keim);
     std::vector<Aufgabe> aufgaben;
+    std::vector<lesoplan::KurzText> gezogen;
     bool worteGebildet = false;
     lesoplan::GesammelteZeilen zeilen;
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        const lesoplan::KurzText zahl =
-            lesoplan::Gliedern(lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, worteGebildet), ' ');
-        zeilen.leeren();
-        lesoplan::ZahlInWorte(zahl, zeilen, worteGebildet);
+    std::string duden;
+    // The caller has made sure that there are enough different numbers;
+    // should it not have, the sheet is shorter rather than never done.
+    const auto ziel = static_cast<std::size_t>(
+        std::min<std::uint64_t>(anzahl, lesoplan::MoeglicheZahlen(stellen.value_or(SpielStellen))));
+    while (aufgaben.size() < ziel) {
+        const lesoplan::KurzText ziffern =
+            stellen ? lesoplan::ZufallsZahlMitStellen(zufall, *stellen, lesoplan::KeineEreignisse, worteGebildet)
+                    : lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, worteGebildet);
+        if (std::find(gezogen.begin(), gezogen.end(), ziffern) != gezogen.end()) {
+            continue;
+        }
+        gezogen.push_back(ziffern);
+        const lesoplan::KurzText zahl = lesoplan::Gliedern(ziffern, ' ');
         std::string worte;
-        for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
-            worte += zeile.alsUtf8();
+        if (schreibweise == lesoplan::Wortschreibung::Duden) {
+            lesoplan::ZahlInWorteDuden(zahl, duden);
+            worte = lesoplan::cp1252::nachUtf8(duden);
+        } else {
+            zeilen.leeren();
+            lesoplan::ZahlInWorte(zahl, zeilen, worteGebildet);
+            for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
+                worte += zeile.alsUtf8();
+            }
         }
         aufgaben.push_back({zahl.alsUtf8(), worte});
     }
@@ -90,6 +113,19 @@ QStringList umbrechen(const QString& worte, const QFontMetricsF& masse, qreal br
     return zeilen;
 }
 
+// Sizes for pupils who read the sheet on the desk at arm's length and write
+// the digits by hand, as on the ruled paper of the first school years.
+struct Gestaltung {
+    QFont titel = schrift(16, true);
+    QFont kopf = schrift(12);
+    QFont aufgabe = schrift(14);
+    QFont loesung = schrift(12);
+    QFont fuss = schrift(10);
+    qreal einzug = mm(11);
+    qreal schreibraum = mm(10);
+    qreal abstand = mm(3);
+};
+
 class Seiten {
 public:
     explicit Seiten(QPdfWriter& drucker) : drucker_(drucker), maler_(&drucker)
@@ -102,19 +138,17 @@ public:
     }
 
     [[nodiscard]] qreal breite() const { return breite_; }
-    [[nodiscard]] QPainter& maler() { return maler_; }
+    [[nodiscard]] qreal hoehe() const { return hoehe_; }
     [[nodiscard]] qreal& y() { return y_; }
+    [[nodiscard]] qreal zeilenhoehe(const QFont& font) const { return QFontMetricsF(font, &drucker_).lineSpacing(); }
+    [[nodiscard]] QFontMetricsF masse(const QFont& font) const { return {font, &drucker_}; }
 
-    // Starts a new page unless `hoehe` still fits below.
-    void platzFuer(qreal hoehe)
-    {
-        if (y_ > 0 && y_ + hoehe > hoehe_) {
-            neueSeite();
-        }
-    }
     void neueSeite()
     {
-        drucker_.newPage();
+        if (begonnen_) {
+            drucker_.newPage();
+        }
+        begonnen_ = true;
         y_ = 0;
     }
 
@@ -122,6 +156,13 @@ public:
     {
         maler_.setFont(font);
         maler_.drawText(QPointF(x, y_ + QFontMetricsF(font, &drucker_).ascent()), text);
+    }
+    // Right-aligned, on the last line of the page.
+    void fuss(const QString& text, const QFont& font)
+    {
+        const QFontMetricsF metrik(font, &drucker_);
+        maler_.setFont(font);
+        maler_.drawText(QPointF(breite_ - metrik.horizontalAdvance(text), hoehe_ - metrik.descent()), text);
     }
     void linie(qreal x1, qreal x2, qreal yLinie) { maler_.drawLine(QPointF(x1, yLinie), QPointF(x2, yLinie)); }
 
@@ -131,54 +172,89 @@ private:
     qreal hoehe_ = 0;
     qreal breite_ = 0;
     qreal y_ = 0;
+    bool begonnen_ = false;
 };
 
-void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, QPdfWriter& drucker)
+QString seitenzahl(std::size_t seite, std::size_t seiten)
 {
-    const QFont titel = schrift(16, true);
-    const QFont normal = schrift(11);
-    const QFontMetricsF masse(normal, &drucker);
+    return QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten);
+}
+
+// Title, name and date on every page, so that a sheet that comes apart
+// still says whose it is.
+void kopfZeichnen(Seiten& seiten, const Gestaltung& g)
+{
+    seiten.text(0, QStringLiteral("Zahlen in Ziffern schreiben"), g.titel);
+    seiten.y() += seiten.zeilenhoehe(g.titel) + mm(5);
+    const qreal grundlinie = seiten.y() + seiten.masse(g.kopf).ascent();
+    seiten.text(0, QStringLiteral("Name:"), g.kopf);
+    seiten.linie(mm(15), seiten.breite() * 0.58, grundlinie);
+    seiten.text(seiten.breite() * 0.62, QStringLiteral("Datum:"), g.kopf);
+    seiten.linie(seiten.breite() * 0.62 + mm(16), seiten.breite(), grundlinie);
+    seiten.y() += seiten.zeilenhoehe(g.kopf) + mm(7);
+}
+
+qreal kopfhoehe(const Seiten& seiten, const Gestaltung& g)
+{
+    return seiten.zeilenhoehe(g.titel) + mm(5) + seiten.zeilenhoehe(g.kopf) + mm(7);
+}
+
+qreal fusshoehe(const Seiten& seiten, const Gestaltung& g)
+{
+    return seiten.zeilenhoehe(g.fuss) + mm(4);
+}
+
+void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const Gestaltung& g)
+{
+    const QFontMetricsF masse = seiten.masse(g.aufgabe);
     const qreal zeile = masse.lineSpacing();
+    std::vector<QStringList> zeilen;
+    std::vector<double> hoehen;
+    for (const Aufgabe& aufgabe : aufgaben) {
+        zeilen.push_back(umbrechen(QString::fromStdString(aufgabe.worte), masse, seiten.breite() - g.einzug));
+        hoehen.push_back(zeile * static_cast<qreal>(zeilen.back().size()) + g.schreibraum + g.abstand);
+    }
+    const std::vector<std::size_t> aufteilung =
+        gleichmaessigAufteilen(hoehen, seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g));
 
-    seiten.text(0, QStringLiteral("Zahlen in Ziffern schreiben"), titel);
-    seiten.y() += QFontMetricsF(titel, &drucker).lineSpacing() + mm(6);
-    seiten.text(0, QStringLiteral("Name:"), normal);
-    seiten.linie(mm(14), seiten.breite() * 0.58, seiten.y() + masse.ascent());
-    seiten.text(seiten.breite() * 0.62, QStringLiteral("Datum:"), normal);
-    seiten.linie(seiten.breite() * 0.62 + mm(15), seiten.breite(), seiten.y() + masse.ascent());
-    seiten.y() += zeile + mm(6);
-
-    const qreal einzug = mm(10);
-    const qreal schreibraum = mm(7.5); // room to write the digits, as on ruled paper
-    for (std::size_t i = 0; i < aufgaben.size(); ++i) {
-        const QStringList zeilen =
-            umbrechen(QString::fromStdString(aufgaben[i].worte), masse, seiten.breite() - einzug);
-        seiten.platzFuer(zeile * static_cast<qreal>(zeilen.size()) + schreibraum + mm(2));
-        seiten.text(0, QStringLiteral("%1.").arg(i + 1), normal);
-        for (const QString& text : zeilen) {
-            seiten.text(einzug, text, normal);
-            seiten.y() += zeile;
+    std::size_t i = 0;
+    for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
+        seiten.neueSeite();
+        kopfZeichnen(seiten, g);
+        for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
+            seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
+            for (const QString& text : zeilen[i]) {
+                seiten.text(g.einzug, text, g.aufgabe);
+                seiten.y() += zeile;
+            }
+            seiten.y() += g.schreibraum;
+            seiten.linie(g.einzug, seiten.breite(), seiten.y());
+            seiten.y() += g.abstand;
         }
-        seiten.y() += schreibraum;
-        seiten.linie(einzug, seiten.breite(), seiten.y());
-        seiten.y() += mm(2);
+        seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
     }
 }
 
-void loesungenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, QPdfWriter& drucker)
+// The teacher's page, numbered on its own, so that the pupils' pages say
+// how many of them there are.
+void loesungenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const Gestaltung& g)
 {
-    const QFont titel = schrift(16, true);
-    const QFont normal = schrift(12);
-    const qreal zeile = QFontMetricsF(normal, &drucker).lineSpacing() * 1.25;
+    const qreal zeile = seiten.zeilenhoehe(g.loesung) * 1.25;
+    const qreal kopf = seiten.zeilenhoehe(g.titel) + mm(4);
+    const std::vector<std::size_t> aufteilung = gleichmaessigAufteilen(std::vector<double>(aufgaben.size(), zeile),
+                                                                       seiten.hoehe() - kopf - fusshoehe(seiten, g));
 
-    seiten.neueSeite();
-    seiten.text(0, QStringLiteral("Lösungen"), titel);
-    seiten.y() += QFontMetricsF(titel, &drucker).lineSpacing() + mm(4);
-    for (std::size_t i = 0; i < aufgaben.size(); ++i) {
-        seiten.platzFuer(zeile);
-        seiten.text(0, QStringLiteral("%1.").arg(i + 1), normal);
-        seiten.text(mm(10), QString::fromStdString(aufgaben[i].zahl), normal);
-        seiten.y() += zeile;
+    std::size_t i = 0;
+    for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
+        seiten.neueSeite();
+        seiten.text(0, QStringLiteral("Lösungen"), g.titel);
+        seiten.y() += kopf;
+        for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
+            seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.loesung);
+            seiten.text(mm(10), QString::fromStdString(aufgaben[i].zahl), g.loesung);
+            seiten.y() += zeile;
+        }
+        seiten.fuss(QStringLiteral("Lösungen, ") + seitenzahl(seite + 1, aufteilung.size()), g.fuss);
     }
 }
 
@@ -212,8 +288,9 @@ QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben)
         drucker.setTitle(QStringLiteral("Zahlen in Ziffern schreiben"));
         drucker.setCreator(QStringLiteral("Lesoplan"));
         Seiten seiten(drucker);
-        blattZeichnen(seiten, aufgaben, drucker);
-        loesungenZeichnen(seiten, aufgaben, drucker);
+        const Gestaltung gestaltung;
+        blattZeichnen(seiten, aufgaben, gestaltung);
+        loesungenZeichnen(seiten, aufgaben, gestaltung);
     }
     return pdf;
 }

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "Arbeitsblattaufruf.h"
+#include "Einstellungen.h"
+#include "Stellenbereich.h"
 
 namespace arbeitsblatt {
 
@@ -26,10 +28,15 @@ struct Aufgabe {
     std::string worte;
 };
 
-// Draws the tasks with the game's generator; the same seed, the same tasks.
-std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> keim);
+// Draws different tasks with the game's generator, or with its variant for
+// a range of lengths, in the chosen spelling; the same seed, the same tasks.
+// There must be at least `anzahl` numbers to draw (zuWenigeZahlen).
+std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> keim,
+                            lesoplan::Wortschreibung schreibweise = lesoplan::Wortschreibung::Lesoplan,
+                            std::optional<lesoplan::Stellenbereich> stellen = std::nullopt);
 
-// The sheet, then on a new page the key. Needs a QGuiApplication for fonts.
+// The sheet, its tasks spread evenly over as few pages as they need, each
+// page with name, date and its number; then on pages of its own the key. Needs a QGuiApplication for fonts.
 QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben);
 
 // Writes the PDF into the file (see inDateiSchreiben), or without a file to

@@ -15,16 +15,29 @@
 
 #include "Arbeitsblatt.h"
 #include "Arbeitsblattaufruf.h"
+#include "Stellenbereich.h"
 #include "Zahlargument.h"
 
 int main(int argc, char** argv)
 {
-    const auto anzahl = argc == 4 ? alsZahl<std::size_t>(argv[1]) : std::nullopt;
-    const std::string_view keimText = argc == 4 ? argv[2] : "";
+    const bool vollstaendig = argc == 6;
+    const auto anzahl = vollstaendig ? alsZahl<std::size_t>(argv[1]) : std::nullopt;
+    const std::string_view keimText = vollstaendig ? argv[2] : "";
     const auto keim = alsZahl<std::uint32_t>(keimText);
+    const std::string_view schreibweise = vollstaendig ? argv[4] : "";
+    const std::string_view stellenText = vollstaendig ? argv[5] : "";
+    const auto stellen = lesoplan::stellenbereichLesen(stellenText);
     if (!anzahl || *anzahl < arbeitsblatt::WenigsteAufgaben || *anzahl > arbeitsblatt::MeisteAufgaben ||
-        (keimText != arbeitsblatt::Ohne && !keim)) {
-        std::fprintf(stderr, "Aufruf: lesoplan-worte --arbeitsblatt [N] [--seed S] [--ausgabe DATEI.pdf]\n");
+        (keimText != arbeitsblatt::Ohne && !keim) ||
+        (schreibweise != arbeitsblatt::SchreibweiseSpiel && schreibweise != arbeitsblatt::SchreibweiseDuden) ||
+        (stellenText != arbeitsblatt::Ohne && !stellen)) {
+        std::fprintf(stderr,
+                     "Aufruf: lesoplan-worte --arbeitsblatt [N] [--duden] [--stellen VON-BIS] [--seed S] "
+                     "[--ausgabe DATEI.pdf]\n");
+        return arbeitsblatt::ExitAufruf;
+    }
+    if (const auto fehler = arbeitsblatt::zuWenigeZahlen(*anzahl, stellen)) {
+        std::fprintf(stderr, "lesoplan-worte: %s\n", fehler->c_str());
         return arbeitsblatt::ExitAufruf;
     }
     const std::optional<std::string> ausgabe =
@@ -37,7 +50,9 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     const QGuiApplication anwendung(qtArgc, argv);
 
-    const QByteArray pdf = arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim));
+    const auto art = schreibweise == arbeitsblatt::SchreibweiseDuden ? lesoplan::Wortschreibung::Duden
+                                                                     : lesoplan::Wortschreibung::Lesoplan;
+    const QByteArray pdf = arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, art, stellen));
     if (const auto fehler = arbeitsblatt::speichern(pdf, ausgabe)) {
         std::fprintf(stderr, "lesoplan-worte: %s\n", fehler->c_str());
         return arbeitsblatt::ExitFehler;

@@ -9,12 +9,21 @@
 // lesoplan-worte by some 15 ms, so the sheet is made by a program of its own
 // that lesoplan-worte hands over to:
 //
-//   lesoplan-arbeitsblatt N KEIM DATEI
+//   lesoplan-arbeitsblatt N KEIM DATEI SCHREIBWEISE STELLEN
 //
-// with KEIM and DATEI each "-" when not given (the clock; standard output).
+// with KEIM and DATEI each "-" when not given (the clock; standard output),
+// SCHREIBWEISE "spiel" or "duden", and STELLEN "VON-BIS" or "-" for the
+// game's own lengths.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "Einstellungen.h"
+#include "Stellenbereich.h"
+#include "ZufallsZahlStellen.h"
 
 namespace arbeitsblatt {
 
@@ -24,6 +33,28 @@ inline constexpr std::size_t StandardAufgaben = 20;
 
 inline constexpr std::string_view Programm = "lesoplan-arbeitsblatt";
 inline constexpr std::string_view Ohne = "-";
+
+// The game's words, or the standard spelling that a teacher hands out
+// (lesoplan::Wortschreibung).
+inline constexpr std::string_view SchreibweiseSpiel = "spiel";
+inline constexpr std::string_view SchreibweiseDuden = "duden";
+
+// The lengths that the game's generator draws without a range.
+inline constexpr lesoplan::Stellenbereich SpielStellen{2, 12};
+
+// Why `anzahl` different tasks cannot be drawn, or nothing: a sheet never
+// asks the same task twice.
+[[nodiscard]] inline std::optional<std::string> zuWenigeZahlen(std::size_t anzahl,
+                                                               std::optional<lesoplan::Stellenbereich> stellen)
+{
+    const std::uint64_t moeglich = lesoplan::MoeglicheZahlen(stellen.value_or(SpielStellen));
+    if (moeglich >= anzahl) {
+        return std::nullopt;
+    }
+    return "mit --stellen " + lesoplan::alsText(stellen.value_or(SpielStellen)) + " gibt es nur " +
+           std::to_string(moeglich) + " verschiedene Zahlen, zu wenige für " + std::to_string(anzahl) +
+           " Aufgaben ohne Wiederholung";
+}
 
 inline constexpr int ExitFehler = 1;
 inline constexpr int ExitAufruf = 2;

@@ -19,14 +19,17 @@
 #include "Cp1252.h"
 #include "Hilfsprogramm.h"
 #include "KurzText.h"
+#include "Stellenbereich.h"
 #include "Systemfehler.h"
 #include "WorteInZahl.h"
 #include "Zahlargument.h"
 #include "ZahlInWorte.h"
+#include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
 #include "Ziffern.h"
 #include "Zufallsgenerator.h"
 #include "ZufallsZahl.h"
+#include "ZufallsZahlStellen.h"
 
 namespace {
 
@@ -36,23 +39,37 @@ constexpr int ExitFehler = 1;
 constexpr int ExitAufruf = 2;
 
 constexpr std::string_view Hilfetext =
-    "Aufruf: lesoplan-worte [--zeilenweise] [--] [TEXT …]\n"
+    "Aufruf: lesoplan-worte [--duden] [--zeilenweise] [--] [TEXT …]\n"
     "        lesoplan-worte --zahl [--] [WORTE …]\n"
-    "        lesoplan-worte --aufgaben N [--seed S] [--zeilenweise]\n"
-    "        lesoplan-worte --arbeitsblatt [N] [--seed S] [--ausgabe DATEI.pdf]\n"
+    "        lesoplan-worte --aufgaben N [--stellen VON-BIS] [--seed S] [--zeilenweise]\n"
+    "        lesoplan-worte --arbeitsblatt [N] [--duden] [--stellen VON-BIS] [--seed S]\n"
+    "                       [--ausgabe DATEI.pdf]\n"
     "\n"
     "Schreibt Zahlen in deutschen Zahlwörtern, wie das Spiel Lesoplan sie zeigt.\n"
     "\n"
     "  TEXT …         jeden TEXT in Wörtern ausgeben; nur seine Ziffern zählen.\n"
     "                 Ohne TEXT wird jede Zeile der Standardeingabe umgewandelt.\n"
+    "  --duden        in der Rechtschreibung des Duden statt wie das Spiel:\n"
+    "                   Zahl         Spiel                        --duden\n"
+    "                   1001         «eintausend eins»            «eintausendeins»\n"
+    "                   101000       «einhunderteinstausend »     «einhunderteintausend»\n"
+    "                   101000000    «einhunderteins Millionen »  «einhunderteine Millionen»\n"
+    "                 Unter einer Million ein Wort, kein Leerzeichen am Ende, eine\n"
+    "                 Zeile je Zahl, 10^36 «Sextillion» statt «Hexillion».\n"
     "  --zahl         umgekehrt: jedes WORTE (ohne WORTE jede Zeile der\n"
     "                 Standardeingabe, bis 4096 Bytes) als Ziffern in Dreiergruppen\n"
     "                 ausgeben, sonst «kein Zahlwort: …» mit dem Grund;\n"
     "                 Hinweise zur Grammatik gehen auf die Standardfehlerausgabe\n"
     "  --aufgaben N   N zufällige Aufgaben ausgeben, nur Ziffern, eine je Zeile\n"
     "  --arbeitsblatt [N]\n"
-    "                 ein A4-Arbeitsblatt mit N Aufgaben (1 bis 40, sonst 20) und\n"
-    "                 den Lösungen als PDF, ohne --ausgabe auf die Standardausgabe\n"
+    "                 ein A4-Arbeitsblatt mit N verschiedenen Aufgaben und den\n"
+    "                 Lösungen als PDF, ohne --ausgabe auf die Standardausgabe;\n"
+    "                 N von 1 bis 40, ohne N 20 Aufgaben; 0 oder mehr als 40\n"
+    "                 werden mit Status 2 abgelehnt\n"
+    "  --stellen VON-BIS\n"
+    "                 Aufgaben mit VON bis BIS Ziffern (1 bis 18), jede Länge gleich\n"
+    "                 oft, etwa 1-3 für Zahlen bis 999; auch eine Zahl wie 4.\n"
+    "                 Ohne die Option 2 bis 12 Ziffern wie im Spiel\n"
     "  --ausgabe DATEI.pdf\n"
     "                 das Arbeitsblatt in diese Datei schreiben\n"
     "  --seed S       Startwert des Zufalls, 0 bis 4294967295 (sonst die Uhrzeit);\n"
@@ -75,6 +92,8 @@ struct Auftrag {
     std::optional<std::string> ausgabe;
     std::optional<std::uint32_t> keim;
     bool zeilenweise = false;
+    bool duden = false;
+    std::optional<lesoplan::Stellenbereich> stellen;
     std::vector<std::string_view> texte;
 };
 
@@ -149,6 +168,18 @@ void zusammenPruefen(const Auftrag& auftrag)
     if ((auftrag.aufgaben || auftrag.arbeitsblatt) && !auftrag.texte.empty()) {
         throw Aufruffehler{std::string(auftrag.aufgaben ? "--aufgaben" : "--arbeitsblatt") + " nimmt keine Texte"};
     }
+    if (auftrag.stellen && !auftrag.aufgaben && !auftrag.arbeitsblatt) {
+        throw Aufruffehler{"--stellen gilt nur zusammen mit --aufgaben oder --arbeitsblatt"};
+    }
+    if (auftrag.duden && (auftrag.aufgaben || auftrag.zahl)) {
+        throw Aufruffehler{std::string("--duden gilt nicht für ") + (auftrag.zahl ? "--zahl" : "--aufgaben") +
+                           ", das Ziffern ausgibt"};
+    }
+    if (auftrag.arbeitsblatt) {
+        if (const auto fehler = arbeitsblatt::zuWenigeZahlen(*auftrag.arbeitsblatt, auftrag.stellen)) {
+            throw Aufruffehler{*fehler};
+        }
+    }
 }
 
 Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
@@ -169,6 +200,16 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
         } else if (argument == "--zeilenweise") {
             nichtDoppelt(auftrag.zeilenweise, argument);
             auftrag.zeilenweise = true;
+        } else if (argument == "--duden") {
+            nichtDoppelt(auftrag.duden, argument);
+            auftrag.duden = true;
+        } else if (const auto bereich = optionswert(argument, "--stellen", argumente, i)) {
+            nichtDoppelt(auftrag.stellen.has_value(), "--stellen");
+            auftrag.stellen = lesoplan::stellenbereichLesen(*bereich);
+            if (!auftrag.stellen) {
+                throw Aufruffehler{"ungültige Stellenzahl für --stellen: «" + std::string(*bereich) +
+                                   "» (erwartet VON-BIS mit 1 ≤ VON ≤ BIS ≤ 18, etwa 1-3, oder eine Zahl)"};
+            }
         } else if (const auto n = optionswert(argument, "--aufgaben", argumente, i)) {
             nichtDoppelt(auftrag.aufgaben.has_value(), "--aufgaben");
             auftrag.aufgaben = alsZahl<std::uint64_t>(*n);
@@ -208,9 +249,11 @@ public:
     Ausgabe& operator=(const Ausgabe&) = delete;
     ~Ausgabe() { leeren(); }
 
-    void zeile(const KurzText& text)
+    void zeile(const KurzText& text) { zeile(text.ansicht()); }
+
+    void zeile(std::string_view cp1252)
     {
-        lesoplan::cp1252::nachUtf8Anhaengen(text.ansicht(), puffer_);
+        lesoplan::cp1252::nachUtf8Anhaengen(cp1252, puffer_);
         zeileBeenden();
     }
 
@@ -258,10 +301,16 @@ private:
 
 class Umwandler {
 public:
-    explicit Umwandler(Ausgabe& ausgabe) : ausgabe_(ausgabe) {}
+    Umwandler(Ausgabe& ausgabe, bool duden) : ausgabe_(ausgabe), duden_(duden) {}
 
     void umwandeln(const KurzText& text)
     {
+        if (duden_) {
+            lesoplan::ZahlInWorteDuden(text, dudenZeile_);
+            ausgabe_.zeile(dudenZeile_);
+            ausgabe_.eingabeFertig();
+            return;
+        }
         zeilen_.leeren();
         bool worteGebildet = false;
         lesoplan::ZahlInWorte(text, zeilen_, worteGebildet);
@@ -273,7 +322,9 @@ public:
 
 private:
     Ausgabe& ausgabe_;
+    bool duden_;
     lesoplan::GesammelteZeilen zeilen_;
+    std::string dudenZeile_;
 };
 
 // The words of a number of up to 60 digits run to about 900 characters.
@@ -370,9 +421,9 @@ int zeilenLesen(std::size_t gebrauchte, const Ausgabe& ausgabe, Verarbeiten&& ve
 
 // Only the first 255 characters of a line matter, and no character takes
 // more than four bytes of UTF-8.
-int standardeingabeUmwandeln(Ausgabe& ausgabe)
+int standardeingabeUmwandeln(Ausgabe& ausgabe, bool duden)
 {
-    Umwandler umwandler(ausgabe);
+    Umwandler umwandler(ausgabe, duden);
     return zeilenLesen(KurzText::Kapazitaet * 4, ausgabe,
                        [&umwandler](std::string_view zeile, bool) { umwandler.umwandeln(KurzText::ausUtf8(zeile)); });
 }
@@ -384,13 +435,16 @@ int standardeingabeLesen(Ausgabe& ausgabe)
                        [&leser](std::string_view zeile, bool zuLang) { leser.lesen(zeile, zuLang); });
 }
 
-void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim, Ausgabe& ausgabe)
+void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim,
+                      std::optional<lesoplan::Stellenbereich> stellen, Ausgabe& ausgabe)
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(keim);
     bool worteGebildet = false;
     for (std::uint64_t i = 0; i < anzahl && !ausgabe.fehlgeschlagen(); ++i) {
-        ausgabe.zeile(lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, worteGebildet));
+        ausgabe.zeile(stellen
+                          ? lesoplan::ZufallsZahlMitStellen(zufall, *stellen, lesoplan::KeineEreignisse, worteGebildet)
+                          : lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, worteGebildet));
         ausgabe.eingabeFertig();
     }
 }
@@ -399,9 +453,12 @@ void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim, A
 int arbeitsblattSchreiben(const Auftrag& auftrag)
 {
     const std::string meldung = hilfsprogrammStarten(
-        arbeitsblatt::Programm, {std::to_string(*auftrag.arbeitsblatt),
-                                 auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne),
-                                 auftrag.ausgabe.value_or(std::string(arbeitsblatt::Ohne))});
+        arbeitsblatt::Programm,
+        {std::to_string(*auftrag.arbeitsblatt),
+         auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne),
+         auftrag.ausgabe.value_or(std::string(arbeitsblatt::Ohne)),
+         std::string(auftrag.duden ? arbeitsblatt::SchreibweiseDuden : arbeitsblatt::SchreibweiseSpiel),
+         auftrag.stellen ? lesoplan::alsText(*auftrag.stellen) : std::string(arbeitsblatt::Ohne)});
     std::fprintf(stderr, "lesoplan-worte: %s\n", meldung.c_str());
     return ExitFehler;
 }
@@ -436,7 +493,7 @@ int main(int argc, char** argv)
     Ausgabe ausgabe(auftrag.zeilenweise || ::isatty(STDIN_FILENO) != 0 || ::isatty(STDOUT_FILENO) != 0);
     int lesefehler = 0;
     if (auftrag.aufgaben) {
-        aufgabenAusgeben(*auftrag.aufgaben, auftrag.keim, ausgabe);
+        aufgabenAusgeben(*auftrag.aufgaben, auftrag.keim, auftrag.stellen, ausgabe);
     } else if (auftrag.zahl) {
         if (auftrag.texte.empty()) {
             lesefehler = standardeingabeLesen(ausgabe);
@@ -447,9 +504,9 @@ int main(int argc, char** argv)
             }
         }
     } else if (auftrag.texte.empty()) {
-        lesefehler = standardeingabeUmwandeln(ausgabe);
+        lesefehler = standardeingabeUmwandeln(ausgabe, auftrag.duden);
     } else {
-        Umwandler umwandler(ausgabe);
+        Umwandler umwandler(ausgabe, auftrag.duden);
         for (auto text = auftrag.texte.begin(); text != auftrag.texte.end() && !ausgabe.fehlgeschlagen(); ++text) {
             umwandler.umwandeln(KurzText::ausUtf8(*text));
         }

@@ -6,28 +6,35 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Arbeitsblatt.h"
 #include "Befehl.h"
 #include "KurzText.h"
+#include "Seitenaufteilung.h"
 #include "ZahlInWorte.h"
+#include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
 #include "Ziffern.h"
 
 namespace {
 
-std::string pdfText(const std::filesystem::path& pdf)
+std::string pdfText(const std::filesystem::path& pdf, const char* art = "-layout")
 {
-    const std::string befehl = std::string("'") + PDFTOTEXT + "' -layout '" + pdf.string() + "' - 2>/dev/null";
+    const std::string befehl = std::string("'") + PDFTOTEXT + "' " + art + " '" + pdf.string() + "' - 2>/dev/null";
     std::string text;
     if (FILE* rohr = popen(befehl.c_str(), "r")) {
         std::array<char, 4096> puffer{};
@@ -51,6 +58,14 @@ std::string einfacheLeerzeichen(const std::string& text)
     return ergebnis;
 }
 
+// One page as a reader finds it.
+struct Seite {
+    bool loesungen = false;
+    bool nameUndDatum = false;
+    std::string seitenzahl; // «Seite 1 von 2», with what stands before it
+    int nummern = 0;
+};
+
 // What a reader finds: the tasks' words in their order, the key's numbers in
 // theirs, and on how many pages the sheet runs before the key begins.
 struct Gelesen {
@@ -60,14 +75,17 @@ struct Gelesen {
     std::vector<int> nummernLoesung;
     int blattseiten = 0;
     bool kopf = false;
+    std::vector<Seite> seiten;
 };
 
 // One page's numbered lines: on the sheet a task's words, which may go on
-// over the following lines; in the key a number.
-void seiteLesen(const std::string& seite, bool loesungen, Gelesen& gelesen)
+// over the following lines up to the page number; in the key a number.
+void seiteLesen(const std::string& text, bool loesungen, Gelesen& gelesen)
 {
     static const std::regex nummeriert(R"(^\s*(\d+)\.\s+(.*\S)\s*$)");
-    std::istringstream zeilen(seite);
+    static const std::regex seitenzahl(R"(^\s*(.*Seite \d+ von \d+)\s*$)");
+    Seite seite{loesungen, text.find("Name:") != std::string::npos && text.find("Datum:") != std::string::npos, {}, 0};
+    std::istringstream zeilen(text);
     std::string zeile;
     bool inAufgabe = false;
     while (std::getline(zeilen, zeile)) {
@@ -76,9 +94,16 @@ void seiteLesen(const std::string& seite, bool loesungen, Gelesen& gelesen)
             (loesungen ? gelesen.nummernLoesung : gelesen.nummernBlatt).push_back(std::stoi(teile[1]));
             (loesungen ? gelesen.zahlen : gelesen.worte).push_back(teile[2]);
             inAufgabe = !loesungen;
+            ++seite.nummern;
+        } else if (std::regex_match(zeile, teile, seitenzahl)) {
+            seite.seitenzahl = teile[1];
+            inAufgabe = false;
         } else if (inAufgabe && !einfacheLeerzeichen(zeile).empty()) {
             gelesen.worte.back() += " " + zeile;
         }
+    }
+    if (!einfacheLeerzeichen(text).empty()) {
+        gelesen.seiten.push_back(seite);
     }
 }
 
@@ -112,6 +137,44 @@ std::string worteVon(const std::string& zahl)
     }
     return worte;
 }
+
+std::string dudenWorteVon(const std::string& zahl)
+{
+    return lesoplan::cp1252::nachUtf8(lesoplan::ZahlInWorteDuden(lesoplan::KurzText(zahl)));
+}
+
+// A word where the PDF puts it, in points from the top left of its page.
+struct Wort {
+    double links;
+    double oben;
+    double rechts;
+    double unten;
+    std::string text;
+};
+
+struct Blattseite {
+    double breite = 0;
+    std::vector<Wort> woerter;
+};
+
+std::vector<Blattseite> woerterMitOrt(const std::string& bbox)
+{
+    static const std::regex eintrag(
+        R"re(<page width="([\d.]+)"|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Blattseite> seiten;
+    for (auto treffer = std::sregex_iterator(bbox.begin(), bbox.end(), eintrag); treffer != std::sregex_iterator();
+         ++treffer) {
+        const std::smatch& t = *treffer;
+        if (t[1].matched) {
+            seiten.push_back({std::stod(t[1]), {}});
+        } else if (!seiten.empty()) {
+            seiten.back().woerter.push_back({std::stod(t[2]), std::stod(t[3]), std::stod(t[4]), std::stod(t[5]), t[6]});
+        }
+    }
+    return seiten;
+}
+
+constexpr double PunkteJeMm = 72 / 25.4;
 
 // Everything in the folder and below, by name.
 std::vector<std::string> dateienIn(const std::filesystem::path& ordner)
@@ -225,6 +288,195 @@ TEST_F(Arbeitsblatt, WithoutAFileThePdfOfTwentyTasksGoesToStandardOutput)
     EXPECT_EQ(lesen(pdfText(pdf())).worte.size(), 20U);
 }
 
+TEST_F(Arbeitsblatt, TwentyDifferentTasksOfThreeToFiveDigitsInTheStandardSpellingWithNameOnEveryPage)
+{
+    const Gelesen gelesen = blatt("--arbeitsblatt 20 --stellen 3-5 --duden --seed 11");
+    ASSERT_EQ(gelesen.worte.size(), 20U);
+    ASSERT_EQ(gelesen.zahlen.size(), 20U);
+    EXPECT_EQ(gelesen.nummernBlatt, einsBis(20));
+    EXPECT_EQ(gelesen.nummernLoesung, einsBis(20));
+    EXPECT_EQ(std::set<std::string>(gelesen.zahlen.begin(), gelesen.zahlen.end()).size(), 20U);
+    std::set<std::size_t> laengen;
+    for (std::size_t i = 0; i < 20; ++i) {
+        const std::string& zahl = gelesen.zahlen[i];
+        const lesoplan::KurzText ziffern = lesoplan::NurZiffern(lesoplan::KurzText(zahl));
+        EXPECT_GE(ziffern.laenge(), 3U) << zahl;
+        EXPECT_LE(ziffern.laenge(), 5U) << zahl;
+        EXPECT_NE(ziffern[0], '0') << zahl;
+        EXPECT_EQ(lesoplan::Gliedern(ziffern, ' ').alsUtf8(), zahl);
+        EXPECT_EQ(einfacheLeerzeichen(gelesen.worte[i]), dudenWorteVon(zahl)) << "task " << i + 1;
+        laengen.insert(ziffern.laenge());
+    }
+    EXPECT_EQ(laengen, (std::set<std::size_t>{3, 4, 5}));
+
+    ASSERT_GE(gelesen.blattseiten, 2);
+    const auto blattseiten = static_cast<std::size_t>(gelesen.blattseiten);
+    ASSERT_GT(gelesen.seiten.size(), blattseiten);
+    const std::size_t loesungsseiten = gelesen.seiten.size() - blattseiten;
+    for (std::size_t i = 0; i < gelesen.seiten.size(); ++i) {
+        const Seite& seite = gelesen.seiten[i];
+        if (i < blattseiten) {
+            EXPECT_FALSE(seite.loesungen) << "page " << i + 1;
+            EXPECT_TRUE(seite.nameUndDatum) << "page " << i + 1;
+            EXPECT_EQ(seite.seitenzahl, "Seite " + std::to_string(i + 1) + " von " + std::to_string(blattseiten));
+        } else {
+            EXPECT_TRUE(seite.loesungen) << "page " << i + 1;
+            EXPECT_EQ(seite.seitenzahl, "Lösungen, Seite " + std::to_string(i + 1 - blattseiten) + " von " +
+                                            std::to_string(loesungsseiten));
+        }
+    }
+}
+
+struct Verteilung {
+    const char* name;
+    std::string argumente;
+    int aufgaben;
+};
+
+void PrintTo(const Verteilung& fall, std::ostream* aus)
+{
+    *aus << fall.argumente;
+}
+
+class ArbeitsblattSeiten : public Arbeitsblatt, public testing::WithParamInterface<Verteilung> {};
+
+// Tasks of one line each, so that every page holds the same number of them.
+TEST_P(ArbeitsblattSeiten, SpreadTheTasksEvenlyAndNeverRepeatOne)
+{
+    const Gelesen gelesen = blatt(GetParam().argumente);
+    ASSERT_EQ(gelesen.zahlen.size(), static_cast<std::size_t>(GetParam().aufgaben));
+    EXPECT_EQ(std::set<std::string>(gelesen.zahlen.begin(), gelesen.zahlen.end()).size(), gelesen.zahlen.size());
+    std::vector<int> jeSeite;
+    for (const Seite& seite : gelesen.seiten) {
+        if (!seite.loesungen) {
+            jeSeite.push_back(seite.nummern);
+        }
+    }
+    ASSERT_FALSE(jeSeite.empty());
+    const auto [wenigste, meiste] = std::minmax_element(jeSeite.begin(), jeSeite.end());
+    EXPECT_LE(*meiste - *wenigste, 1) << testing::PrintToString(jeSeite);
+    // At least ten tasks fit on a page.
+    EXPECT_LE(static_cast<int>(jeSeite.size()), (GetParam().aufgaben + 9) / 10) << testing::PrintToString(jeSeite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ArbeitsblattSeiten,
+    testing::Values(Verteilung{"oneMoreThanAPage", "--arbeitsblatt 13 --stellen 4 --seed 1", 13},
+                    Verteilung{"threePages", "--arbeitsblatt 25 --stellen 1-4 --seed 2", 25},
+                    Verteilung{"fortyInTheStandardSpelling", "--arbeitsblatt 40 --stellen 3-5 --duden --seed 3", 40},
+                    // The game draws a multiple of ten for 8 of 9 two-digit tasks.
+                    Verteilung{"twoDigitsRepeatOften", "--arbeitsblatt 40 --stellen 2 --seed 4", 40},
+                    Verteilung{"allNineDigits", "--arbeitsblatt 9 --stellen 1 --seed 5", 9}),
+    [](const testing::TestParamInfo<Verteilung>& fall) { return std::string(fall.param.name); });
+
+TEST_F(Arbeitsblatt, TheGamesOwnDrawRepeatsNoTaskEither)
+{
+    for (const char* keim : {"1", "2", "3"}) {
+        const Gelesen gelesen = blatt(std::string("--arbeitsblatt 40 --seed ") + keim);
+        ASSERT_EQ(gelesen.zahlen.size(), 40U);
+        EXPECT_EQ(std::set<std::string>(gelesen.zahlen.begin(), gelesen.zahlen.end()).size(), 40U) << keim;
+    }
+}
+
+// Liberation Sans boxes its words 1.117 em high (ascent 0.905, descent 0.212).
+// The widest word of the standard spelling is a number below a million:
+// «siebenhundertsiebenundzwanzigtausendsiebenhundertsiebenundzwanzig».
+TEST_F(Arbeitsblatt, TheWidestWordsStayWithinTheMargins)
+{
+    // Drawn here, as the worksheet program draws it, for tasks of our choice.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    std::array<char, 16> name{"arbeitsblatt"};
+    std::array<char*, 2> argv{name.data(), nullptr};
+    const QGuiApplication anwendung(argc, argv.data());
+    std::vector<arbeitsblatt::Aufgabe> aufgaben;
+    for (const std::string zahl : {"727 727", "777 777 777 777 777 777", "727 727 727 727 727 727"}) {
+        aufgaben.push_back({zahl, dudenWorteVon(zahl)});
+        aufgaben.push_back({zahl, einfacheLeerzeichen(worteVon(zahl))});
+    }
+    ASSERT_EQ(arbeitsblatt::speichern(arbeitsblatt::alsPdf(aufgaben), pdf().string()), std::nullopt);
+
+    const std::vector<Blattseite> seiten = woerterMitOrt(pdfText(pdf(), "-bbox"));
+    ASSERT_FALSE(seiten.empty());
+    bool gefunden = false;
+    for (const Wort& wort : seiten[0].woerter) {
+        EXPECT_LE(wort.rechts, seiten[0].breite - 15 * PunkteJeMm + 0.5) << wort.text;
+        gefunden = gefunden || wort.text == "siebenhundertsiebenundzwanzigtausendsiebenhundertsiebenundzwanzig";
+    }
+    EXPECT_TRUE(gefunden);
+}
+
+TEST_F(Arbeitsblatt, TaskWordsAreAtLeast13PointsWithRoomToWriteUnderEach)
+{
+    blatt("--arbeitsblatt 40 --stellen 6 --duden --seed 6");
+    const std::vector<Blattseite> seiten = woerterMitOrt(pdfText(pdf(), "-bbox"));
+    ASSERT_GE(seiten.size(), 3U);
+    int aufgaben = 0;
+    for (std::size_t s = 0; s + 1 < seiten.size(); ++s) {
+        const std::vector<Wort>& woerter = seiten[s].woerter;
+        const bool loesungen =
+            std::any_of(woerter.begin(), woerter.end(), [](const Wort& wort) { return wort.text == "Lösungen"; });
+        if (loesungen) {
+            break;
+        }
+        std::vector<Wort> nummern;
+        std::copy_if(woerter.begin(), woerter.end(), std::back_inserter(nummern),
+                     [](const Wort& wort) { return std::regex_match(wort.text, std::regex(R"(\d+\.)")); });
+        // A task runs to the next one's number, the last to the page number.
+        std::vector<double> anfaenge;
+        std::transform(nummern.begin(), nummern.end(), std::back_inserter(anfaenge),
+                       [](const Wort& nummer) { return nummer.oben; });
+        double fuss = 1e9;
+        for (const Wort& wort : woerter) {
+            fuss = wort.text == "Seite" ? std::min(fuss, wort.oben) : fuss;
+        }
+        anfaenge.push_back(fuss);
+        for (std::size_t i = 0; i < nummern.size(); ++i) {
+            ++aufgaben;
+            const double bis = anfaenge[i + 1];
+            double unten = 0;
+            for (const Wort& wort : woerter) {
+                if (wort.oben >= nummern[i].oben - 1 && wort.oben < bis && wort.links > nummern[i].rechts) {
+                    EXPECT_GE(wort.unten - wort.oben, 13 * 1.117) << wort.text;
+                    unten = std::max(unten, wort.unten);
+                }
+            }
+            if (i + 1 < nummern.size()) {
+                EXPECT_GE(bis - unten, 10 * PunkteJeMm) << "below task " << nummern[i].text;
+            }
+        }
+    }
+    EXPECT_EQ(aufgaben, 40);
+}
+
+TEST(Seitenaufteilung, FillsAsFewPagesAsPlainFillingWithCountsAsEvenAsTheHeightsAllow)
+{
+    struct Fall {
+        std::vector<double> hoehen;
+        double platz;
+        std::vector<std::size_t> seiten;
+    };
+    const std::vector<Fall> faelle = {
+        {{}, 10, {}},
+        {std::vector<double>(5, 2), 10, {5}},
+        {std::vector<double>(6, 2), 10, {3, 3}},
+        {std::vector<double>(11, 1), 10, {6, 5}},
+        {std::vector<double>(21, 1), 10, {7, 7, 7}},
+        {std::vector<double>(25, 1), 12, {9, 8, 8}},
+        // A tall task keeps its page short; the others share theirs.
+        {{9, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 10, {2, 9}},
+        {{9, 9, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 10, {1, 2, 8}},
+        {{3, 3, 3, 1, 1, 1, 1, 1, 1}, 10, {4, 5}},
+        {{1, 1, 1, 1, 1, 1, 4, 4}, 10, {4, 4}},
+        // Taller than a page: a page of its own.
+        {{12, 1, 1}, 10, {1, 2}},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(arbeitsblatt::gleichmaessigAufteilen(fall.hoehen, fall.platz), fall.seiten)
+            << testing::PrintToString(fall.hoehen) << " in " << fall.platz;
+    }
+}
+
 struct Fehlaufruf {
     const char* name;
     std::string argumente; // {} stands for the test's folder
@@ -262,20 +514,30 @@ TEST_P(ArbeitsblattFehler, ExitsWithItsStatusAndLeavesNoFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ArbeitsblattFehler,
-    testing::Values(Fehlaufruf{"none", "--arbeitsblatt 0 --ausgabe '{}/blatt.pdf'", 2, ""},
-                    Fehlaufruf{"fortyOne", "--arbeitsblatt 41 --ausgabe '{}/blatt.pdf'", 2, ""},
-                    Fehlaufruf{"fortyOneWithEquals", "--arbeitsblatt=41 --ausgabe '{}/blatt.pdf'", 2, ""},
-                    Fehlaufruf{"notANumber", "--arbeitsblatt=viele --ausgabe '{}/blatt.pdf'", 2, ""},
-                    Fehlaufruf{"fileWithoutSheet", "--ausgabe '{}/blatt.pdf' 123", 2, ""},
-                    Fehlaufruf{"twoFiles", "--arbeitsblatt 3 --ausgabe '{}/a.pdf' --ausgabe '{}/b.pdf'", 2, ""},
-                    Fehlaufruf{"folderMissing", "--arbeitsblatt 3 --ausgabe '{}/fehlt/blatt.pdf'", 1,
-                               "nicht schreiben: Datei oder Verzeichnis nicht gefunden"},
-                    Fehlaufruf{"parentIsAFile", "--arbeitsblatt 3 --ausgabe '{}/datei/blatt.pdf'", 1,
-                               "nicht schreiben: Ist kein Verzeichnis"},
-                    Fehlaufruf{"targetIsAFolder", "--arbeitsblatt 3 --ausgabe '{}'", 1,
-                               "nicht schreiben: Ist ein Verzeichnis"},
-                    Fehlaufruf{"folderOfAnother", "--arbeitsblatt 3 --ausgabe '{}/fremd/blatt.pdf'", 1,
-                               "nicht schreiben: Keine Berechtigung", Lehrerin}),
+    testing::Values(
+        Fehlaufruf{"none", "--arbeitsblatt 0 --ausgabe '{}/blatt.pdf'", 2, ""},
+        Fehlaufruf{"fortyOne", "--arbeitsblatt 41 --ausgabe '{}/blatt.pdf'", 2, ""},
+        Fehlaufruf{"fortyOneWithEquals", "--arbeitsblatt=41 --ausgabe '{}/blatt.pdf'", 2, ""},
+        Fehlaufruf{"notANumber", "--arbeitsblatt=viele --ausgabe '{}/blatt.pdf'", 2, ""},
+        Fehlaufruf{"fileWithoutSheet", "--ausgabe '{}/blatt.pdf' 123", 2, ""},
+        Fehlaufruf{"twoFiles", "--arbeitsblatt 3 --ausgabe '{}/a.pdf' --ausgabe '{}/b.pdf'", 2, ""},
+        Fehlaufruf{
+            "fewerNumbersThanTasks", "--arbeitsblatt 10 --stellen 1 --ausgabe '{}/blatt.pdf'", 2,
+            "nur 9 verschiedene Zahlen, zu wenige für 10 Aufgaben ohne Wiederholung\nMehr mit: lesoplan-worte --help"},
+        Fehlaufruf{"fewerNumbersThanTwenty", "--arbeitsblatt --stellen 1-1 --ausgabe '{}/blatt.pdf'", 2,
+                   "zu wenige für 20 Aufgaben ohne Wiederholung\nMehr mit: lesoplan-worte --help"},
+        Fehlaufruf{"noDigits", "--arbeitsblatt 3 --stellen 0-3 --ausgabe '{}/blatt.pdf'", 2, ""},
+        Fehlaufruf{"nineteenDigits", "--arbeitsblatt 3 --stellen 19 --ausgabe '{}/blatt.pdf'", 2, ""},
+        Fehlaufruf{"rangeBackwards", "--arbeitsblatt 3 --stellen 5-3 --ausgabe '{}/blatt.pdf'", 2, ""},
+        Fehlaufruf{"rangeMissing", "--arbeitsblatt 3 --ausgabe '{}/blatt.pdf' --stellen", 2, ""},
+        Fehlaufruf{"twoRanges", "--arbeitsblatt 3 --stellen 2 --stellen 3 --ausgabe '{}/blatt.pdf'", 2, ""},
+        Fehlaufruf{"folderMissing", "--arbeitsblatt 3 --ausgabe '{}/fehlt/blatt.pdf'", 1,
+                   "nicht schreiben: Datei oder Verzeichnis nicht gefunden"},
+        Fehlaufruf{"parentIsAFile", "--arbeitsblatt 3 --ausgabe '{}/datei/blatt.pdf'", 1,
+                   "nicht schreiben: Ist kein Verzeichnis"},
+        Fehlaufruf{"targetIsAFolder", "--arbeitsblatt 3 --ausgabe '{}'", 1, "nicht schreiben: Ist ein Verzeichnis"},
+        Fehlaufruf{"folderOfAnother", "--arbeitsblatt 3 --ausgabe '{}/fremd/blatt.pdf'", 1,
+                   "nicht schreiben: Keine Berechtigung", Lehrerin}),
     [](const testing::TestParamInfo<Fehlaufruf>& fall) { return std::string(fall.param.name); });
 
 // What the file named is decides how it is written: only a missing or a

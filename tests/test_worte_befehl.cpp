@@ -14,6 +14,8 @@
 #include <chrono>
 #include <csignal>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -93,11 +95,88 @@ TEST_F(WorteBefehl, HelpIsGermanAndEndsWell)
     EXPECT_NE(lauf.ausgabe.find("2 falscher Aufruf"), std::string::npos);
 }
 
+TEST_F(WorteBefehl, HelpShowsBothSpellingsAndWhatBecomesOfZeroOrFortyOneTasks)
+{
+    const std::string hilfe = starten("--help").ausgabe;
+    for (const char* text : {"--duden", "--stellen VON-BIS", "«eintausend eins»", "«eintausendeins»",
+                             "«einhunderteinstausend »", "«einhunderteintausend»", "«einhunderteins Millionen »",
+                             "«einhunderteine Millionen»", "Sextillion", "0 oder mehr als 40", "Status 2"}) {
+        EXPECT_NE(hilfe.find(text), std::string::npos) << text;
+    }
+    EXPECT_EQ(hilfe.find("sonst 20"), std::string::npos);
+}
+
+TEST_F(WorteBefehl, DudenSpellsEveryArgumentAndLineOfStandardInputOnOneLineWithoutTrailingBlank)
+{
+    const Lauf argumente = starten("--duden 101000 1001 101000000");
+    EXPECT_EQ(argumente.status, 0);
+    EXPECT_EQ(argumente.ausgabe, "einhunderteintausend\neintausendeins\neinhunderteine Millionen\n");
+
+    const Lauf eingabe = starten("--duden", "1 000 000\n0\nabc\n2 000 001\r\n12.345.678");
+    EXPECT_EQ(eingabe.status, 0);
+    EXPECT_EQ(eingabe.ausgabe,
+              "eine Million\nnull\nungültige Zahl\nzwei Millionen eins\n"
+              "zwölf Millionen dreihundertfünfundvierzigtausendsechshundertachtundsiebzig\n");
+
+    const Lauf lang = starten("--duden -- " + std::string(60, '1') + " --duden");
+    EXPECT_EQ(lang.status, 0);
+    EXPECT_EQ(lang.ausgabe.substr(0, lang.ausgabe.find('\n') + 1),
+              "einhundertelf Nonilliarden einhundertelf Nonillionen einhundertelf Oktilliarden "
+              "einhundertelf Oktillionen einhundertelf Septilliarden einhundertelf Septillionen "
+              "einhundertelf Sextilliarden einhundertelf Sextillionen einhundertelf Quintilliarden "
+              "einhundertelf Quintillionen einhundertelf Quadrilliarden einhundertelf Quadrillionen "
+              "einhundertelf Trilliarden einhundertelf Trillionen einhundertelf Billiarden einhundertelf Billionen "
+              "einhundertelf Milliarden einhundertelf Millionen einhundertelftausendeinhundertelf\n");
+    EXPECT_EQ(lang.ausgabe.substr(lang.ausgabe.find('\n') + 1), "ungültige Zahl\n"); // after --, a text
+}
+
+TEST_F(WorteBefehl, TasksWithStellenHaveEveryLengthOfTheRangeAlike)
+{
+    const Lauf lauf = starten("--aufgaben 3000 --stellen 1-3 --seed 8");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.ausgabe, starten("--stellen=1-3 --seed 8 --aufgaben 3000").ausgabe);
+    std::istringstream zeilen(lauf.ausgabe);
+    std::string zeile;
+    std::array<int, 4> laengen{};
+    while (std::getline(zeilen, zeile)) {
+        ASSERT_GE(zeile.size(), 1U);
+        ASSERT_LE(zeile.size(), 3U) << zeile;
+        ASSERT_EQ(zeile.find_first_not_of("0123456789"), std::string::npos) << zeile;
+        ASSERT_NE(zeile[0], '0') << zeile;
+        ++laengen[zeile.size()];
+    }
+    for (std::size_t n = 1; n <= 3; ++n) {
+        EXPECT_NEAR(laengen[n], 1000, 150) << "length " << n;
+    }
+
+    const std::string achtzehn = starten("--aufgaben 20 --stellen 18 --seed 8").ausgabe;
+    EXPECT_EQ(achtzehn.size(), 20U * 19U);
+    EXPECT_EQ(std::count(achtzehn.begin(), achtzehn.end(), '\n'), 20);
+}
+
 TEST_F(WorteBefehl, RejectsBadOptionsAndCountsWithStatusTwo)
 {
-    for (const std::string argumente :
-         {"--bogus", "-x 12", "--aufgaben", "--aufgaben zehn", "--aufgaben -3", "--aufgaben 99999999999999999999999",
-          "--aufgaben 5 --seed", "--aufgaben 5 --seed 4294967296", "--seed 1", "--aufgaben 3 12"}) {
+    for (const std::string argumente : {"--bogus",
+                                        "-x 12",
+                                        "--aufgaben",
+                                        "--aufgaben zehn",
+                                        "--aufgaben -3",
+                                        "--aufgaben 99999999999999999999999",
+                                        "--aufgaben 5 --seed",
+                                        "--aufgaben 5 --seed 4294967296",
+                                        "--seed 1",
+                                        "--aufgaben 3 12",
+                                        "--stellen 3",
+                                        "--stellen 1-3 12",
+                                        "--duden --stellen 2",
+                                        "--aufgaben 3 --stellen",
+                                        "--aufgaben 3 --stellen 0",
+                                        "--aufgaben 3 --stellen 19",
+                                        "--aufgaben 3 --stellen 4-2",
+                                        "--aufgaben 3 --stellen x",
+                                        "--aufgaben 3 --stellen 1-",
+                                        "--aufgaben 3 --duden",
+                                        "--zahl --duden zwölf"}) {
         const Lauf lauf = starten(argumente);
         EXPECT_EQ(lauf.status, 2) << argumente;
         EXPECT_EQ(lauf.ausgabe, "") << argumente;
@@ -110,7 +189,8 @@ TEST_F(WorteBefehl, AnOptionGivenTwiceIsAUsageError)
     for (const std::string argumente :
          {"--aufgaben 1 --aufgaben 2", "--aufgaben=3 --aufgaben=3", "--seed 1 --aufgaben 3 --seed 1",
           "--zeilenweise --zeilenweise 12", "--arbeitsblatt 3 --arbeitsblatt 4", "--arbeitsblatt --arbeitsblatt",
-          "--arbeitsblatt --ausgabe a.pdf --ausgabe=b.pdf"}) {
+          "--arbeitsblatt --ausgabe a.pdf --ausgabe=b.pdf", "--duden --duden 12",
+          "--aufgaben 3 --stellen 2 --stellen=2"}) {
         const Lauf lauf = zeile("{worte} " + argumente);
         EXPECT_EQ(lauf.status, 2) << argumente;
         EXPECT_EQ(lauf.ausgabe, "") << argumente;
