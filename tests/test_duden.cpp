@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "KurzText.h"
+#include "WorteInZahl.h"
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
@@ -245,5 +246,22 @@ TEST(Duden, DiffersFromTheGameOnlyInItsRulesUpToSixtyDigits)
     for (int i = 0; i < 5'000; ++i) {
         const std::string zahl = "1" + zufallszahl(zufall, gruppen(zufall)).substr(1);
         ASSERT_EQ(duden(zahl), alsDuden(spiel(zahl))) << zahl;
+    }
+}
+
+// The reader of number words takes the words back to their digits and knows
+// them for the Duden's, never for the game's alone.
+TEST(Duden, ReadsBackToItsDigitsAsTheDudensSpelling)
+{
+    std::mt19937_64 zufall(20261225);
+    std::uniform_int_distribution<int> gruppen(1, 20);
+    for (int i = 0; i < 5'000; ++i) {
+        const std::string zahl = "1" + zufallszahl(zufall, gruppen(zufall)).substr(1);
+        const lesoplan::Zahlwortlesung lesung = lesoplan::WorteInZahl(duden(zahl));
+        ASSERT_TRUE(lesung.gelesen()) << zahl << ": " << lesoplan::Begruendung(*lesung.fehler);
+        EXPECT_EQ(lesung.ziffern, zahl);
+        EXPECT_TRUE(lesung.hinweise.empty()) << zahl;
+        ASSERT_NE(lesung.schreibweise(), lesoplan::Schreibweise::Spiel) << zahl;
+        ASSERT_NE(lesung.schreibweise(), lesoplan::Schreibweise::Gemischt) << zahl;
     }
 }
