@@ -4,10 +4,15 @@
 
 #include "Spiel.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ZahlInWorte.h"
+#include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
 #include "Ziffern.h"
 #include "ZufallsZahl.h"
+#include "ZufallsZahlStellen.h"
 
 namespace lesoplan {
 
@@ -25,12 +30,20 @@ void Spiel::aufgabeZiehen()
 {
     // Nested calls may run while the task is drawn; everything after the
     // drawing is this call's own.
-    zahl_ = Gliedern(ZufallsZahl(zufall_, nachrichtenVerteilen_, worteGebildet_), ' ');
-    GesammelteZeilen zeilen;
-    ZahlInWorte(zahl_, zeilen, worteGebildet_);
+    const KurzText ziffern = einstellungen_.stellen ? ZufallsZahlMitStellen(zufall_, *einstellungen_.stellen,
+                                                                            nachrichtenVerteilen_, worteGebildet_)
+                                                    : ZufallsZahl(zufall_, nachrichtenVerteilen_, worteGebildet_);
+    zahl_ = Gliedern(ziffern, ' ');
     worte_.clear();
-    for (const KurzText& zeile : zeilen.zeilen()) {
-        worte_.push_back(zeile.alsUtf8());
+    if (einstellungen_.schreibweise == Wortschreibung::Duden) {
+        worte_.push_back(ZahlInWorteDuden(zahl_));
+        // Words are formed, so that a drawing this one interrupted ends.
+        worteGebildet_ = true;
+    } else {
+        GesammelteZeilen zeilen;
+        ZahlInWorte(zahl_, zeilen, worteGebildet_);
+        std::transform(zeilen.zeilen().begin(), zeilen.zeilen().end(), std::back_inserter(worte_),
+                       [](const KurzText& zeile) { return zeile.alsUtf8(); });
     }
     phase_ = Phase::Frage;
     bild_ = Bild::Frage;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Einstellungen.h"
 #include "KurzText.h"
 #include "Zufallsgenerator.h"
 
@@ -37,6 +38,11 @@ public:
 
     // Seeds the game's own random source from the time of day.
     void Randomize() { zufallsgenerator_.Randomize(); }
+    // What a teacher set: the tasks' number of digits and the spelling of
+    // their words. Without it, the classic game.
+    void einstellen(const Einstellungen& einstellungen) { einstellungen_ = einstellungen; }
+    [[nodiscard]] const Einstellungen& einstellungen() const { return einstellungen_; }
+
     // Draws the tasks from `quelle` instead, e.g. from a script.
     void zufallsquelleSetzen(std::function<int(int)> quelle) { zufall_ = std::move(quelle); }
 
@@ -77,6 +83,7 @@ public:
 private:
     void aufgabeZiehen();
 
+    Einstellungen einstellungen_;
     Nachrichtenverteiler nachrichtenVerteilen_;
     Zufallsgenerator zufallsgenerator_;
     std::function<int(int)> zufall_;

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "Einstellungen.h"
 #include "Skriptzufall.h"
 #include "Spiel.h"
+#include "Zufallsgenerator.h"
 
 using lesoplan::Bild;
 using lesoplan::Phase;
@@ -335,4 +337,45 @@ TEST(Spiel, AScriptThatDoesNotFitTheDrawingFailsInsteadOfBendingIt)
     Spiel zuKurz;
     zuKurz.zufallsquelleSetzen(Skriptzufall({3, 3}));
     EXPECT_THROW(zuKurz.neueAufgabe(), std::logic_error);
+}
+
+// What a teacher set in the settings file: the digits and the spelling.
+TEST(Spiel, TasksKeepToTheDigitsATeacherSet)
+{
+    Spiel spiel;
+    lesoplan::Zufallsgenerator zufall;
+    zufall.saeen(20261222U);
+    spiel.zufallsquelleSetzen([&zufall](int grenze) { return zufall(grenze); });
+    spiel.einstellen({.stellen = lesoplan::Stellenbereich{3, 5}});
+    std::array<int, 19> laengen{};
+    for (int i = 0; i < 3000; ++i) {
+        spiel.neueAufgabe();
+        std::string ziffern = spiel.zahl().alsUtf8();
+        std::erase(ziffern, ' ');
+        ASSERT_GE(ziffern.size(), 3U) << ziffern;
+        ASSERT_LE(ziffern.size(), 5U) << ziffern;
+        ++laengen.at(ziffern.size());
+    }
+    for (const std::size_t n : {3U, 4U, 5U}) {
+        EXPECT_GT(laengen.at(n), 800) << n << " digits";
+    }
+}
+
+TEST(Spiel, TheStandardSpellingShowsTheWordsAsOneWord)
+{
+    struct Fall {
+        lesoplan::Wortschreibung schreibweise;
+        std::vector<std::string> worte;
+    };
+    for (const Fall& fall : {Fall{lesoplan::Wortschreibung::Lesoplan, {"einhunderteinstausend "}},
+                             Fall{lesoplan::Wortschreibung::Duden, {"einhunderteintausend"}}}) {
+        Spiel spiel;
+        // 6 digits, budget 4, first digit 1, then 1 at the third place.
+        spiel.zufallsquelleSetzen(Skriptzufall({2, 2, 4, 0, 1, 0}));
+        spiel.einstellen({.schreibweise = fall.schreibweise});
+        spiel.starten();
+        EXPECT_EQ(spiel.zahl().alsUtf8(), "101 000");
+        EXPECT_EQ(spiel.worte(), fall.worte);
+        EXPECT_TRUE(spiel.antworten("101000"));
+    }
 }

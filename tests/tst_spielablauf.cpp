@@ -12,11 +12,13 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
+#include "Befehlszeile.h"
 #include "FensterHilfen.h"
 #include "SpielImFenster.h"
 
@@ -332,6 +334,85 @@ private Q_SLOTS:
         QVERIFY(spiel.starten());
         QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
         QCOMPARE(spiel.memo(), QStringLiteral("zwölf Millionen dreihundertfünf"));
+    }
+
+    // What a teacher writes in the settings file reaches the window.
+    void theSettingsFileSetsTheSpellingOfTheTasks()
+    {
+        QFile datei(ablagePfad());
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("; Klasse 4\r\n[Aufgaben]\r\nSchreibweise = duden\r\n");
+        datei.close();
+        Spiel spiel({2, 2, 4, 0, 1, 0}); // 101 000
+        QVERIFY(spiel.starten());
+        QCOMPARE(spiel.zahl(), QStringLiteral("101 000"));
+        QCOMPARE(spiel.memo(), QStringLiteral("einhunderteintausend"));
+    }
+
+    void theSettingsFileSetsTheDigitsOfEveryTask()
+    {
+        QFile datei(ablagePfad());
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("[Aufgaben]\nStellen=3-5\n");
+        datei.close();
+        Spiel spiel{Spiel::Startwert{7}};
+        QVERIFY(spiel.starten());
+        QSet<int> laengen;
+        for (int i = 0; i < 200; ++i) {
+            const int stellen = static_cast<int>(QString(spiel.zahl()).remove(QLatin1Char(' ')).size());
+            QVERIFY2(stellen >= 3 && stellen <= 5, qPrintable(spiel.zahl()));
+            laengen << stellen;
+            spiel.antworten(QStringLiteral("1"));
+            QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+        }
+        QCOMPARE(laengen, (QSet<int>{3, 4, 5}));
+    }
+
+    // Options of the command line win over the file.
+    void theCommandLineWinsOverTheSettingsFile()
+    {
+        QFile datei(ablagePfad());
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("[Aufgaben]\nSchreibweise=Lesoplan\n");
+        datei.close();
+        const Befehlszeilenergebnis gelesen =
+            befehlszeileLesen({QStringLiteral("lesoplan"), QStringLiteral("--duden")});
+        QVERIFY(!gelesen.ende);
+        Spiel spiel({2, 2, 4, 0, 1, 0});
+        spiel.form.befehlszeileSetzen(gelesen.befehlszeile);
+        QVERIFY(spiel.starten());
+        QCOMPARE(spiel.memo(), QStringLiteral("einhunderteintausend"));
+    }
+
+    void theCommandLineIsReadOrRefusedInGerman_data()
+    {
+        // clang-format off
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("ende");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << QStringList{} << -1 << QString();
+        QTest::newRow("digits and spelling") << QStringList{"--stellen", "3-6", "--duden"} << -1 << QString();
+        QTest::newRow("one length") << QStringList{"--stellen=4"} << -1 << QString();
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Aufruf: lesoplan";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "lesoplan 1.0";
+        QTest::newRow("too many digits") << QStringList{"--stellen", "1-40"} << 2 << "ungültige Stellenzahl";
+        QTest::newRow("twice") << QStringList{"--stellen", "3", "--stellen", "4"} << 2 << "doppelt";
+        QTest::newRow("unknown") << QStringList{"--schnell"} << 2 << "lesoplan: ";
+        QTest::newRow("an argument") << QStringList{"12"} << 2 << "unerwartetes Argument";
+        // clang-format on
+    }
+    void theCommandLineIsReadOrRefusedInGerman()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, ende);
+        QFETCH(QString, text);
+        const Befehlszeilenergebnis gelesen = befehlszeileLesen(QStringList{QStringLiteral("lesoplan")} + argumente);
+        QCOMPARE(gelesen.ende.value_or(-1), ende);
+        QVERIFY2(QString::fromStdString(gelesen.text).contains(text), gelesen.text.c_str());
+        if (argumente.contains(QStringLiteral("3-6"))) {
+            QCOMPARE(gelesen.befehlszeile.stellen, (lesoplan::Stellenbereich{3, 6}));
+            QVERIFY(gelesen.befehlszeile.duden);
+        }
     }
 
     void anUnreadableSettingsFileIsReportedAndTheGameStillStarts_data()

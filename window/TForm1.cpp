@@ -100,13 +100,7 @@ void TForm1::FormActivate()
     if (AboutBox != nullptr) {
         AboutBox->exec();
     }
-    // An unreadable settings file is reported, but the game still starts:
-    // nothing in the file is used.
-    try {
-        AblageLesen();
-    } catch (const Dateifehler& fehler) {
-        fehlerZeigen(QString::fromStdString(fehler.what()), this);
-    }
+    AblageLesen();
     // Not every window system hands the activation back once the dialogs
     // have closed; the pupil should be able to type straight away.
     activateWindow();
@@ -116,11 +110,18 @@ void TForm1::FormActivate()
     FrageZeichnen();
 }
 
-// The window's own step of the activation, though it needs nothing of the window.
-// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
+// What the settings file and the command line ask of the tasks. A file that
+// cannot be read, or lines that are not understood, are reported, and the
+// game starts with the defaults for what they would have set.
 void TForm1::AblageLesen()
 {
-    ablageDurchlesen(QCoreApplication::applicationDirPath() + QStringLiteral("/ABLAGE.INI"));
+    const AblageBeimStart ablage = ablageBeimStartLesen();
+    for (const QString& meldung : ablage.meldungen) {
+        fehlerZeigen(meldung, this);
+    }
+    lesoplan::Einstellungen einstellungen = ablage.einstellungen;
+    befehlszeile_.anwenden(einstellungen);
+    spiel.einstellen(einstellungen);
 }
 
 void TForm1::WorteZeigen()

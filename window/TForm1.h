@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "Befehlszeile.h"
 #include "KurzText.h"
 #include "Rueckmeldebild.h"
 #include "Spiel.h"
@@ -40,6 +41,9 @@ public:
     [[nodiscard]] std::int64_t anzahlRichtig() const { return spiel.anzahlRichtig(); }
     [[nodiscard]] std::int64_t anzahlFalsch() const { return spiel.anzahlFalsch(); }
 
+    // Options of the command line, which win over the settings file.
+    void befehlszeileSetzen(const Befehlszeile& befehlszeile) { befehlszeile_ = befehlszeile; }
+
     // Replaces the random source that tasks are drawn from, e.g. by a script.
     void zufallsquelleSetzen(std::function<int(int)> quelle) { spiel.zufallsquelleSetzen(std::move(quelle)); }
 
@@ -58,6 +62,7 @@ private:
     lesoplan::Spiel spiel{[] { QCoreApplication::processEvents(); }};
     Rueckmeldebild* bild = nullptr;
     bool aktiviert = false;
+    Befehlszeile befehlszeile_;
 };
 
 // The program's main window, set by the program entry.

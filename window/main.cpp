@@ -10,10 +10,22 @@
 #include "About/TAboutBox.h"
 #include "Anwendung.h"
 #include "Anzeige.h"
+#include "Befehlszeile.h"
 #include "TForm1.h"
+
+namespace {
+int beenden(const Befehlszeilenergebnis& ergebnis)
+{
+    std::fputs(ergebnis.text.c_str(), *ergebnis.ende == 0 ? stdout : stderr);
+    return *ergebnis.ende;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (const auto hilfe = hilfeOhneAnzeige(argc, argv); hilfe && hilfe->ende) {
+        return beenden(*hilfe);
+    }
     if (const auto meldung = fehlendeAnzeige(argc, argv)) {
         std::fprintf(stderr, "%s\n", meldung->c_str());
         return 1;
@@ -23,11 +35,16 @@ int main(int argc, char** argv)
     // cppcheck-suppress unreadVariable
     LesoplanAnwendung anwendung(argc, argv);
     wache.reset();
+    const Befehlszeilenergebnis befehlszeile = befehlszeileLesen(QCoreApplication::arguments());
+    if (befehlszeile.ende) {
+        return beenden(befehlszeile);
+    }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/schuessel.xpm")));
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lesoplan.Lesoplan"));
 
     TForm1 hauptfenster;
+    hauptfenster.befehlszeileSetzen(befehlszeile.befehlszeile);
     Form1 = &hauptfenster;
     // A dialog of the main window, which it blocks: the window manager
     // keeps the two together.

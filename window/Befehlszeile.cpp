@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Befehlszeile.h"
+
+#include <QCommandLineParser>
+
+#include <string_view>
+
+#include "Stellenbereich.h"
+
+namespace {
+
+constexpr const char* Hilfetext =
+    "Aufruf: lesoplan [--stellen VON-BIS] [--duden]\n"
+    "\n"
+    "Übungsspiel: eine Zahl in deutschen Zahlwörtern lesen und in Ziffern schreiben.\n"
+    "\n"
+    "  --stellen VON-BIS  Aufgaben mit VON bis BIS Stellen (1 bis 18, etwa 3-6 oder 4);\n"
+    "                     sonst 2 bis 12 Stellen wie im klassischen Spiel\n"
+    "  --duden            die Zahlwörter in der Rechtschreibung des Duden\n"
+    "                     («einhunderteintausend» statt «einhunderteinstausend»)\n"
+    "  --help             diese Hilfe\n"
+    "  --version          die Version\n"
+    "\n"
+    "Die Optionen gehen den Angaben in ABLAGE.INI vor (siehe lesoplan(1)).\n"
+    "Rückgabewert: 0 nach dem Schließen des Fensters, 1 ohne Bildschirm,\n"
+    "2 bei falschem Aufruf.\n";
+
+Befehlszeilenergebnis aufruffehler(const QString& meldung)
+{
+    return {{}, 2, ("lesoplan: " + meldung + "\nMehr mit: lesoplan --help\n").toStdString()};
+}
+
+} // namespace
+
+void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
+{
+    if (stellen) {
+        einstellungen.stellen = stellen;
+    }
+    if (duden) {
+        einstellungen.schreibweise = lesoplan::Wortschreibung::Duden;
+    }
+}
+
+Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
+{
+    QCommandLineParser leser;
+    const QCommandLineOption stellen(QStringLiteral("stellen"), QString(), QStringLiteral("VON-BIS"));
+    const QCommandLineOption duden(QStringLiteral("duden"));
+    const QCommandLineOption hilfe(QStringLiteral("help"));
+    const QCommandLineOption version(QStringLiteral("version"));
+    leser.addOptions({stellen, duden, hilfe, version});
+    if (!leser.parse(argumente)) {
+        return aufruffehler(leser.errorText());
+    }
+    if (leser.isSet(hilfe)) {
+        return {{}, 0, Hilfetext};
+    }
+    if (leser.isSet(version)) {
+        return {{}, 0, "lesoplan 1.0\n"};
+    }
+    if (!leser.positionalArguments().isEmpty()) {
+        return aufruffehler(QStringLiteral("unerwartetes Argument «%1»").arg(leser.positionalArguments().first()));
+    }
+    Befehlszeilenergebnis ergebnis;
+    if (leser.isSet(stellen)) {
+        if (leser.values(stellen).size() > 1) {
+            return aufruffehler(QStringLiteral("--stellen ist doppelt angegeben"));
+        }
+        const QString wert = leser.value(stellen);
+        ergebnis.befehlszeile.stellen = lesoplan::stellenbereichLesen(wert.toStdString());
+        if (!ergebnis.befehlszeile.stellen) {
+            return aufruffehler(
+                QStringLiteral("ungültige Stellenzahl für --stellen: «%1» (erwartet 1 bis 18, etwa 3-6)").arg(wert));
+        }
+    }
+    ergebnis.befehlszeile.duden = leser.isSet(duden);
+    return ergebnis;
+}
+
+std::optional<Befehlszeilenergebnis> hilfeOhneAnzeige(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "--version") {
+            QStringList argumente;
+            for (int k = 0; k < argc; ++k) {
+                argumente << QString::fromLocal8Bit(argv[k]);
+            }
+            return befehlszeileLesen(argumente);
+        }
+    }
+    return std::nullopt;
+}
