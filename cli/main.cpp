@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "Ablagedatei.h"
 #include "Arbeitsblattaufruf.h"
 #include "Cp1252.h"
 #include "Hilfsprogramm.h"
@@ -182,6 +184,29 @@ void zusammenPruefen(const Auftrag& auftrag)
     }
 }
 
+// Tasks and sheets follow the teacher's settings file, found where the game
+// finds it; the tool's own options win. A file that cannot be used is only
+// a warning: the tool goes on with the defaults.
+void ablageAnwenden(Auftrag& auftrag)
+{
+    if (!auftrag.aufgaben && !auftrag.arbeitsblatt) {
+        return;
+    }
+    std::error_code fehler;
+    const std::filesystem::path hier = std::filesystem::read_symlink("/proc/self/exe", fehler).parent_path();
+    const lesoplan::Ablage ablage = lesoplan::ablageSuchenUndLesen(hier, lesoplan::Umgebung::desProzesses());
+    for (const std::string& meldung : ablage.meldungen()) {
+        std::fprintf(stderr, "lesoplan-worte: Warnung: %s.\n", meldung.c_str());
+    }
+    if (!auftrag.stellen && ablage.einstellungen.stellen) {
+        auftrag.stellen = ablage.einstellungen.stellen;
+        zusammenPruefen(auftrag);
+    }
+    if (auftrag.arbeitsblatt && ablage.einstellungen.schreibweise == lesoplan::Wortschreibung::Duden) {
+        auftrag.duden = true;
+    }
+}
+
 Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
 {
     Auftrag auftrag;
@@ -236,6 +261,7 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
     }
     if (!auftrag.hilfe) {
         zusammenPruefen(auftrag);
+        ablageAnwenden(auftrag);
     }
     return auftrag;
 }

@@ -10,9 +10,6 @@ set(LESOPLAN_LAUFZEIT ${CMAKE_CURRENT_BINARY_DIR}/laufzeit)
 file(MAKE_DIRECTORY ${LESOPLAN_LAUFZEIT})
 file(CHMOD ${LESOPLAN_LAUFZEIT} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-# The game also looks for its settings in the user's and the machine's
-# configuration folders; the tests must not find the developer's own there.
-set(LESOPLAN_KEINE_EINSTELLUNGEN ${CMAKE_CURRENT_BINARY_DIR}/keine-einstellungen)
 
 function(lesoplan_fenstertest name)
   add_executable(${name} ${name}.cpp FensterHilfen.h Skriptzufall.h SpielImFenster.h)
@@ -23,7 +20,7 @@ function(lesoplan_fenstertest name)
   target_link_libraries(${name} PRIVATE Lesoplan::Fenster Qt6::Test lesoplan_warnungen)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1;XDG_RUNTIME_DIR=${LESOPLAN_LAUFZEIT};XDG_CONFIG_HOME=${LESOPLAN_KEINE_EINSTELLUNGEN};XDG_CONFIG_DIRS=${LESOPLAN_KEINE_EINSTELLUNGEN}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1;XDG_RUNTIME_DIR=${LESOPLAN_LAUFZEIT};${LESOPLAN_OHNE_EINSTELLUNGEN}"
     TIMEOUT 120)
 endfunction()
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -409,4 +410,43 @@ TEST(Zeilenweise, APipePartnerGetsEachAnswerAtOnceWhenAskedFor)
     EXPECT_TRUE(partner.warteAuf("\nnull\n")) << partner.gelesen();
     partner.eingabeSchliessen();
     EXPECT_EQ(partner.ende(), 0);
+}
+
+// Tasks follow the teacher's settings file, found through XDG_CONFIG_HOME;
+// the tool's own options win, and a bad file is only a warning.
+TEST_F(WorteBefehl, TasksFollowTheSettingsFileUnlessAnOptionSaysOtherwise)
+{
+    const std::filesystem::path konfig = verzeichnis() / "konfig";
+    std::filesystem::create_directories(konfig / "lesoplan");
+    const auto ablage = [&konfig](const std::string& inhalt) {
+        std::ofstream(konfig / "lesoplan" / "ABLAGE.INI", std::ios::binary) << inhalt;
+    };
+    const auto laengen = [](const std::string& ausgabe) {
+        std::set<std::size_t> gesehen;
+        std::istringstream zeilen(ausgabe);
+        for (std::string zeile; std::getline(zeilen, zeile);) {
+            gesehen.insert(zeile.size());
+        }
+        return gesehen;
+    };
+    ::setenv("XDG_CONFIG_HOME", konfig.c_str(), 1);
+
+    ablage("[Aufgaben]\r\nStellen = 3-5\r\n");
+    const Lauf ausDatei = starten("--aufgaben 300 --seed 5");
+    const Lauf mitOption = starten("--aufgaben 50 --seed 5 --stellen 7");
+    ablage("[Aufgaben]\nStellen=1-40\n");
+    const Lauf schlecht = starten("--aufgaben 3 --seed 5");
+    const Lauf woerter = starten("1001");
+    ::unsetenv("XDG_CONFIG_HOME");
+
+    EXPECT_EQ(ausDatei.status, 0);
+    EXPECT_EQ(laengen(ausDatei.ausgabe), (std::set<std::size_t>{3, 4, 5}));
+    EXPECT_EQ(laengen(mitOption.ausgabe), (std::set<std::size_t>{7}));
+    EXPECT_EQ(schlecht.status, 0);
+    EXPECT_NE(schlecht.fehler.find("Warnung: " + (konfig / "lesoplan" / "ABLAGE.INI").string() + ", Zeile 2"),
+              std::string::npos)
+        << schlecht.fehler;
+    EXPECT_EQ(std::count(schlecht.ausgabe.begin(), schlecht.ausgabe.end(), '\n'), 3);
+    // Converting words needs no settings, and reads none.
+    EXPECT_EQ(woerter.fehler, "");
 }
