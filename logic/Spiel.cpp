@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Cp1252.h"
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
@@ -18,6 +19,16 @@ namespace lesoplan {
 
 namespace {
 constexpr std::string_view WaereRichtig = "  wäre richtig";
+
+// What the task box says in the listening exercise while the number is only heard.
+const std::vector<std::string>& Hoerhinweis()
+{
+    static const std::vector<std::string> zeilen = {
+        "Hör gut zu! Die Zahl wird Dir vorgesprochen.",
+        "Mit F5 hörst Du sie noch einmal.",
+    };
+    return zeilen;
+}
 } // namespace
 
 Spiel::Spiel(Nachrichtenverteiler nachrichtenVerteilen)
@@ -45,6 +56,7 @@ void Spiel::aufgabeZiehen()
         std::transform(zeilen.zeilen().begin(), zeilen.zeilen().end(), std::back_inserter(worte_),
                        [](const KurzText& zeile) { return zeile.alsUtf8(); });
     }
+    worteAufgedeckt_ = false;
     phase_ = Phase::Frage;
     bild_ = Bild::Frage;
 }
@@ -93,9 +105,26 @@ bool Spiel::antworten(std::string_view antwort)
     return richtig;
 }
 
+const std::vector<std::string>& Spiel::aufgabenZeilen() const
+{
+    if (einstellungen_.uebung == Uebung::Hoeren && !worteAufgedeckt_ && !zahl_.leer()) {
+        return Hoerhinweis();
+    }
+    return worte_;
+}
+
+std::string Spiel::vorleseText() const
+{
+    if (zahl_.leer()) {
+        return {};
+    }
+    return cp1252::nachUtf8(ZahlInWorteDuden(zahl_));
+}
+
 void Spiel::loesungZeigen()
 {
     phase_ = Phase::LoesungGezeigt;
+    worteAufgedeckt_ = true;
     ergebnisText_ = zahl_.alsUtf8();
     ergebnisText_ += WaereRichtig;
 }

@@ -38,13 +38,18 @@ public:
 
     // Seeds the game's own random source from the time of day.
     void Randomize() { zufallsgenerator_.Randomize(); }
-    // What a teacher set: the tasks' number of digits and the spelling of
-    // their words. Without it, the classic game.
+    // What a teacher set: the tasks' number of digits, the spelling of
+    // their words and the exercise. Without it, the classic game.
     void einstellen(const Einstellungen& einstellungen) { einstellungen_ = einstellungen; }
     [[nodiscard]] const Einstellungen& einstellungen() const { return einstellungen_; }
 
     // Draws the tasks from `quelle` instead, e.g. from a script.
     void zufallsquelleSetzen(std::function<int(int)> quelle) { zufall_ = std::move(quelle); }
+
+    // The exercise alone. Takes effect at once, also in the middle of a
+    // task: a listening exercise that finds no voice goes on as a reading one.
+    void uebungSetzen(Uebung uebung) { einstellungen_.uebung = uebung; }
+    [[nodiscard]] Uebung uebung() const { return einstellungen_.uebung; }
 
     // The first task, when the window first becomes active: both scores
     // start at 0, and the buttons stay as they were.
@@ -64,6 +69,15 @@ public:
     [[nodiscard]] const KurzText& zahl() const { return zahl_; }
     // The task's words, as lines in UTF-8.
     [[nodiscard]] const std::vector<std::string>& worte() const { return worte_; }
+    // What the task box shows, in UTF-8: the words, or in the listening
+    // exercise a prompt until the right answer has been shown.
+    [[nodiscard]] const std::vector<std::string>& aufgabenZeilen() const;
+    // The words a voice is to say for the task, in the standard spelling
+    // (a voice stumbles over «einhunderteinstausend»), as one line of
+    // UTF-8; empty while there is no task.
+    [[nodiscard]] std::string vorleseText() const;
+    // Whether each task is to be spoken as soon as it is drawn.
+    [[nodiscard]] bool sprichtAufgaben() const { return einstellungen_.uebung == Uebung::Hoeren; }
     [[nodiscard]] std::int64_t anzahlRichtig() const { return anzahlRichtig_; }
     [[nodiscard]] std::int64_t anzahlFalsch() const { return anzahlFalsch_; }
     [[nodiscard]] Phase phase() const { return phase_; }
@@ -93,6 +107,9 @@ private:
 
     KurzText zahl_;
     std::vector<std::string> worte_;
+    // Set once the right answer has been shown: from then on the listening
+    // exercise shows the words too.
+    bool worteAufgedeckt_ = false;
     // Wide enough that no classroom ever sees a score wrap.
     std::int64_t anzahlRichtig_ = 0;
     std::int64_t anzahlFalsch_ = 0;

@@ -21,6 +21,7 @@
 using lesoplan::Bild;
 using lesoplan::Phase;
 using lesoplan::Spiel;
+using lesoplan::Uebung;
 
 namespace {
 
@@ -149,6 +150,19 @@ class Spielregeln : public testing::TestWithParam<Fall> {};
 TEST_P(Spielregeln, LeadFromTheStartedGameToTheExpectedState)
 {
     Spiel spiel;
+    spiel.zufallsquelleSetzen(Skriptzufall(hintereinander({Aufgabe12000305, Aufgabe40705})));
+    spiel.starten();
+    for (const Schritt& schritt : GetParam().schritte) {
+        schritt(spiel);
+    }
+    EXPECT_EQ(zustand(spiel), GetParam().erwartet());
+}
+
+// Only what the task box shows differs between the exercises.
+TEST_P(Spielregeln, HoldInTheListeningExerciseAlike)
+{
+    Spiel spiel;
+    spiel.uebungSetzen(Uebung::Hoeren);
     spiel.zufallsquelleSetzen(Skriptzufall(hintereinander({Aufgabe12000305, Aufgabe40705})));
     spiel.starten();
     for (const Schritt& schritt : GetParam().schritte) {
@@ -377,5 +391,102 @@ TEST(Spiel, TheStandardSpellingShowsTheWordsAsOneWord)
         EXPECT_EQ(spiel.zahl().alsUtf8(), "101 000");
         EXPECT_EQ(spiel.worte(), fall.worte);
         EXPECT_TRUE(spiel.antworten("101000"));
+    }
+}
+
+namespace {
+
+const std::vector<std::string> Hoerhinweis = {"Hör gut zu! Die Zahl wird Dir vorgesprochen.",
+                                              "Mit F5 hörst Du sie noch einmal."};
+const std::vector<std::string> Worte12000305 = {"zwölf Millionen dreihundertfünf"};
+
+struct Aufgabenbox {
+    const char* name;
+    std::vector<Schritt> schritte;
+    // What the task box shows in the reading and in the listening exercise.
+    std::vector<std::string> lesen;
+    std::vector<std::string> hoeren;
+};
+
+void PrintTo(const Aufgabenbox& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+class Aufgabenboxen : public testing::TestWithParam<Aufgabenbox> {};
+
+} // namespace
+
+// The listening exercise keeps the words to itself until the pupil asks
+// for the right answer; the next task hides them again.
+TEST_P(Aufgabenboxen, ShowTheWordsOrThePrompt)
+{
+    for (const Uebung uebung : {Uebung::Lesen, Uebung::Hoeren}) {
+        Spiel spiel;
+        spiel.uebungSetzen(uebung);
+        spiel.zufallsquelleSetzen(Skriptzufall(hintereinander({Aufgabe12000305, Aufgabe40705})));
+        spiel.starten();
+        for (const Schritt& schritt : GetParam().schritte) {
+            schritt(spiel);
+        }
+        EXPECT_EQ(spiel.aufgabenZeilen(), uebung == Uebung::Lesen ? GetParam().lesen : GetParam().hoeren)
+            << (uebung == Uebung::Lesen ? "lesen" : "hören");
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Spiel, Aufgabenboxen, testing::Values(
+    Aufgabenbox{"Start", {}, Worte12000305, Hoerhinweis},
+    Aufgabenbox{"WrongAnswer", {antworten("1")}, Worte12000305, Hoerhinweis},
+    Aufgabenbox{"RightAnswer", {antworten("12000305")}, Worte12000305, Hoerhinweis},
+    Aufgabenbox{"SolutionShown", {antworten("1"), loesungZeigen}, Worte12000305, Worte12000305},
+    Aufgabenbox{"TypingAfterTheSolution", {antworten("1"), loesungZeigen, tippen("12"), nochmalOk("12")},
+                Worte12000305, Worte12000305},
+    Aufgabenbox{"NextNumberAfterTheSolution", {antworten("1"), loesungZeigen, naechsteZahl},
+                {"vierzigtausend siebenhundertfünf"}, Hoerhinweis},
+    Aufgabenbox{"BackToReadingMidTask", {[](Spiel& spiel) { spiel.uebungSetzen(Uebung::Lesen); }},
+                Worte12000305, Worte12000305}),
+    [](const testing::TestParamInfo<Aufgabenbox>& fall) { return std::string(fall.param.name); });
+// clang-format on
+
+TEST(Spiel, WithoutATaskTheListeningExerciseShowsAndSaysNothing)
+{
+    Spiel spiel;
+    spiel.uebungSetzen(Uebung::Hoeren);
+    EXPECT_TRUE(spiel.aufgabenZeilen().empty());
+    EXPECT_EQ(spiel.vorleseText(), "");
+}
+
+// A voice gets the task in the standard spelling, in one line, with single
+// blanks between words and none at the ends, in either exercise.
+TEST(Spiel, TheWordsToSayAreTheTasksInTheStandardSpelling)
+{
+    struct Vorlesefall {
+        std::vector<int> wuerfe;
+        const char* zahl;
+        const char* gesagt;
+    };
+    // clang-format off
+    const std::vector<Vorlesefall> faelle = {
+        {Aufgabe12000305, "12 000 305", "zwölf Millionen dreihundertfünf"},
+        // Below a million the standard spelling is one word.
+        {Aufgabe40705, "40 705", "vierzigtausendsiebenhundertfünf"},
+        // 7 digits, budget 6, first digit 1: the game's words end in a blank.
+        {{3, 2, 6, 0}, "1 000 000", "eine Million"},
+        // 6 digits, budget 4, first digit 1, a 1 at place 3: the game
+        // writes «einhunderteinstausend».
+        {{2, 2, 4, 0, 1, 0}, "101 000", "einhunderteintausend"},
+    };
+    // clang-format on
+    for (const Uebung uebung : {Uebung::Lesen, Uebung::Hoeren}) {
+        for (const Vorlesefall& fall : faelle) {
+            Spiel spiel;
+            spiel.uebungSetzen(uebung);
+            spiel.zufallsquelleSetzen(Skriptzufall(fall.wuerfe));
+            spiel.starten();
+            ASSERT_EQ(spiel.zahl().alsUtf8(), fall.zahl);
+            EXPECT_EQ(spiel.vorleseText(), fall.gesagt) << fall.zahl;
+            EXPECT_EQ(spiel.sprichtAufgaben(), uebung == Uebung::Hoeren);
+        }
     }
 }
