@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Window tests: Qt Test on the offscreen platform, driving the real windows.
-find_package(Qt6 REQUIRED COMPONENTS Test)
+find_package(Qt6 REQUIRED COMPONENTS Test Network)
 
 # Qt wants a private runtime directory; give the tests one of their own.
 set(LESOPLAN_LAUFZEIT ${CMAKE_CURRENT_BINARY_DIR}/laufzeit)
@@ -31,3 +31,6 @@ lesoplan_fenstertest(tst_infofenster)
 lesoplan_fenstertest(tst_anwendung)
 lesoplan_fenstertest(tst_ablage)
 lesoplan_fenstertest(tst_stoerfaelle)
+lesoplan_fenstertest(tst_sprache)
+# A speech service that never answers is played by a local socket.
+target_link_libraries(tst_sprache PRIVATE Qt6::Network)

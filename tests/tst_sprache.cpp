@@ -1,0 +1,190 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The voice: what counts as missing, what the teacher is told to install,
+// and the real voice when its engine or its service is not there or does
+// not answer. None of these needs a sound server.
+
+#include <QLocalServer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+#include "Sprachausgabe.h"
+#include "Sprachmangel.h"
+
+Q_DECLARE_METATYPE(std::optional<Sprachmangel>)
+
+namespace {
+
+const QLocale Deutschland(QLocale::German, QLocale::Germany);
+const QLocale Oesterreich(QLocale::German, QLocale::Austria);
+const QLocale Schweiz(QLocale::German, QLocale::Switzerland);
+const QLocale England(QLocale::English, QLocale::UnitedKingdom);
+
+// Sets an environment variable for one test and puts it back after.
+class Umgebung {
+public:
+    Umgebung(const char* name, const QByteArray& wert)
+        : name_(name), vorher_(qgetenv(name)), war_(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, wert);
+    }
+    ~Umgebung()
+    {
+        if (war_) {
+            qputenv(name_, vorher_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    Umgebung(const Umgebung&) = delete;
+    Umgebung& operator=(const Umgebung&) = delete;
+
+private:
+    const char* name_;
+    QByteArray vorher_;
+    bool war_;
+};
+
+} // namespace
+
+class Sprache : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theFirstMissingPieceIsTheOneReported_data()
+    {
+        QTest::addColumn<bool>("modul");
+        QTest::addColumn<bool>("dienst");
+        QTest::addColumn<QList<QLocale>>("sprachen");
+        QTest::addColumn<int>("deutscheStimmen");
+        QTest::addColumn<std::optional<Sprachmangel>>("mangel");
+        const QList<QLocale> keine;
+        const QList<QLocale> englisch{England};
+        const QList<QLocale> mitDeutsch{England, Deutschland};
+        // clang-format off
+        QTest::newRow("nothing") << false << false << keine << 0 << std::optional(Sprachmangel::KeinModul);
+        QTest::newRow("no plug-in, whatever else") << false << true << mitDeutsch << 3 << std::optional(Sprachmangel::KeinModul);
+        QTest::newRow("no service") << true << false << keine << 0 << std::optional(Sprachmangel::KeinDienst);
+        QTest::newRow("no voice") << true << true << keine << 0 << std::optional(Sprachmangel::KeineStimme);
+        QTest::newRow("only English") << true << true << englisch << 0 << std::optional(Sprachmangel::KeineDeutscheStimme);
+        QTest::newRow("German without voices") << true << true << mitDeutsch << 0 << std::optional(Sprachmangel::KeineDeutscheStimme);
+        QTest::newRow("all there") << true << true << mitDeutsch << 1 << std::optional<Sprachmangel>();
+        // clang-format on
+    }
+    void theFirstMissingPieceIsTheOneReported()
+    {
+        QFETCH(bool, modul);
+        QFETCH(bool, dienst);
+        QFETCH(QList<QLocale>, sprachen);
+        QFETCH(int, deutscheStimmen);
+        QFETCH(std::optional<Sprachmangel>, mangel);
+        const Sprachbefund befund{modul, dienst, sprachen, deutscheStimmen};
+        QCOMPARE(beurteilen(befund), mangel);
+    }
+
+    void theDesktopsOwnGermanIsSpokenIfThereIsAVoiceForIt_data()
+    {
+        QTest::addColumn<QList<QLocale>>("verfuegbar");
+        QTest::addColumn<QLocale>("desktop");
+        QTest::addColumn<QLocale>("gewaehlt");
+        // clang-format off
+        QTest::newRow("Austrian desktop, Austrian voice") << QList{Deutschland, Oesterreich} << Oesterreich << Oesterreich;
+        QTest::newRow("Swiss desktop, no Swiss voice") << QList{England, Deutschland} << Schweiz << Deutschland;
+        QTest::newRow("English desktop") << QList{England, Oesterreich, Deutschland} << England << Deutschland;
+        QTest::newRow("only Swiss German") << QList{England, Schweiz} << QLocale::c() << Schweiz;
+        QTest::newRow("no German") << QList{England} << Deutschland << QLocale::c();
+        QTest::newRow("nothing") << QList<QLocale>{} << Deutschland << QLocale::c();
+        // clang-format on
+    }
+    void theDesktopsOwnGermanIsSpokenIfThereIsAVoiceForIt()
+    {
+        QFETCH(QList<QLocale>, verfuegbar);
+        QFETCH(QLocale, desktop);
+        QFETCH(QLocale, gewaehlt);
+        QCOMPARE(deutscheSprache(verfuegbar, desktop), gewaehlt);
+    }
+
+    // The teacher reads which Debian packages to install.
+    void everyMissingPieceNamesWhatProvidesIt_data()
+    {
+        QTest::addColumn<Sprachmangel>("mangel");
+        QTest::addColumn<QStringList>("pakete");
+        // clang-format off
+        QTest::newRow("plug-in") << Sprachmangel::KeinModul << QStringList{"qt6-speech-speechd-plugin"};
+        QTest::newRow("service") << Sprachmangel::KeinDienst << QStringList{"speech-dispatcher", "speech-dispatcher-espeak-ng"};
+        QTest::newRow("voice") << Sprachmangel::KeineStimme << QStringList{"speech-dispatcher-espeak-ng", "espeak-ng"};
+        QTest::newRow("German voice") << Sprachmangel::KeineDeutscheStimme << QStringList{"speech-dispatcher-espeak-ng", "espeak-ng", "deutsche"};
+        QTest::newRow("no answer") << Sprachmangel::KeineAntwort << QStringList{"speech-dispatcher", "antwortet nicht"};
+        // clang-format on
+    }
+    void everyMissingPieceNamesWhatProvidesIt()
+    {
+        QFETCH(Sprachmangel, mangel);
+        QFETCH(QStringList, pakete);
+        const QString text = sprachmangelText(mangel);
+        for (const QString& paket : pakete) {
+            QVERIFY2(text.contains(paket), qPrintable(text));
+        }
+        QVERIFY(!text.endsWith(QLatin1Char('.')));
+    }
+
+    void anEngineThatIsNotInstalledIsAMissingPlugIn()
+    {
+        Sprachausgabe stimme(QStringLiteral("gibtsnicht"));
+        QSignalSpy fehlt(&stimme, &Sprecher::fehlt);
+        QSignalSpy bereit(&stimme, &Sprecher::bereit);
+        stimme.sprechen(QStringLiteral("zwölf"));
+        QVERIFY(fehlt.wait(5000));
+        QCOMPARE(fehlt.constFirst().constFirst().value<Sprachmangel>(), Sprachmangel::KeinModul);
+        // Said once, and nothing more comes of further calls.
+        stimme.vorbereiten();
+        stimme.sprechen(QStringLiteral("zwölf"));
+        QTest::qWait(50);
+        QCOMPARE(fehlt.size(), 1);
+        QCOMPARE(bereit.size(), 0);
+    }
+
+    void aSpeechDispatcherThatCannotBeReachedIsAMissingService()
+    {
+        const QTemporaryDir ordner;
+        const Umgebung adresse("SPEECHD_ADDRESS", "unix_socket:" + ordner.filePath("niemand.sock").toUtf8());
+        Sprachausgabe stimme;
+        QSignalSpy fehlt(&stimme, &Sprecher::fehlt);
+        stimme.vorbereiten();
+        QVERIFY(fehlt.wait(10000));
+        QCOMPARE(fehlt.constFirst().constFirst().value<Sprachmangel>(), Sprachmangel::KeinDienst);
+    }
+
+    // A service that takes the connection and then says nothing must
+    // neither hold up the window nor keep the program from ending.
+    void aSpeechDispatcherThatNeverAnswersIsGivenUpAfterTheWait()
+    {
+        const QTemporaryDir ordner;
+        auto stumm = std::make_unique<QLocalServer>();
+        QVERIFY(stumm->listen(ordner.filePath("stumm.sock")));
+        const Umgebung adresse("SPEECHD_ADDRESS", "unix_socket:" + stumm->fullServerName().toUtf8());
+        auto stimme = std::make_unique<Sprachausgabe>(QStringLiteral("speechd"), std::chrono::milliseconds(300));
+        QSignalSpy fehlt(stimme.get(), &Sprecher::fehlt);
+        QSignalSpy bereit(stimme.get(), &Sprecher::bereit);
+        stimme->sprechen(QStringLiteral("zwölf"));
+        QVERIFY(fehlt.wait(5000));
+        QCOMPARE(fehlt.constFirst().constFirst().value<Sprachmangel>(), Sprachmangel::KeineAntwort);
+
+        // Once the service goes away the voice's thread ends, and with it
+        // the voice, without a second report.
+        stumm.reset();
+        QTest::qWait(100);
+        QCOMPARE(fehlt.size(), 1);
+        QCOMPARE(bereit.size(), 0);
+        stimme.reset();
+    }
+};
+
+QTEST_MAIN(Sprache)
+#include "tst_sprache.moc"

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "Sprachmangel.h"
+
+// A voice for the game. The window hands it the words and never waits for
+// it; whether there is a voice at all is reported by a signal.
+class Sprecher : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Gets the voice ready and returns at once; `bereit` or `fehlt`
+    // follows. Further calls do nothing.
+    virtual void vorbereiten() = 0;
+    // Says `text` and cuts short whatever it is still saying. Before the
+    // voice is ready the text waits for it; without a voice it is dropped.
+    virtual void sprechen(const QString& text) = 0;
+
+Q_SIGNALS:
+    void bereit();
+    // There is no voice, or there is none any more.
+    void fehlt(Sprachmangel mangel);
+};
