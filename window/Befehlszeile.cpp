@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* Hilfetext =
-    "Aufruf: lesoplan [--stellen VON-BIS] [--duden]\n"
+    "Aufruf: lesoplan [--stellen VON-BIS] [--duden] [--hoeren]\n"
     "\n"
     "Übungsspiel: eine Zahl in deutschen Zahlwörtern lesen und in Ziffern schreiben.\n"
     "\n"
@@ -21,6 +21,8 @@ constexpr const char* Hilfetext =
     "                     sonst 2 bis 12 Stellen wie im klassischen Spiel\n"
     "  --duden            die Zahlwörter in der Rechtschreibung des Duden\n"
     "                     («einhunderteintausend» statt «einhunderteinstausend»)\n"
+    "  --hoeren           Zahlen hören: jede Zahl wird vorgesprochen, nicht gezeigt;\n"
+    "                     F5 spricht sie noch einmal\n"
     "  --help             diese Hilfe\n"
     "  --version          die Version\n"
     "\n"
@@ -43,6 +45,9 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
     if (duden) {
         einstellungen.schreibweise = lesoplan::Wortschreibung::Duden;
     }
+    if (hoeren) {
+        einstellungen.uebung = lesoplan::Uebung::Hoeren;
+    }
 }
 
 Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
@@ -50,9 +55,10 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     QCommandLineParser leser;
     const QCommandLineOption stellen(QStringLiteral("stellen"), QString(), QStringLiteral("VON-BIS"));
     const QCommandLineOption duden(QStringLiteral("duden"));
+    const QCommandLineOption hoeren(QStringLiteral("hoeren"));
     const QCommandLineOption hilfe(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    leser.addOptions({stellen, duden, hilfe, version});
+    leser.addOptions({stellen, duden, hoeren, hilfe, version});
     if (!leser.parse(argumente)) {
         return aufruffehler(leser.errorText());
     }
@@ -78,6 +84,7 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
         }
     }
     ergebnis.befehlszeile.duden = leser.isSet(duden);
+    ergebnis.befehlszeile.hoeren = leser.isSet(hoeren);
     return ergebnis;
 }
 

@@ -16,6 +16,8 @@
 struct Befehlszeile {
     std::optional<lesoplan::Stellenbereich> stellen;
     bool duden = false;
+    // «Zahlen hören»: the listening exercise.
+    bool hoeren = false;
 
     void anwenden(lesoplan::Einstellungen& einstellungen) const;
 };

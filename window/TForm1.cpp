@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QShortcut>
 #include <QTimer>
 
 #include "Ablage.h"
@@ -14,6 +16,7 @@
 #include "Farben.h"
 #include "Fensterlage.h"
 #include "Schriften.h"
+#include "Sprachausgabe.h"
 
 TForm1* Form1 = nullptr;
 
@@ -65,6 +68,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(ui.BuOk, &QPushButton::clicked, this, &TForm1::BuOkClick);
     connect(ui.BuZeigen, &QPushButton::clicked, this, &TForm1::BuZeigenClick);
     connect(ui.MaskEdit1, &QLineEdit::textChanged, this, &TForm1::MaskEdit1Change);
+    connect(ui.BuHoeren, &QPushButton::clicked, this, &TForm1::BuHoerenClick);
+    // F5 reaches the window from whichever control has the focus; no
+    // control of it uses that key.
+    auto* wiederholen = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(wiederholen, &QShortcut::activated, this, &TForm1::BuHoerenClick);
+    sprecherfabrik = [] { return std::make_unique<Sprachausgabe>(); };
 
     aufBildschirmZentrieren(*this);
 }
@@ -97,6 +106,11 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 void TForm1::FormActivate()
 {
     spiel.Randomize();
+    // speech-dispatcher takes seconds to start; asked for on the command
+    // line, it does so while the about dialog is open.
+    if (befehlszeile_.hoeren) {
+        sprecher().vorbereiten();
+    }
     if (AboutBox != nullptr) {
         AboutBox->exec();
     }
@@ -108,6 +122,12 @@ void TForm1::FormActivate()
     WorteZeigen();
     ui.MaskEdit1->setFocus();
     FrageZeichnen();
+    gestartet = true;
+    if (sprachmangel) {
+        SprachmangelMelden();
+    } else if (spiel.sprichtAufgaben()) {
+        AufgabeSprechen();
+    }
 }
 
 // What the settings file and the command line ask of the tasks. A file that
@@ -122,12 +142,30 @@ void TForm1::AblageLesen()
     lesoplan::Einstellungen einstellungen = ablage.einstellungen;
     befehlszeile_.anwenden(einstellungen);
     spiel.einstellen(einstellungen);
+    hoerenGewaehlt = spiel.sprichtAufgaben();
+    hoerknopfZeigen();
+    if (hoerenGewaehlt) {
+        sprecher().vorbereiten();
+    }
 }
 
 void TForm1::WorteZeigen()
 {
-    for (const std::string& zeile : spiel.worte()) {
+    for (const std::string& zeile : spiel.aufgabenZeilen()) {
         ui.Memo1->appendPlainText(QString::fromStdString(zeile));
+    }
+}
+
+void TForm1::AufgabeAuffrischen()
+{
+    QStringList zeilen;
+    for (const std::string& zeile : spiel.aufgabenZeilen()) {
+        zeilen << QString::fromStdString(zeile);
+    }
+    // The reading game's box stays as it is, selection and scrolling too.
+    if (ui.Memo1->toPlainText() != zeilen.join(QLatin1Char('\n'))) {
+        ui.Memo1->clear();
+        WorteZeigen();
     }
 }
 
@@ -143,6 +181,9 @@ void TForm1::BuZufallClick()
     ui.BuZeigen->setEnabled(spiel.loesungMoeglich());
     ui.BuZeigen->setVisible(spiel.loesungSichtbar());
     FrageZeichnen();
+    if (spiel.sprichtAufgaben()) {
+        AufgabeSprechen();
+    }
 }
 
 void TForm1::BuOkClick()
@@ -174,6 +215,8 @@ void TForm1::BuZeigenClick()
 {
     spiel.loesungZeigen();
     beschriften(*ui.LaErgebnis, spiel.ergebnisText());
+    // In the listening exercise the words come out now, beside the digits.
+    AufgabeAuffrischen();
     ui.MaskEdit1->setFocus();
 }
 
@@ -182,6 +225,79 @@ void TForm1::MaskEdit1Change()
     spiel.antwortGeaendert(ui.MaskEdit1->text().toStdString());
     beschriften(*ui.LaErgebnis, spiel.ergebnisText());
     ui.BuOk->setEnabled(spiel.okMoeglich());
+}
+
+void TForm1::BuHoerenClick()
+{
+    vorlesenVerlangt = true;
+    if (sprachmangel) {
+        SprachmangelMelden();
+        return;
+    }
+    AufgabeSprechen();
+}
+
+void TForm1::AufgabeSprechen()
+{
+    const std::string text = spiel.vorleseText();
+    if (!text.empty()) {
+        sprecher().sprechen(QString::fromStdString(text));
+    }
+}
+
+Sprecher& TForm1::sprecher()
+{
+    if (!sprecher_) {
+        sprecher_ = sprecherfabrik();
+        connect(sprecher_.get(), &Sprecher::fehlt, this, [this](Sprachmangel mangel) {
+            sprachmangel = mangel;
+            hoerknopfZeigen();
+            // Before the first task the about dialog may still be open;
+            // the activation reports it when it is done.
+            if (gestartet) {
+                SprachmangelMelden();
+            }
+        });
+    }
+    return *sprecher_;
+}
+
+void TForm1::SprachmangelMelden()
+{
+    if (sprachmangelGemeldet || !sprachmangel) {
+        return;
+    }
+    QString meldung;
+    if (spiel.sprichtAufgaben()) {
+        // Without a voice there is nothing to hear: the game goes on as
+        // the reading game, with this very task.
+        spiel.uebungSetzen(lesoplan::Uebung::Lesen);
+        AufgabeAuffrischen();
+        meldung = QStringLiteral(
+                      "Die Zahlen können nicht vorgesprochen werden: %1.\n\n"
+                      "Das Spiel zeigt sie deshalb in Worten.")
+                      .arg(sprachmangelText(*sprachmangel));
+    } else if (vorlesenVerlangt) {
+        meldung = QStringLiteral("Die Zahl kann nicht vorgelesen werden: %1.").arg(sprachmangelText(*sprachmangel));
+    } else {
+        return;
+    }
+    sprachmangelGemeldet = true;
+    QMessageBox box(QMessageBox::Warning, Anwendungstitel(), meldung, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("Sprachmeldung"));
+    box.exec();
+    // As after the about dialog: the pupil types on without a click.
+    activateWindow();
+}
+
+void TForm1::hoerknopfZeigen()
+{
+    // The reading game's window stays as it always was.
+    ui.BuHoeren->setVisible(hoerenGewaehlt);
+    ui.BuHoeren->setEnabled(!sprachmangel);
+    ui.BuHoeren->setToolTip(sprachmangel
+                                ? QStringLiteral("Vorlesen geht nicht: %1.").arg(sprachmangelText(*sprachmangel))
+                                : QStringLiteral("Spricht die Zahl noch einmal (F5)"));
 }
 
 void TForm1::FrageZeichnen()

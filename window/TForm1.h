@@ -9,12 +9,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "Befehlszeile.h"
+#include "Einstellungen.h"
 #include "KurzText.h"
 #include "Rueckmeldebild.h"
 #include "Spiel.h"
+#include "Sprachmangel.h"
+#include "Sprecher.h"
 #include "ui_TForm1.h"
 
 // The main window: the task in words, the answer field, the score and the
@@ -32,6 +37,8 @@ public:
     void MaskEdit1KeyPress(QChar Key);
     void BuZeigenClick();
     void MaskEdit1Change();
+    // The repeat control and F5: says the task (again).
+    void BuHoerenClick();
 
     void FrageZeichnen();
     void LachenZeichnen();
@@ -47,6 +54,15 @@ public:
     // Replaces the random source that tasks are drawn from, e.g. by a script.
     void zufallsquelleSetzen(std::function<int(int)> quelle) { spiel.zufallsquelleSetzen(std::move(quelle)); }
 
+    // The exercise being played: the settings' and the command line's, or
+    // the reading game once the listening exercise found no voice.
+    [[nodiscard]] lesoplan::Uebung uebung() const { return spiel.uebung(); }
+
+    using Sprecherfabrik = std::function<std::unique_ptr<Sprecher>()>;
+    // Where the voice comes from when it is first needed; the desktop's
+    // own unless a test hands in one that takes down what it is given.
+    void sprecherfabrikSetzen(Sprecherfabrik fabrik) { sprecherfabrik = std::move(fabrik); }
+
 protected:
     bool event(QEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -56,6 +72,12 @@ private:
     void WorteZeigen();
     void knoepfeZeigen();
     void punkteZeigen();
+    void AufgabeSprechen();
+    // Shows the task box anew where it is to show something else now.
+    void AufgabeAuffrischen();
+    Sprecher& sprecher();
+    void SprachmangelMelden();
+    void hoerknopfZeigen();
     static void beschriften(QLabel& label, const std::string& utf8);
 
     Ui::TForm1 ui;
@@ -63,6 +85,18 @@ private:
     Rueckmeldebild* bild = nullptr;
     bool aktiviert = false;
     Befehlszeile befehlszeile_;
+
+    Sprecherfabrik sprecherfabrik;
+    std::unique_ptr<Sprecher> sprecher_;
+    // Set when the voice turns out to be missing.
+    std::optional<Sprachmangel> sprachmangel;
+    bool sprachmangelGemeldet = false;
+    // The reading game only reports a missing voice once it was asked for.
+    bool vorlesenVerlangt = false;
+    // The first task is on the screen; a missing voice is reported from then on.
+    bool gestartet = false;
+    // The listening exercise was chosen, even if it became a reading one.
+    bool hoerenGewaehlt = false;
 };
 
 // The program's main window, set by the program entry.

@@ -1,0 +1,355 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The listening exercise in the window, and reading aloud in the reading
+// game, with a voice that takes down what the window hands it; and what
+// the window does when there is no voice.
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+#include "FensterHilfen.h"
+#include "Mitschreiber.h"
+#include "SpielImFenster.h"
+#include "Sprachausgabe.h"
+
+Q_DECLARE_METATYPE(Mitschreiber::Zeitpunkt)
+
+namespace {
+
+// The command line «lesoplan --hoeren».
+Befehlszeile mitHoeren()
+{
+    Befehlszeile befehlszeile;
+    befehlszeile.hoeren = true;
+    return befehlszeile;
+}
+
+const QString Hinweis =
+    QStringLiteral("Hör gut zu! Die Zahl wird Dir vorgesprochen.\nMit F5 hörst Du sie noch einmal.");
+const QString Worte12000305 = QStringLiteral("zwölf Millionen dreihundertfünf");
+const QString Worte40705 = QStringLiteral("vierzigtausend siebenhundertfünf");
+// What the voice is handed: the standard spelling, one word below a million.
+const QString Gesagt40705 = QStringLiteral("vierzigtausendsiebenhundertfünf");
+
+} // namespace
+
+class Hoeren : public QObject {
+    Q_OBJECT
+
+private:
+    using Protokoll = Mitschreiber::Protokoll;
+
+    // The game in the listening exercise or the reading game, with a voice
+    // that takes down into `protokoll`.
+    static void einrichten(Spiel& spiel, lesoplan::Uebung uebung, const std::shared_ptr<Protokoll>& protokoll,
+                           std::optional<Sprachmangel> mangel = std::nullopt,
+                           Mitschreiber::Zeitpunkt zeitpunkt = Mitschreiber::Zeitpunkt::BeimVorbereiten)
+    {
+        if (uebung == lesoplan::Uebung::Hoeren) {
+            spiel.form.befehlszeileSetzen(mitHoeren());
+        }
+        spiel.form.sprecherfabrikSetzen(Mitschreiber::fabrik(protokoll, mangel, zeitpunkt));
+    }
+
+    static QPushButton* hoerknopf(Spiel& spiel) { return spiel.kind<QPushButton>("BuHoeren"); }
+
+    // F5 where the pupil is: in the focused control.
+    static void f5(Spiel& spiel)
+    {
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus != nullptr ? fokus : &spiel.form, Qt::Key_F5);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("lesoplan"));
+        // A blinking cursor would make two grabs of the same window differ.
+        QApplication::setCursorFlashTime(0);
+        ablageEntfernen();
+    }
+    void cleanup() { ablageEntfernen(); }
+
+    void eachNewTaskIsSpokenAndTheBoxShowsAPromptInstead()
+    {
+        Spiel spiel(ZweiAufgaben);
+        auto protokoll = std::make_shared<Protokoll>();
+        einrichten(spiel, lesoplan::Uebung::Hoeren, protokoll);
+        QVERIFY(spiel.starten());
+        QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
+        QCOMPARE(spiel.memo(), Hinweis);
+        QCOMPARE(protokoll->gesagt, QStringList{Worte12000305});
+        QVERIFY(protokoll->vorbereitet >= 1);
+        QVERIFY(hoerknopf(spiel)->isVisible());
+        QVERIFY(hoerknopf(spiel)->isEnabled());
+        QVERIFY(hoerknopf(spiel)->toolTip().contains(QStringLiteral("F5")));
+        QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
+
+        // Right and wrong count as in the reading game; the words stay hidden.
+        spiel.antworten(QStringLiteral("12 000 305"));
+        QCOMPARE(spiel.text("LaRichtig"), QStringLiteral("richtig : 1"));
+        QCOMPARE(spiel.memo(), Hinweis);
+        QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+        QCOMPARE(spiel.zahl(), QStringLiteral("40 705"));
+        QCOMPARE(spiel.memo(), Hinweis);
+        QCOMPARE(protokoll->gesagt, (QStringList{Worte12000305, Gesagt40705}));
+        QCOMPARE(protokoll->gebaut, 1);
+    }
+
+    // A teacher sets the exercise for the class in the settings file.
+    void theSettingsFileChoosesTheListeningExercise()
+    {
+        QFile ablage(ablagePfad());
+        QVERIFY(ablage.open(QIODevice::WriteOnly));
+        ablage.write("[Aufgaben]\r\nUebung=hoeren\r\n");
+        ablage.close();
+        Spiel spiel;
+        auto protokoll = std::make_shared<Protokoll>();
+        spiel.form.sprecherfabrikSetzen(Mitschreiber::fabrik(protokoll));
+        QVERIFY(spiel.starten());
+        QCOMPARE(spiel.form.uebung(), lesoplan::Uebung::Hoeren);
+        QCOMPARE(spiel.memo(), Hinweis);
+        QCOMPARE(protokoll->gesagt, QStringList{Worte12000305});
+        QVERIFY(hoerknopf(spiel)->isVisible());
+        QVERIFY(hoerknopf(spiel)->isEnabled());
+    }
+
+    // The box shows the game's own words, the voice says the standard
+    // spelling, which it does not stumble over.
+    void theVoiceIsHandedTheStandardSpelling()
+    {
+        // 6 digits, budget 4, first digit 1, a 1 at place 3: 101 000.
+        Spiel spiel(std::vector<int>{2, 2, 4, 0, 1, 0});
+        auto protokoll = std::make_shared<Protokoll>();
+        einrichten(spiel, lesoplan::Uebung::Hoeren, protokoll);
+        QVERIFY(spiel.starten());
+        QCOMPARE(spiel.zahl(), QStringLiteral("101 000"));
+        QCOMPARE(protokoll->gesagt, QStringList{QStringLiteral("einhunderteintausend")});
+        spiel.antworten(QStringLiteral("1"));
+        QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
+        QCOMPARE(spiel.memo(), QStringLiteral("einhunderteinstausend "));
+    }
+
+    void afterAWrongAnswerTheResultShowsDigitsAndWords()
+    {
+        Spiel spiel(ZweiAufgaben);
+        auto protokoll = std::make_shared<Protokoll>();
+        einrichten(spiel, lesoplan::Uebung::Hoeren, protokoll);
+        QVERIFY(spiel.starten());
+        spiel.antworten(QStringLiteral("1200305"));
+        QCOMPARE(spiel.text("LaFalsch"), QStringLiteral("falsch : 1"));
+        QCOMPARE(spiel.memo(), Hinweis);
+        QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
+        QCOMPARE(spiel.text("LaErgebnis"), QStringLiteral("12 000 305  wäre richtig"));
+        QCOMPARE(spiel.memo(), Worte12000305);
+        QCOMPARE(QApplication::focusWidget(), spiel.antwort());
+
+        // The next task is heard, not read.
+        spiel.antworten(QStringLiteral("12000305"));
+        QCOMPARE(spiel.memo(), Worte12000305);
+        QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+        QCOMPARE(spiel.memo(), Hinweis);
+        QCOMPARE(protokoll->gesagt.size(), 2);
+    }
+
+    void theTaskIsSaidAgainWithoutMovingTheFocus_data()
+    {
+        QTest::addColumn<bool>("beantwortet");
+        QTest::addColumn<bool>("taste");
+        QTest::newRow("F5 in the answer") << false << true;
+        QTest::newRow("F5 on nächste Zahl") << true << true;
+        QTest::newRow("the control") << false << false;
+        QTest::newRow("the control after an answer") << true << false;
+    }
+    void theTaskIsSaidAgainWithoutMovingTheFocus()
+    {
+        QFETCH(bool, beantwortet);
+        QFETCH(bool, taste);
+        Spiel spiel;
+        auto protokoll = std::make_shared<Protokoll>();
+        einrichten(spiel, lesoplan::Uebung::Hoeren, protokoll);
+        QVERIFY(spiel.starten());
+        QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
+        if (beantwortet) {
+            spiel.antworten(QStringLiteral("1"));
+        }
+        QWidget* fokus = QApplication::focusWidget();
+        for (int mal = 0; mal < 2; ++mal) {
+            if (taste) {
+                f5(spiel);
+            } else {
+                QTest::mouseClick(hoerknopf(spiel), Qt::LeftButton);
+            }
+        }
+        QCOMPARE(protokoll->gesagt, QStringList(3, Worte12000305));
+        QCOMPARE(QApplication::focusWidget(), fokus);
+        QCOMPARE(spiel.memo(), Hinweis);
+        QCOMPARE(spiel.form.anzahlFalsch(), beantwortet ? 1 : 0);
+    }
+
+    // The control sits in a free corner: nothing the reading game shows is
+    // moved or covered, not even the longest result or score.
+    void theRepeatControlCoversNothingOfTheReadingGame()
+    {
+        Spiel lesen;
+        Spiel hoeren;
+        auto protokoll = std::make_shared<Protokoll>();
+        einrichten(hoeren, lesoplan::Uebung::Hoeren, protokoll);
+        QVERIFY(hoeren.starten());
+        QPushButton* knopf = hoerknopf(hoeren);
+        QVERIFY(knopf->isVisible());
+
+        auto* ergebnis = hoeren.kind<QLabel>("LaErgebnis");
+        ergebnis->setText(QStringLiteral("999 999 999 999  wäre richtig"));
+        ergebnis->adjustSize();
+        for (const char* zaehler : {"LaRichtig", "LaFalsch"}) {
+            auto* label = hoeren.kind<QLabel>(zaehler);
+            label->setText(QStringLiteral("richtig : 9223372036854775807"));
+            label->adjustSize();
+        }
+        for (QWidget* anderes : hoeren.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (anderes == knopf || anderes->objectName().isEmpty()) {
+                continue;
+            }
+            QVERIFY2(!anderes->geometry().intersects(knopf->geometry()), qPrintable(anderes->objectName()));
+            if (anderes->objectName() != QStringLiteral("LaErgebnis") && !anderes->objectName().startsWith("LaR") &&
+                !anderes->objectName().startsWith("LaF")) {
+                auto* gleiches = lesen.form.findChild<QWidget*>(anderes->objectName());
+                QCOMPARE(anderes->geometry(), gleiches->geometry());
+            }
+        }
+        QVERIFY(!knopf->geometry().intersects(QRect(44, 334, 82, 82))); // the feedback picture
+        QVERIFY(knopf->sizeHint().width() <= knopf->width());
+        QVERIFY(QRect(QPoint(0, 0), hoeren.form.size()).contains(knopf->geometry()));
+    }
+
+    // Reading aloud is there in the reading game, but only on request:
+    // no voice is even looked for before F5, and the window does not change.
+    void theReadingGameSpeaksOnlyOnF5AndLooksTheSame()
+    {
+        Spiel spiel;
+        auto protokoll = std::make_shared<Protokoll>();
+        einrichten(spiel, lesoplan::Uebung::Lesen, protokoll);
+        QVERIFY(spiel.starten());
+        QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
+        QVERIFY(hoerknopf(spiel)->isHidden());
+        QCOMPARE(protokoll->gebaut, 0);
+        QCOMPARE(spiel.memo(), Worte12000305);
+        const QImage vorher = spiel.form.grab().toImage();
+
+        f5(spiel);
+        QCOMPARE(protokoll->gesagt, QStringList{Worte12000305});
+        QCOMPARE(protokoll->gebaut, 1);
+        QCOMPARE(spiel.form.grab().toImage(), vorher);
+        spiel.antworten(QStringLiteral("1"));
+        QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+        QCOMPARE(protokoll->gesagt.size(), 1); // a new task is not read out by itself
+        QVERIFY(hoerknopf(spiel)->isHidden());
+    }
+
+    void withoutAVoiceTheListeningExerciseBecomesTheReadingGame_data()
+    {
+        QTest::addColumn<Sprachmangel>("mangel");
+        QTest::addColumn<Mitschreiber::Zeitpunkt>("zeitpunkt");
+        QTest::addColumn<QString>("paket");
+        const auto frueh = Mitschreiber::Zeitpunkt::BeimVorbereiten;
+        const auto spaet = Mitschreiber::Zeitpunkt::BeimSprechen;
+        QTest::newRow("no plug-in") << Sprachmangel::KeinModul << frueh << "qt6-speech-speechd-plugin";
+        QTest::newRow("no service") << Sprachmangel::KeinDienst << frueh << "speech-dispatcher";
+        QTest::newRow("no voice") << Sprachmangel::KeineStimme << spaet << "espeak-ng";
+        QTest::newRow("no German voice") << Sprachmangel::KeineDeutscheStimme << spaet << "espeak-ng";
+        QTest::newRow("no answer") << Sprachmangel::KeineAntwort << spaet << "speech-dispatcher";
+    }
+    void withoutAVoiceTheListeningExerciseBecomesTheReadingGame()
+    {
+        QFETCH(Sprachmangel, mangel);
+        QFETCH(Mitschreiber::Zeitpunkt, zeitpunkt);
+        QFETCH(QString, paket);
+        Spiel spiel;
+        auto protokoll = std::make_shared<Protokoll>();
+        einrichten(spiel, lesoplan::Uebung::Hoeren, protokoll, mangel, zeitpunkt);
+        const Fehlerbox meldung = spiel.startenMitFehler();
+
+        QCOMPARE(meldung.titel, QStringLiteral("Lesoplan"));
+        QCOMPARE(meldung.symbol, QMessageBox::Warning);
+        QVERIFY2(meldung.text.contains(sprachmangelText(mangel)), qPrintable(meldung.text));
+        QVERIFY2(meldung.text.contains(paket), qPrintable(meldung.text));
+        QVERIFY(meldung.text.contains(QStringLiteral("in Worten")));
+        QCOMPARE(spiel.memo(), Worte12000305);
+        QCOMPARE(spiel.form.uebung(), lesoplan::Uebung::Lesen);
+        QVERIFY(hoerknopf(spiel)->isVisible());
+        QVERIFY(!hoerknopf(spiel)->isEnabled());
+        QVERIFY2(hoerknopf(spiel)->toolTip().contains(sprachmangelText(mangel)),
+                 qPrintable(hoerknopf(spiel)->toolTip()));
+
+        // The key then does nothing, and says so no second time.
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QTRY_COMPARE(QApplication::activeWindow(), &spiel.form);
+        f5(spiel);
+        QTest::qWait(30);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(protokoll->gesagt.isEmpty());
+        QCOMPARE(protokoll->gebaut, 1);
+
+        // The game goes on as the reading game.
+        spiel.antworten(QStringLiteral("12000305"));
+        QCOMPARE(spiel.form.anzahlRichtig(), 1);
+        QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+        QCOMPARE(spiel.memo(), Worte12000305);
+    }
+
+    void inTheReadingGameAMissingVoiceIsReportedOnceWhenAskedFor()
+    {
+        Spiel spiel;
+        auto protokoll = std::make_shared<Protokoll>();
+        einrichten(spiel, lesoplan::Uebung::Lesen, protokoll, Sprachmangel::KeineDeutscheStimme);
+        QVERIFY(spiel.starten());
+        QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
+        QTest::qWait(30);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+        Fehlerbox meldung;
+        naechstenDialogBeantworten([&meldung](QWidget* dialog) { fehlerboxBeantworten(dialog, meldung); });
+        f5(spiel);
+        QTRY_VERIFY(!meldung.text.isEmpty());
+        QVERIFY2(meldung.text.startsWith(QStringLiteral("Die Zahl kann nicht vorgelesen werden: ")),
+                 qPrintable(meldung.text));
+        QVERIFY(meldung.text.contains(sprachmangelText(Sprachmangel::KeineDeutscheStimme)));
+        QVERIFY(hoerknopf(spiel)->isHidden());
+        QCOMPARE(spiel.memo(), Worte12000305);
+
+        QTRY_COMPARE(QApplication::activeWindow(), &spiel.form);
+        f5(spiel);
+        QTest::qWait(30);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(protokoll->gebaut, 1);
+    }
+
+    // The real voice, asked for an engine that is not installed: no hang,
+    // no crash, the reading game with the message.
+    void aMissingEngineTurnsTheRealVoiceIntoTheReadingGame()
+    {
+        Spiel spiel;
+        spiel.form.befehlszeileSetzen(mitHoeren());
+        spiel.form.sprecherfabrikSetzen([] { return std::make_unique<Sprachausgabe>(QStringLiteral("gibtsnicht")); });
+        const Fehlerbox meldung = spiel.startenMitFehler();
+        QVERIFY2(meldung.text.contains(QStringLiteral("qt6-speech-speechd-plugin")), qPrintable(meldung.text));
+        QCOMPARE(spiel.memo(), Worte12000305);
+        QVERIFY(!hoerknopf(spiel)->isEnabled());
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        f5(spiel);
+        QTest::qWait(30);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+};
+
+QTEST_MAIN(Hoeren)
+#include "tst_hoeren.moc"
