@@ -35,3 +35,5 @@ lesoplan_fenstertest(tst_hoeren)
 lesoplan_fenstertest(tst_sprache)
 # A speech service that never answers is played by a local socket.
 target_link_libraries(tst_sprache PRIVATE Qt6::Network)
+# The real voice through a private sound server that the test starts.
+lesoplan_fenstertest(tst_ton)
