@@ -35,5 +35,8 @@ lesoplan_fenstertest(tst_hoeren)
 lesoplan_fenstertest(tst_sprache)
 # A speech service that never answers is played by a local socket.
 target_link_libraries(tst_sprache PRIVATE Qt6::Network)
+# ... and the game itself is started with and without --hoeren.
+target_compile_definitions(tst_sprache PRIVATE LESOPLAN_SPIEL="$<TARGET_FILE:lesoplan>")
+add_dependencies(tst_sprache lesoplan)
 # The real voice through a private sound server that the test starts.
 lesoplan_fenstertest(tst_ton)

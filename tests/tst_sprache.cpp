@@ -7,6 +7,7 @@
 // not answer. None of these needs a sound server.
 
 #include <QLocalServer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -183,6 +184,55 @@ private Q_SLOTS:
         QCOMPARE(fehlt.size(), 1);
         QCOMPARE(bereit.size(), 0);
         stimme.reset();
+    }
+
+    // The game itself, started as the desktop starts it. Its voice gets
+    // ready as soon as the listening exercise begins, and not at all in
+    // the reading game: a socket in the place of speech-dispatcher sees
+    // which.
+    void theCommandLineChoosesTheExerciseAndTheReadingGameLooksForNoVoice_data()
+    {
+        QTest::addColumn<QStringList>("angaben");
+        QTest::addColumn<bool>("sprachdienstGesucht");
+        QTest::newRow("lesoplan --hoeren") << QStringList{"--hoeren"} << true;
+        QTest::newRow("lesoplan") << QStringList{} << false;
+    }
+    void theCommandLineChoosesTheExerciseAndTheReadingGameLooksForNoVoice()
+    {
+        QFETCH(QStringList, angaben);
+        QFETCH(bool, sprachdienstGesucht);
+        const QTemporaryDir ordner;
+        QLocalServer sprachdienst;
+        QVERIFY(sprachdienst.listen(ordner.filePath("sprachdienst.sock")));
+        QProcess spiel;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert("SPEECHD_ADDRESS", "unix_socket:" + sprachdienst.fullServerName());
+        umgebung.insert("QT_QPA_PLATFORM", "offscreen");
+        spiel.setProcessEnvironment(umgebung);
+        spiel.start(QStringLiteral(LESOPLAN_SPIEL), angaben);
+        QVERIFY(spiel.waitForStarted(5000));
+        // The about dialog waits for a click that never comes; the voice
+        // does not wait for it.
+        const bool gesucht = sprachdienst.waitForNewConnection(sprachdienstGesucht ? 15000 : 1500);
+        QCOMPARE(spiel.state(), QProcess::Running);
+        spiel.kill();
+        spiel.waitForFinished(5000);
+        QCOMPARE(gesucht, sprachdienstGesucht);
+    }
+
+    void anUnknownArgumentIsAUsageError()
+    {
+        QProcess spiel;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert("QT_QPA_PLATFORM", "offscreen");
+        spiel.setProcessEnvironment(umgebung);
+        spiel.start(QStringLiteral(LESOPLAN_SPIEL), {QStringLiteral("--hoeren"), QStringLiteral("--zuhoeren")});
+        QVERIFY(spiel.waitForFinished(10000));
+        QCOMPARE(spiel.exitCode(), 2);
+        const QString meldung = QString::fromUtf8(spiel.readAllStandardError());
+        QVERIFY2(meldung.contains(QStringLiteral("lesoplan: ")) && meldung.contains(QStringLiteral("zuhoeren")) &&
+                     meldung.contains(QStringLiteral("lesoplan --help")),
+                 qPrintable(meldung));
     }
 };
 
