@@ -40,3 +40,18 @@ target_compile_definitions(tst_sprache PRIVATE LESOPLAN_SPIEL="$<TARGET_FILE:les
 add_dependencies(tst_sprache lesoplan)
 # The real voice through a private sound server that the test starts.
 lesoplan_fenstertest(tst_ton)
+
+if(LESOPLAN_SANITIZE)
+  # libspeechd takes apart its list of some 10 000 voices with strstr, and
+  # the sanitizer's check of every strstr measures the whole rest of the
+  # list: quadratic, half a minute instead of a blink, longer than the game
+  # waits for its voice.
+  set_property(TEST tst_ton APPEND PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_strstr=0")
+  # glib, which writes libspeechd's error texts, has no frame pointers: only
+  # the slow unwinder finds the caller that the suppressions name.
+  set_property(TEST tst_sprache APPEND PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+  foreach(test tst_hoeren tst_sprache tst_ton)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+      "LSAN_OPTIONS=string_append::suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan_sprachdienst.supp")
+  endforeach()
+endif()
