@@ -53,6 +53,11 @@ appstreamcli validate --no-net --no-color usr/share/metainfo/de.lesoplan.Lesopla
   || falsch "AppStream-Metadaten ungültig"
 grep -qx 'Icon=lesoplan' usr/share/applications/de.lesoplan.Lesoplan.desktop || falsch "Desktop-Eintrag nennt ein anderes Symbol"
 grep -qx 'Exec=lesoplan' usr/share/applications/de.lesoplan.Lesoplan.desktop || falsch "Desktop-Eintrag startet ein anderes Programm"
+# The listening exercise sits in the menu beside the game.
+aktion=$(sed -n '/^\[Desktop Action Hoeren\]$/,/^\[/p' usr/share/applications/de.lesoplan.Lesoplan.desktop)
+grep -qx 'Actions=Hoeren;' usr/share/applications/de.lesoplan.Lesoplan.desktop || falsch "Desktop-Eintrag nennt keine Aktion Hoeren"
+grep -qx 'Name=Zahlen hören' <<<"$aktion" || falsch "Aktion «Zahlen hören» fehlt im Desktop-Eintrag"
+grep -qx 'Exec=lesoplan --hoeren' <<<"$aktion" || falsch "Aktion «Zahlen hören» startet nicht lesoplan --hoeren"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 for png in usr/share/icons/hicolor/*x*/apps/lesoplan.png; do
@@ -78,5 +83,15 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 usr/bin/lesoplan >/dev/null 2>&1 || status=$?
 [[ $status == 124 ]] || falsch "das Spiel endete mit Status $status statt zu laufen"
 [[ $(ls -la usr/bin) == "$vorher" ]] || falsch "das Spiel hat in usr/bin geschrieben"
+# The desktop action's command line. The voice gets ready behind the about
+# dialog; an address where no speech-dispatcher listens keeps this check from
+# starting one.
+status=0
+SPEECHD_ADDRESS=unix_socket:$ziel/kein-sprachdienst QT_QPA_PLATFORM=offscreen timeout 3 usr/bin/lesoplan --hoeren \
+  >/dev/null 2>&1 || status=$?
+[[ $status == 124 ]] || falsch "lesoplan --hoeren endete mit Status $status statt zu laufen"
+status=0
+meldung=$(QT_QPA_PLATFORM=offscreen timeout 3 usr/bin/lesoplan --zuhoeren 2>&1 >/dev/null) || status=$?
+[[ $status == 2 && $meldung == *zuhoeren* ]] || falsch "falsche Angabe: Status $status, «$meldung»"
 
 exit $fehler

@@ -24,6 +24,12 @@ namen=$(tr ',' '\n' <<<"$abhaengig" | awk '{ print $1 }')
 for noetig in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   grep -qxF "$noetig" <<<"$namen" || falsch "Depends nennt $noetig nicht: $abhaengig"
 done
+# The voice is recommended, never required.
+empfohlen=$(dpkg-deb -f "$paket" Recommends | tr ',' '\n' | awk '{ print $1 }')
+for sprache in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng; do
+  grep -qxF "$sprache" <<<"$empfohlen" || falsch "Recommends nennt $sprache nicht"
+  grep -qxF "$sprache" <<<"$namen" && falsch "Depends verlangt $sprache"
+done
 [[ $(dpkg-deb -f "$paket" Package) == lesoplan ]] || falsch "falscher Paketname"
 inhalt=$(dpkg-deb -c "$paket")
 grep -q ' ./usr/bin/lesoplan$' <<<"$inhalt" || falsch "das Spiel fehlt im Paket"
