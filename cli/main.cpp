@@ -148,6 +148,42 @@ std::size_t arbeitsblattAnzahl(std::string_view argument, const std::vector<std:
     return static_cast<std::size_t>(*anzahl);
 }
 
+lesoplan::Stellenbereich stellenLesen(std::string_view text)
+{
+    const auto stellen = lesoplan::stellenbereichLesen(text);
+    if (!stellen) {
+        throw Aufruffehler{"ungültige Stellenzahl für --stellen: «" + std::string(text) +
+                           "» (erwartet VON-BIS mit 1 ≤ VON ≤ BIS ≤ 18, etwa 1-3, oder eine Zahl)"};
+    }
+    return *stellen;
+}
+
+std::uint32_t keimLesen(std::string_view text)
+{
+    const auto keim = alsZahl<std::uint32_t>(text);
+    if (!keim) {
+        throw Aufruffehler{"ungültiger Startwert für --seed: «" + std::string(text) + "» (erwartet 0 bis 4294967295)"};
+    }
+    return *keim;
+}
+
+// The digits and the spelling asked for, where they apply.
+void aufgabenartPruefen(const Auftrag& auftrag)
+{
+    if (auftrag.stellen && !auftrag.aufgaben && !auftrag.arbeitsblatt) {
+        throw Aufruffehler{"--stellen gilt nur zusammen mit --aufgaben oder --arbeitsblatt"};
+    }
+    if (auftrag.duden && (auftrag.aufgaben || auftrag.zahl)) {
+        throw Aufruffehler{std::string("--duden gilt nicht für ") + (auftrag.zahl ? "--zahl" : "--aufgaben") +
+                           ", das Ziffern ausgibt"};
+    }
+    if (auftrag.arbeitsblatt) {
+        if (const auto fehler = arbeitsblatt::zuWenigeZahlen(*auftrag.arbeitsblatt, auftrag.stellen)) {
+            throw Aufruffehler{*fehler};
+        }
+    }
+}
+
 // Options that only make sense together, or not at all together.
 void zusammenPruefen(const Auftrag& auftrag)
 {
@@ -170,18 +206,7 @@ void zusammenPruefen(const Auftrag& auftrag)
     if ((auftrag.aufgaben || auftrag.arbeitsblatt) && !auftrag.texte.empty()) {
         throw Aufruffehler{std::string(auftrag.aufgaben ? "--aufgaben" : "--arbeitsblatt") + " nimmt keine Texte"};
     }
-    if (auftrag.stellen && !auftrag.aufgaben && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--stellen gilt nur zusammen mit --aufgaben oder --arbeitsblatt"};
-    }
-    if (auftrag.duden && (auftrag.aufgaben || auftrag.zahl)) {
-        throw Aufruffehler{std::string("--duden gilt nicht für ") + (auftrag.zahl ? "--zahl" : "--aufgaben") +
-                           ", das Ziffern ausgibt"};
-    }
-    if (auftrag.arbeitsblatt) {
-        if (const auto fehler = arbeitsblatt::zuWenigeZahlen(*auftrag.arbeitsblatt, auftrag.stellen)) {
-            throw Aufruffehler{*fehler};
-        }
-    }
+    aufgabenartPruefen(auftrag);
 }
 
 // Tasks and sheets follow the teacher's settings file, found where the game
@@ -230,11 +255,7 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
             auftrag.duden = true;
         } else if (const auto bereich = optionswert(argument, "--stellen", argumente, i)) {
             nichtDoppelt(auftrag.stellen.has_value(), "--stellen");
-            auftrag.stellen = lesoplan::stellenbereichLesen(*bereich);
-            if (!auftrag.stellen) {
-                throw Aufruffehler{"ungültige Stellenzahl für --stellen: «" + std::string(*bereich) +
-                                   "» (erwartet VON-BIS mit 1 ≤ VON ≤ BIS ≤ 18, etwa 1-3, oder eine Zahl)"};
-            }
+            auftrag.stellen = stellenLesen(*bereich);
         } else if (const auto n = optionswert(argument, "--aufgaben", argumente, i)) {
             nichtDoppelt(auftrag.aufgaben.has_value(), "--aufgaben");
             auftrag.aufgaben = alsZahl<std::uint64_t>(*n);
@@ -250,11 +271,7 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
             auftrag.ausgabe = std::string(*datei);
         } else if (const auto s = optionswert(argument, "--seed", argumente, i)) {
             nichtDoppelt(auftrag.keim.has_value(), "--seed");
-            auftrag.keim = alsZahl<std::uint32_t>(*s);
-            if (!auftrag.keim) {
-                throw Aufruffehler{"ungültiger Startwert für --seed: «" + std::string(*s) +
-                                   "» (erwartet 0 bis 4294967295)"};
-            }
+            auftrag.keim = keimLesen(*s);
         } else {
             throw Aufruffehler{"unbekannte Option «" + std::string(argument) + "»"};
         }

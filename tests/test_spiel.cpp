@@ -360,7 +360,9 @@ TEST(Spiel, TasksKeepToTheDigitsATeacherSet)
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(20261222U);
     spiel.zufallsquelleSetzen([&zufall](int grenze) { return zufall(grenze); });
-    spiel.einstellen({.stellen = lesoplan::Stellenbereich{3, 5}});
+    lesoplan::Einstellungen einstellungen;
+    einstellungen.stellen = lesoplan::Stellenbereich{3, 5};
+    spiel.einstellen(einstellungen);
     std::array<int, 19> laengen{};
     for (int i = 0; i < 3000; ++i) {
         spiel.neueAufgabe();
@@ -386,7 +388,9 @@ TEST(Spiel, TheStandardSpellingShowsTheWordsAsOneWord)
         Spiel spiel;
         // 6 digits, budget 4, first digit 1, then 1 at the third place.
         spiel.zufallsquelleSetzen(Skriptzufall({2, 2, 4, 0, 1, 0}));
-        spiel.einstellen({.schreibweise = fall.schreibweise});
+        lesoplan::Einstellungen einstellungen;
+        einstellungen.schreibweise = fall.schreibweise;
+        spiel.einstellen(einstellungen);
         spiel.starten();
         EXPECT_EQ(spiel.zahl().alsUtf8(), "101 000");
         EXPECT_EQ(spiel.worte(), fall.worte);
