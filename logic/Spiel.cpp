@@ -47,7 +47,7 @@ void Spiel::aufgabeZiehen()
     zahl_ = Gliedern(ziffern, ' ');
     worte_.clear();
     if (einstellungen_.schreibweise == Wortschreibung::Duden) {
-        worte_.push_back(ZahlInWorteDuden(zahl_));
+        worte_.push_back(cp1252::nachUtf8(ZahlInWorteDuden(zahl_)));
         // Words are formed, so that a drawing this one interrupted ends.
         worteGebildet_ = true;
     } else {

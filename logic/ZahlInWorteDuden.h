@@ -17,7 +17,8 @@ namespace lesoplan {
 // 10^36, and one blank between a power word and its neighbours, none at the
 // end. The game's own words (ZahlInWorte) keep their spelling.
 //
-// One line of Windows-1252 characters, which may be longer than a KurzText.
+// One line of Windows-1252 characters, which may be longer than a KurzText;
+// cp1252::nachUtf8 makes it UTF-8 for anything outside the logic.
 // Texts without digits, with more than 60 digits and zero get the same
 // words as from the game's writer. Replaces what `zeile` held.
 void ZahlInWorteDuden(const KurzText& text, std::string& zeile);

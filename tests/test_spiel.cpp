@@ -377,6 +377,23 @@ TEST(Spiel, TasksKeepToTheDigitsATeacherSet)
     }
 }
 
+// The game's words are UTF-8, the writers' Windows-1252.
+TEST(Spiel, BothSpellingsShowTheirUmlautsInUtf8)
+{
+    for (const lesoplan::Wortschreibung schreibweise :
+         {lesoplan::Wortschreibung::Lesoplan, lesoplan::Wortschreibung::Duden}) {
+        Spiel spiel;
+        // 2 digits, no budget, first digit 1, then 2 at the second place.
+        spiel.zufallsquelleSetzen(Skriptzufall({0, 0, 0, 0, 0, 1}));
+        lesoplan::Einstellungen einstellungen;
+        einstellungen.schreibweise = schreibweise;
+        spiel.einstellen(einstellungen);
+        spiel.starten();
+        EXPECT_EQ(spiel.zahl().alsUtf8(), "12");
+        EXPECT_EQ(spiel.worte(), std::vector<std::string>{"zwölf"});
+    }
+}
+
 TEST(Spiel, TheStandardSpellingShowsTheWordsAsOneWord)
 {
     struct Fall {
