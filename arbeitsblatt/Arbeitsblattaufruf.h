@@ -47,13 +47,17 @@ inline constexpr lesoplan::Stellenbereich SpielStellen{2, 12};
 [[nodiscard]] inline std::optional<std::string> zuWenigeZahlen(std::size_t anzahl,
                                                                std::optional<lesoplan::Stellenbereich> stellen)
 {
-    const std::uint64_t moeglich = lesoplan::MoeglicheZahlen(stellen.value_or(SpielStellen));
+    const lesoplan::Stellenbereich bereich = stellen.value_or(SpielStellen);
+    const std::uint64_t moeglich = lesoplan::MoeglicheZahlen(bereich);
     if (moeglich >= anzahl) {
         return std::nullopt;
     }
-    return "mit --stellen " + lesoplan::alsText(stellen.value_or(SpielStellen)) + " gibt es nur " +
-           std::to_string(moeglich) + " verschiedene Zahlen, zu wenige für " + std::to_string(anzahl) +
-           " Aufgaben ohne Wiederholung";
+    // The range may come from --stellen or from the settings file.
+    const std::string laenge = bereich.von == bereich.bis
+                                   ? std::to_string(bereich.von) + (bereich.von == 1 ? " Stelle" : " Stellen")
+                                   : std::to_string(bereich.von) + " bis " + std::to_string(bereich.bis) + " Stellen";
+    return "mit " + laenge + " gibt es nur " + std::to_string(moeglich) + " verschiedene Zahlen, zu wenige für " +
+           std::to_string(anzahl) + " Aufgaben ohne Wiederholung";
 }
 
 inline constexpr int ExitFehler = 1;

@@ -523,7 +523,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlaufruf{"twoFiles", "--arbeitsblatt 3 --ausgabe '{}/a.pdf' --ausgabe '{}/b.pdf'", 2, ""},
         Fehlaufruf{
             "fewerNumbersThanTasks", "--arbeitsblatt 10 --stellen 1 --ausgabe '{}/blatt.pdf'", 2,
-            "nur 9 verschiedene Zahlen, zu wenige für 10 Aufgaben ohne Wiederholung\nMehr mit: lesoplan-worte --help"},
+            "mit 1 Stelle gibt es nur 9 verschiedene Zahlen, zu wenige für 10 Aufgaben ohne Wiederholung\nMehr mit: "
+            "lesoplan-worte --help"},
         Fehlaufruf{"fewerNumbersThanTwenty", "--arbeitsblatt --stellen 1-1 --ausgabe '{}/blatt.pdf'", 2,
                    "zu wenige für 20 Aufgaben ohne Wiederholung\nMehr mit: lesoplan-worte --help"},
         Fehlaufruf{"noDigits", "--arbeitsblatt 3 --stellen 0-3 --ausgabe '{}/blatt.pdf'", 2, ""},
