@@ -38,18 +38,16 @@ inline constexpr auto KeineEreignisse = [] {};
 // that generates and converts a task of its own. Once `worteGebildet` is
 // found set, this generation finishes at once: every remaining placement takes
 // the first position drawn, even one already holding a digit.
+namespace detail {
+// Everything of a drawing after its length `n`: zero budget, first digit
+// and placements, with the events and the flag as ZufallsZahl describes.
 template <Zufallsquelle Q, std::invocable V>
-KurzText ZufallsZahl(Q&& zufall, V&& nachrichtenVerteilen, bool& worteGebildet)
+KurzText ziffernZiehen(Q& zufall, int n, V& nachrichtenVerteilen, const bool& worteGebildet)
 {
-    worteGebildet = false;
-
-    const int a = zufall(6);
-    const int b = zufall(6);
-    const int n = a + b + 2;
-    const int nullbudget = zufall(detail::HoechstesNullbudget + 1);
+    const int nullbudget = zufall(HoechstesNullbudget + 1);
 
     KurzText zahl;
-    zahl.anhaengen(detail::zufallsZiffer(zufall(9)));
+    zahl.anhaengen(zufallsZiffer(zufall(9)));
     for (int i = 1; i < n; ++i) {
         zahl.anhaengen('0');
     }
@@ -60,9 +58,19 @@ KurzText ZufallsZahl(Q&& zufall, V&& nachrichtenVerteilen, bool& worteGebildet)
             stelle = static_cast<std::size_t>(zufall(n - 1)) + 1;
             std::invoke(nachrichtenVerteilen);
         } while (zahl[stelle] != '0' && !worteGebildet);
-        zahl.setzen(stelle, detail::zufallsZiffer(zufall(9)));
+        zahl.setzen(stelle, zufallsZiffer(zufall(9)));
     }
     return zahl;
+}
+} // namespace detail
+
+template <Zufallsquelle Q, std::invocable V>
+KurzText ZufallsZahl(Q&& zufall, V&& nachrichtenVerteilen, bool& worteGebildet)
+{
+    worteGebildet = false;
+    const int a = zufall(6);
+    const int b = zufall(6);
+    return detail::ziffernZiehen(zufall, a + b + 2, nachrichtenVerteilen, worteGebildet);
 }
 
 } // namespace lesoplan

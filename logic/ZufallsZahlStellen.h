@@ -21,25 +21,8 @@ template <Zufallsquelle Q, std::invocable V>
 KurzText ZufallsZahlMitStellen(Q&& zufall, Stellenbereich stellen, V&& nachrichtenVerteilen, bool& worteGebildet)
 {
     worteGebildet = false;
-
     const int n = stellen.von + zufall(stellen.bis - stellen.von + 1);
-    const int nullbudget = zufall(detail::HoechstesNullbudget + 1);
-
-    KurzText zahl;
-    zahl.anhaengen(detail::zufallsZiffer(zufall(9)));
-    for (int i = 1; i < n; ++i) {
-        zahl.anhaengen('0');
-    }
-
-    for (int platzierung = 0; platzierung < n - 1 - nullbudget; ++platzierung) {
-        std::size_t stelle = 0;
-        do {
-            stelle = static_cast<std::size_t>(zufall(n - 1)) + 1;
-            std::invoke(nachrichtenVerteilen);
-        } while (zahl[stelle] != '0' && !worteGebildet);
-        zahl.setzen(stelle, detail::zufallsZiffer(zufall(9)));
-    }
-    return zahl;
+    return detail::ziffernZiehen(zufall, n, nachrichtenVerteilen, worteGebildet);
 }
 
 // How many different tasks the generator can draw within the range: after
