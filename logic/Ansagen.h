@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What a screen reader is told, in UTF-8: the controls' names that the
+// screen does not show, and what is said once after each step of the game.
+// A pupil who cannot see the window learns from these alone what a seeing
+// pupil reads off the labels and the faces.
+
+#include <string>
+
+#include "Einstellungen.h"
+#include "Spiel.h"
+
+namespace lesoplan {
+
+// The task box: what it holds in the exercise.
+[[nodiscard]] std::string aufgabeBeschreibung(Uebung uebung);
+
+// The answer field: the digits or, in the writing exercise, the words.
+[[nodiscard]] std::string antwortfeldName(Uebung uebung);
+
+// The score labels, from the first task on; the labels themselves stay
+// empty until the first answer.
+[[nodiscard]] std::string richtigName(const Spiel& spiel);
+[[nodiscard]] std::string falschName(const Spiel& spiel);
+
+// The feedback picture: «Frage», «richtig» or «falsch»; empty before the
+// first task.
+[[nodiscard]] std::string bildName(Bild bild);
+
+// Said after Ok: right or wrong, and the scores.
+[[nodiscard]] std::string ansageNachAntwort(const Spiel& spiel);
+// Said after «Ergebnis zeigen»: the right answer.
+[[nodiscard]] std::string ansageNachLoesung(const Spiel& spiel);
+// Said when a task appears: what the task box shows, its lines joined.
+[[nodiscard]] std::string ansageNeueAufgabe(const Spiel& spiel);
+
+} // namespace lesoplan
