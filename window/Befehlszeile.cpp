@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* Hilfetext =
-    "Aufruf: lesoplan [--stellen VON-BIS] [--duden] [--hoeren]\n"
+    "Aufruf: lesoplan [--stellen VON-BIS] [--duden] [--hoeren] [--kontrast]\n"
     "\n"
     "Übungsspiel: eine Zahl in deutschen Zahlwörtern lesen und in Ziffern schreiben.\n"
     "\n"
@@ -23,6 +23,8 @@ constexpr const char* Hilfetext =
     "                     («einhunderteintausend» statt «einhunderteinstausend»)\n"
     "  --hoeren           Zahlen hören: jede Zahl wird vorgesprochen, nicht gezeigt;\n"
     "                     F5 spricht sie noch einmal\n"
+    "  --kontrast         dunklere Schrift: die Anweisungen und der Punktestand\n"
+    "                     heben sich deutlicher vom grauen Grund ab\n"
     "  --help             diese Hilfe\n"
     "  --version          die Version\n"
     "\n"
@@ -48,6 +50,9 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
     if (hoeren) {
         einstellungen.uebung = lesoplan::Uebung::Hoeren;
     }
+    if (kontrast) {
+        einstellungen.kontrast = lesoplan::Kontrast::Hoch;
+    }
 }
 
 Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
@@ -56,9 +61,10 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     const QCommandLineOption stellen(QStringLiteral("stellen"), QString(), QStringLiteral("VON-BIS"));
     const QCommandLineOption duden(QStringLiteral("duden"));
     const QCommandLineOption hoeren(QStringLiteral("hoeren"));
+    const QCommandLineOption kontrast(QStringLiteral("kontrast"));
     const QCommandLineOption hilfe(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    leser.addOptions({stellen, duden, hoeren, hilfe, version});
+    leser.addOptions({stellen, duden, hoeren, kontrast, hilfe, version});
     if (!leser.parse(argumente)) {
         return aufruffehler(leser.errorText());
     }
@@ -85,6 +91,7 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     }
     ergebnis.befehlszeile.duden = leser.isSet(duden);
     ergebnis.befehlszeile.hoeren = leser.isSet(hoeren);
+    ergebnis.befehlszeile.kontrast = leser.isSet(kontrast);
     return ergebnis;
 }
 

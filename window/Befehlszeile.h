@@ -18,6 +18,8 @@ struct Befehlszeile {
     bool duden = false;
     // «Zahlen hören»: the listening exercise.
     bool hoeren = false;
+    // Darker instructions and labels.
+    bool kontrast = false;
 
     void anwenden(lesoplan::Einstellungen& einstellungen) const;
 };

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "Ansagen.h"
 #include "Farben.h"
 
 namespace {
@@ -20,6 +21,11 @@ Rueckmeldebild::Rueckmeldebild(QWidget* eltern) : QWidget(eltern), Canvas(Bildbe
     setGeometry(Bildbereich);
     // Clicks pass through to the window, as they did on its canvas.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Rueckmeldebild::benennen(lesoplan::Bild bild)
+{
+    setAccessibleName(QString::fromStdString(lesoplan::bildName(bild)));
 }
 
 void Rueckmeldebild::paintEvent(QPaintEvent* /*ereignis*/)
@@ -37,6 +43,7 @@ void Rueckmeldebild::FrageZeichnen()
     schrift.setPixelSize(qRound(40.0 * logicalDpiY() / 72.0));
     Canvas.schriftSetzen(schrift, farben::Gelb);
     Canvas.TextOut(70, 345, QStringLiteral("?"));
+    benennen(lesoplan::Bild::Frage);
     update();
 }
 
@@ -53,6 +60,7 @@ void Rueckmeldebild::LachenZeichnen()
 {
     GesichtZeichnen();
     Canvas.Arc(70, 355, 100, 395, QPointF(70, 385), QPointF(100, 385));
+    benennen(lesoplan::Bild::Lachen);
     update();
 }
 
@@ -60,5 +68,6 @@ void Rueckmeldebild::TrauerZeichnen()
 {
     GesichtZeichnen();
     Canvas.Arc(70, 380, 100, 420, QPointF(100, 390), QPointF(70, 390));
+    benennen(lesoplan::Bild::Trauer);
     update();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "Leinwand.h"
+#include "Spiel.h"
 
 // The feedback picture in the lower left of the main window: a question disc
 // while a task waits, a smiling or a frowning face after an answer. It keeps
@@ -27,6 +28,8 @@ protected:
 
 private:
     void GesichtZeichnen();
+    // What a screen reader says the picture shows.
+    void benennen(lesoplan::Bild bild);
 
     Leinwand Canvas;
 };

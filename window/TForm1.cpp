@@ -12,9 +12,11 @@
 
 #include "Ablage.h"
 #include "About/TAboutBox.h"
+#include "Ansagen.h"
 #include "Anwendung.h"
 #include "Farben.h"
 #include "Fensterlage.h"
+#include "Rollen.h"
 #include "Schriften.h"
 #include "Sprachausgabe.h"
 
@@ -31,20 +33,33 @@ QString kurzerHinweis(const QString& hinweis)
     return kurz;
 }
 
+// Alt and a letter of the caption presses a button, as long as it can be
+// seen and pressed. The captions stay as they are, without an underline.
+void tastenkuerzel(QWidget& fenster, Qt::Key taste, QPushButton* knopf)
+{
+    auto* kuerzel = new QShortcut(QKeySequence(Qt::ALT | taste), &fenster);
+    QObject::connect(kuerzel, &QShortcut::activated, knopf, [knopf] {
+        if (knopf->isVisible() && knopf->isEnabled()) {
+            knopf->click();
+        }
+    });
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
+    rollenEinrichten();
     ui.setupUi(this);
     setFixedSize(632, 453);
     bild = new Rueckmeldebild(this);
 
     knopfflaecheAlsHintergrund(*this);
     schriften::setzen(*this, schriften::Arial(19), farben::Rot, QPalette::WindowText);
-
     for (QLabel* ergebnis : {ui.LaErgebnis, ui.LaFalsch, ui.LaRichtig}) {
-        schriften::setzen(*ergebnis, schriften::Arial(19), farben::Blaugruen, QPalette::WindowText);
+        ergebnis->setFont(schriften::Arial(19));
     }
+    farbenSetzen(lesoplan::Kontrast::Normal);
     ui.Label3->setFont(schriften::Arial(16));
     schriften::setzen(*ui.Memo1, schriften::CourierNew(13), farben::Schwarz, QPalette::Text);
     schriften::setzen(*ui.MaskEdit1, schriften::CourierNew(15), farben::Schwarz, QPalette::Text);
@@ -73,9 +88,25 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     // control of it uses that key.
     auto* wiederholen = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(wiederholen, &QShortcut::activated, this, &TForm1::BuHoerenClick);
+    tastenkuerzel(*this, Qt::Key_N, ui.BuZufall);
+    tastenkuerzel(*this, Qt::Key_O, ui.BuOk);
+    tastenkuerzel(*this, Qt::Key_Z, ui.BuZeigen);
+    tastenkuerzel(*this, Qt::Key_H, ui.BuHoeren);
+    // Reached by Tab after «Ergebnis zeigen» where it is shown.
+    setTabOrder(ui.BuZeigen, ui.BuHoeren);
+    benennen();
     sprecherfabrik = [] { return std::make_unique<Sprachausgabe>(); };
 
     aufBildschirmZentrieren(*this);
+}
+
+void TForm1::befehlszeileSetzen(const Befehlszeile& befehlszeile)
+{
+    befehlszeile_ = befehlszeile;
+    // Dark from the first frame on, not only once the settings are read.
+    if (befehlszeile_.kontrast) {
+        farbenSetzen(lesoplan::Kontrast::Hoch);
+    }
 }
 
 bool TForm1::event(QEvent* ereignis)
@@ -122,6 +153,8 @@ void TForm1::FormActivate()
     WorteZeigen();
     ui.MaskEdit1->setFocus();
     FrageZeichnen();
+    benennen();
+    ansagen(lesoplan::ansageNeueAufgabe(spiel));
     gestartet = true;
     if (sprachmangel) {
         SprachmangelMelden();
@@ -142,6 +175,7 @@ void TForm1::AblageLesen()
     lesoplan::Einstellungen einstellungen = ablage.einstellungen;
     befehlszeile_.anwenden(einstellungen);
     spiel.einstellen(einstellungen);
+    farbenSetzen(einstellungen.kontrast);
     hoerenGewaehlt = spiel.sprichtAufgaben();
     hoerknopfZeigen();
     if (hoerenGewaehlt) {
@@ -181,6 +215,7 @@ void TForm1::BuZufallClick()
     ui.BuZeigen->setEnabled(spiel.loesungMoeglich());
     ui.BuZeigen->setVisible(spiel.loesungSichtbar());
     FrageZeichnen();
+    ansagen(lesoplan::ansageNeueAufgabe(spiel));
     if (spiel.sprichtAufgaben()) {
         AufgabeSprechen();
     }
@@ -202,6 +237,8 @@ void TForm1::BuOkClick()
     ui.BuZufall->setFocus();
     beschriften(*ui.LaRichtig, spiel.richtigText());
     beschriften(*ui.LaFalsch, spiel.falschText());
+    benennen();
+    ansagen(lesoplan::ansageNachAntwort(spiel));
 }
 
 void TForm1::MaskEdit1KeyPress(QChar Key)
@@ -218,6 +255,7 @@ void TForm1::BuZeigenClick()
     // In the listening exercise the words come out now, beside the digits.
     AufgabeAuffrischen();
     ui.MaskEdit1->setFocus();
+    ansagen(lesoplan::ansageNachLoesung(spiel));
 }
 
 void TForm1::MaskEdit1Change()
@@ -273,6 +311,7 @@ void TForm1::SprachmangelMelden()
         // the reading game, with this very task.
         spiel.uebungSetzen(lesoplan::Uebung::Lesen);
         AufgabeAuffrischen();
+        benennen();
         meldung = QStringLiteral(
                       "Die Zahlen können nicht vorgesprochen werden: %1.\n\n"
                       "Das Spiel zeigt sie deshalb in Worten.")
@@ -294,6 +333,8 @@ void TForm1::hoerknopfZeigen()
 {
     // The reading game's window stays as it always was.
     ui.BuHoeren->setVisible(hoerenGewaehlt);
+    // Reached by Tab, but a click leaves the focus where the pupil types.
+    ui.BuHoeren->setFocusPolicy(hoerenGewaehlt ? Qt::TabFocus : Qt::NoFocus);
     ui.BuHoeren->setEnabled(!sprachmangel);
     ui.BuHoeren->setToolTip(sprachmangel
                                 ? QStringLiteral("Vorlesen geht nicht: %1.").arg(sprachmangelText(*sprachmangel))
@@ -322,4 +363,51 @@ void TForm1::beschriften(QLabel& label, const std::string& utf8)
         label.setText(text);
         label.adjustSize();
     }
+}
+
+void TForm1::farbenSetzen(lesoplan::Kontrast kontrast)
+{
+    const bool hoch = kontrast == lesoplan::Kontrast::Hoch;
+    // The window's red reaches its scroll bars' arrows too; those stay.
+    for (QLabel* anweisung : {ui.Label1, ui.Label2, ui.Label3}) {
+        QPalette label = anweisung->palette();
+        label.setColor(QPalette::WindowText, hoch ? farben::RotDunkel : farben::Rot);
+        anweisung->setPalette(label);
+    }
+    for (QLabel* ergebnis : {ui.LaErgebnis, ui.LaFalsch, ui.LaRichtig}) {
+        QPalette label = ergebnis->palette();
+        label.setColor(QPalette::WindowText, hoch ? farben::BlaugruenDunkel : farben::Blaugruen);
+        ergebnis->setPalette(label);
+    }
+}
+
+void TForm1::benennen()
+{
+    // A screen reader speaks every change it is told of, so only changes
+    // are told.
+    const auto name = [](QWidget& widget, const std::string& utf8) {
+        const QString text = QString::fromStdString(utf8);
+        if (widget.accessibleName() != text) {
+            widget.setAccessibleName(text);
+        }
+    };
+    const auto beschreibung = [](QWidget& widget, const std::string& utf8) {
+        const QString text = QString::fromStdString(utf8);
+        if (widget.accessibleDescription() != text) {
+            widget.setAccessibleDescription(text);
+        }
+    };
+    name(*ui.Memo1, "Aufgabe");
+    // Its hint «Text bearbeiten» is never shown, and it is not edited.
+    beschreibung(*ui.Memo1, lesoplan::aufgabeBeschreibung(spiel.uebung()));
+    name(*ui.Panel1, "Antwort");
+    name(*ui.MaskEdit1, lesoplan::antwortfeldName(spiel.uebung()));
+    beschreibung(*ui.LaErgebnis, "Ergebnis");
+    name(*ui.LaRichtig, lesoplan::richtigName(spiel));
+    name(*ui.LaFalsch, lesoplan::falschName(spiel));
+}
+
+void TForm1::ansagen(const std::string& utf8)
+{
+    ansage.sagen(*this, QString::fromStdString(utf8));
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "Ansage.h"
 #include "Befehlszeile.h"
 #include "Einstellungen.h"
 #include "KurzText.h"
@@ -49,7 +50,7 @@ public:
     [[nodiscard]] std::int64_t anzahlFalsch() const { return spiel.anzahlFalsch(); }
 
     // Options of the command line, which win over the settings file.
-    void befehlszeileSetzen(const Befehlszeile& befehlszeile) { befehlszeile_ = befehlszeile; }
+    void befehlszeileSetzen(const Befehlszeile& befehlszeile);
 
     // Replaces the random source that tasks are drawn from, e.g. by a script.
     void zufallsquelleSetzen(std::function<int(int)> quelle) { spiel.zufallsquelleSetzen(std::move(quelle)); }
@@ -79,10 +80,17 @@ private:
     void SprachmangelMelden();
     void hoerknopfZeigen();
     static void beschriften(QLabel& label, const std::string& utf8);
+    // The instructions' and the labels' colours, classic or darker.
+    void farbenSetzen(lesoplan::Kontrast kontrast);
+    // What a screen reader learns that the screen shows by its place or
+    // shows only after the first answer.
+    void benennen();
+    void ansagen(const std::string& utf8);
 
     Ui::TForm1 ui;
     lesoplan::Spiel spiel{[] { QCoreApplication::processEvents(); }};
     Rueckmeldebild* bild = nullptr;
+    Ansage ansage;
     bool aktiviert = false;
     Befehlszeile befehlszeile_;
 

@@ -30,6 +30,8 @@ TAboutBox::TAboutBox(QWidget* parent)
         }
     }
     ui.OKButton->setFont(schriften::MsSansSerifFett(11));
+    // What the picture shows, for a screen reader.
+    ui.ProgramIcon->setAccessibleName(QStringLiteral("Händedruck"));
 
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
