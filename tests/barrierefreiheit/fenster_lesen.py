@@ -3,31 +3,71 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Reads the game through the AT-SPI bus as a screen reader does, and plays
-one task through the accessibility interface alone: it sets the answer's
-text and presses buttons by their actions. Prints what fails and exits 1."""
+tasks through the accessibility interface alone: it sets the answer's text
+and presses buttons by their actions, never with a key or the mouse.
 
+    fenster_lesen.py LESOPLAN-WORTE UEBUNG LESOPLAN [OPTION …]
+
+UEBUNG is lesen, hoeren or schreiben, the exercise that the options start.
+LESOPLAN-WORTE turns the task into its answer. Prints what fails, exits 1.
+The game is started once the listener is in place: an event sent before
+that would be lost."""
+
+import atexit
+import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
+worte_programm, uebung, spiel = sys.argv[1], sys.argv[2], sys.argv[3:]
 fehler = []
+beschreibungen = []
 
 
 def pruefen(bedingung, text):
     if not bedingung:
         fehler.append(text)
         print("FEHLER:", text, file=sys.stderr)
+    return bedingung
 
 
-def anwendung(name, sekunden=20):
+def abbrechen(text):
+    pruefen(False, text)
+    sys.exit(1)
+
+
+def spiel_starten():
+    protokoll = tempfile.TemporaryFile(mode="w+")
+    prozess = subprocess.Popen(spiel, stdout=protokoll, stderr=subprocess.STDOUT)
+
+    def beenden():
+        prozess.kill()
+        prozess.wait()
+        if fehler or sys.exc_info()[0] is not None:
+            protokoll.seek(0)
+            print("--- lesoplan:", protokoll.read(), sep="\n", file=sys.stderr)
+
+    atexit.register(beenden)
+
+
+def ereignisse_abholen():
+    kontext = GLib.MainContext.default()
+    while kontext.iteration(False):
+        pass
+
+
+def warten(bedingung, sekunden=10):
     ende = time.monotonic() + sekunden
     while time.monotonic() < ende:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.1)
-    sys.exit(f"FEHLER: {name} erscheint nicht auf dem Barrierefreiheitsbus")
+        ereignisse_abholen()
+        if bedingung():
+            return True
+        time.sleep(0.05)
+    ereignisse_abholen()
+    return bedingung()
 
 
 def alle(knoten):
@@ -38,20 +78,153 @@ def alle(knoten):
             yield from alle(kind)
 
 
-def finden(wurzel, rolle, name=None, sekunden=10):
-    ende = time.monotonic() + sekunden
-    while time.monotonic() < ende:
-        for k in alle(wurzel):
-            if k.getRoleName() == rolle and (name is None or k.name == name):
-                return k
-        time.sleep(0.1)
+def suchen(wurzel, rolle, name=None):
+    for k in alle(wurzel):
+        if k.getRoleName() == rolle and (name is None or k.name == name):
+            return k
     return None
 
 
-def warten(bedingung, sekunden=10):
-    ende = time.monotonic() + sekunden
-    while time.monotonic() < ende:
-        if bedingung():
+def finden(wurzel, rolle, name=None, sekunden=10):
+    gefunden = []
+    warten(lambda: gefunden.append(suchen(wurzel, rolle, name)) or gefunden[-1] is not None, sekunden)
+    if gefunden[-1] is None:
+        abbrechen(f"kein {rolle} «{name}»")
+    return gefunden[-1]
+
+
+def zustand(knoten, z):
+    return knoten.getState().contains(z)
+
+
+def druecken(knopf):
+    pruefen(zustand(knopf, pyatspi.STATE_ENABLED), f"«{knopf.name}» ist gesperrt")
+    aktionen = knopf.queryAction()
+    pruefen(aktionen.nActions > 0, f"«{knopf.name}» hat keine Aktion")
+    aktionen.doAction(0)
+
+
+def text_von(knoten):
+    t = knoten.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def beschreibung_geaendert(ereignis):
+    beschreibungen.append(ereignis.source.description or "")
+
+
+def ansagen_mit(teil):
+    return [b for b in beschreibungen if teil in b]
+
+
+def ansage_erwarten(teil, was):
+    # Said once: one change of a description carries it.
+    if warten(lambda: ansagen_mit(teil)):
+        time.sleep(0.3)
+        ereignisse_abholen()
+    gesagt = ansagen_mit(teil)
+    pruefen(len(gesagt) == 1, f"{was}: «{teil}» {len(gesagt)}-mal angesagt, in {beschreibungen}")
+    beschreibungen.clear()
+    return gesagt[0] if gesagt else ""
+
+
+def antwort_auf(aufgabe):
+    """The task's answer: the digits of the words, or the words of the digits."""
+    if uebung == "schreiben":
+        ziffern = "".join(z for z in aufgabe if z.isdigit())
+        aus = subprocess.run([worte_programm, ziffern], capture_output=True, text=True, check=True).stdout
+        return "".join(aus.splitlines())
+    aus = subprocess.run([worte_programm, "--zahl", aufgabe.replace("\n", "")], capture_output=True, text=True,
+                         check=True).stdout
+    return aus.strip().replace(" ", "")
+
+
+pyatspi.Registry.registerEventListener(beschreibung_geaendert, "object:property-change:accessible-description")
+spiel_starten()
+
+anwendung = None
+
+
+def anwendung_da():
+    global anwendung
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "lesoplan":
+            anwendung = app
             return True
-        time.sleep(0.05)
     return False
+
+
+if not warten(anwendung_da, 20):
+    abbrechen("lesoplan erscheint nicht auf dem Barrierefreiheitsbus")
+
+# The about dialog at the start: its picture and its button.
+dialog = finden(anwendung, "dialog", "Info zu Lesoplan")
+pruefen(suchen(dialog, "image", "Händedruck") is not None, "das Bild im Infofenster hat keinen Namen")
+pruefen(suchen(dialog, "label", "Spiel zum Schreiben von") is not None, "die Beschriftung im Infofenster fehlt")
+druecken(finden(dialog, "push button", "OK"))
+
+fenster = finden(anwendung, "frame", "Zahlen in Wortschreibweise")
+bild = finden(fenster, "image", "Frage")
+aufgabe = finden(fenster, "text", "Aufgabe")
+feldname = "Deine Antwort in Worten" if uebung == "schreiben" else "Deine Antwort in Ziffern"
+feld = finden(fenster, "text", feldname)
+naechste = finden(fenster, "push button", "nächste Zahl")
+ok = finden(fenster, "push button", "Ok")
+zeigen = finden(fenster, "push button", "Ergebnis zeigen")
+pruefen(suchen(fenster, "panel", "Antwort") is not None, "die Gruppe um die Antwort hat keinen Namen")
+pruefen(suchen(fenster, "label", "richtig: 0") is not None, "«richtig: 0» fehlt vor der ersten Antwort")
+pruefen(suchen(fenster, "label", "falsch: 0") is not None, "«falsch: 0» fehlt vor der ersten Antwort")
+pruefen("zufällig" in naechste.description, f"«nächste Zahl» ohne ihren Hinweis: {naechste.description!r}")
+pruefen(zustand(aufgabe, pyatspi.STATE_READ_ONLY) or not zustand(aufgabe, pyatspi.STATE_EDITABLE),
+        "die Aufgabe ist bearbeitbar")
+pruefen(zustand(feld, pyatspi.STATE_FOCUSED), "das Antwortfeld hat zu Beginn nicht den Fokus")
+for knopf in (naechste, ok, zeigen):
+    pruefen(zustand(knopf, pyatspi.STATE_FOCUSABLE), f"«{knopf.name}» ist nicht mit der Tastatur erreichbar")
+hoeren = suchen(fenster, "push button", "noch einmal hören")
+if uebung == "hoeren":
+    pruefen(hoeren is not None and zustand(hoeren, pyatspi.STATE_SHOWING),
+            "«noch einmal hören» fehlt in der Hörübung")
+    pruefen(hoeren is not None and zustand(hoeren, pyatspi.STATE_FOCUSABLE),
+            "«noch einmal hören» ist nicht mit der Tastatur erreichbar")
+else:
+    pruefen(hoeren is None or not zustand(hoeren, pyatspi.STATE_SHOWING), "«noch einmal hören» ist zu sehen")
+
+erste = text_von(aufgabe)
+pruefen(erste.strip() != "", "die Aufgabe ist leer")
+
+# A wrong answer, then the right one shown.
+feld.queryEditableText().setTextContents("0")
+pruefen(warten(lambda: zustand(ok, pyatspi.STATE_ENABLED)), "Ok wird nach der Eingabe nicht frei")
+druecken(ok)
+pruefen(warten(lambda: bild.name == "falsch"), f"das Bild heißt nach falscher Antwort «{bild.name}»")
+pruefen(warten(lambda: suchen(fenster, "label", "falsch: 1") is not None), "«falsch: 1» fehlt")
+ansage_erwarten("Falsch. richtig: 0, falsch: 1.", "nach falscher Antwort")
+# Ok again counts again, and is said again, where the focus still is.
+druecken(ok)
+pruefen(warten(lambda: suchen(fenster, "label", "falsch: 2") is not None), "«falsch: 2» fehlt")
+ansage_erwarten("Falsch. richtig: 0, falsch: 2.", "nach der zweiten falschen Antwort")
+pruefen(warten(lambda: zustand(zeigen, pyatspi.STATE_SHOWING)), "«Ergebnis zeigen» erscheint nicht")
+druecken(zeigen)
+ansage = ansage_erwarten("wäre richtig", "nach «Ergebnis zeigen»")
+
+aufgabe_text = text_von(aufgabe)
+antwort = antwort_auf(aufgabe_text)
+if uebung != "schreiben":
+    pruefen(antwort in ansage.replace(" ", ""), f"die Ansage «{ansage}» nennt nicht {antwort}")
+
+# The right answer.
+feld.queryEditableText().setTextContents(antwort)
+pruefen(warten(lambda: zustand(ok, pyatspi.STATE_ENABLED)), "Ok wird nach der Eingabe nicht frei")
+druecken(ok)
+pruefen(warten(lambda: bild.name == "richtig"), f"das Bild heißt nach richtiger Antwort «{bild.name}»")
+pruefen(warten(lambda: suchen(fenster, "label", "richtig: 1") is not None), "«richtig: 1» fehlt")
+ansage_erwarten("Richtig! richtig: 1, falsch: 2.", "nach richtiger Antwort")
+
+# The next task is said as it appears.
+druecken(naechste)
+pruefen(warten(lambda: bild.name == "Frage"), f"das Bild heißt bei der neuen Aufgabe «{bild.name}»")
+ansage = ansage_erwarten("Neue Aufgabe:", "nach «nächste Zahl»")
+neu = text_von(aufgabe)
+pruefen(" ".join(neu.split()) in ansage, f"die Ansage «{ansage}» nennt nicht die Aufgabe «{neu}»")
+
+sys.exit(1 if fehler else 0)
