@@ -40,6 +40,21 @@ void PrintTo(const Schritt& schritt, std::ostream* aus)
     *aus << schritt.name;
 }
 
+const auto nichts = [](Spiel&) {};
+
+struct Farbpaar {
+    const char* name;
+    Rgb a;
+    Rgb b;
+    double verhaeltnis;
+};
+
+// The grey is the window's background; the figures were worked out with
+// WCAG's formula apart from this code.
+constexpr Rgb Grau{239, 239, 239};
+
+} // namespace
+
 class AnsageNachSchritt : public testing::TestWithParam<Schritt> {};
 
 TEST_P(AnsageNachSchritt, saysWhatTheWindowShows)
@@ -54,8 +69,6 @@ TEST_P(AnsageNachSchritt, saysWhatTheWindowShows)
     schritt.tun(spiel);
     EXPECT_EQ(schritt.ansage(spiel), schritt.erwartet);
 }
-
-const auto nichts = [](Spiel&) {};
 
 INSTANTIATE_TEST_SUITE_P(
     Ansagen, AnsageNachSchritt,
@@ -106,13 +119,6 @@ TEST(Ansagen, theAnswerFieldSaysWhatToWrite)
     EXPECT_EQ(lesoplan::antwortfeldName(Uebung::Schreiben), "Deine Antwort in Worten");
 }
 
-struct Farbpaar {
-    const char* name;
-    Rgb a;
-    Rgb b;
-    double verhaeltnis;
-};
-
 class Kontrastverhaeltnis : public testing::TestWithParam<Farbpaar> {};
 
 TEST_P(Kontrastverhaeltnis, isMeasuredAsWcagDoes)
@@ -122,9 +128,6 @@ TEST_P(Kontrastverhaeltnis, isMeasuredAsWcagDoes)
     EXPECT_NEAR(lesoplan::kontrastverhaeltnis(paar.b, paar.a), paar.verhaeltnis, 0.005);
 }
 
-// The grey is the window's background; the figures were worked out with
-// WCAG's formula apart from this code.
-constexpr Rgb Grau{239, 239, 239};
 INSTANTIATE_TEST_SUITE_P(Farben, Kontrastverhaeltnis,
                          testing::Values(Farbpaar{"blackOnWhite", {0, 0, 0}, {255, 255, 255}, 21.0},
                                          Farbpaar{"sameColour", Grau, Grau, 1.0},
@@ -135,5 +138,3 @@ INSTANTIATE_TEST_SUITE_P(Farben, Kontrastverhaeltnis,
                                          Farbpaar{"darkRed", {176, 0, 0}, Grau, 6.4171},
                                          Farbpaar{"darkTeal", {0, 96, 96}, Grau, 6.4260}),
                          [](const testing::TestParamInfo<Farbpaar>& fall) { return std::string(fall.param.name); });
-
-} // namespace

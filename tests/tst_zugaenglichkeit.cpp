@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(name(spiel.kind<QLabel>("LaFalsch")), QStringLiteral("falsch: 0"));
         QCOMPARE(name(spiel.kind<QFrame>("Panel1")), QStringLiteral("Antwort"));
         QCOMPARE(rolle(spiel.kind<QFrame>("Panel1")), QAccessible::Grouping);
-        QWidget* bild = spiel.kind<QWidget>("Rueckmeldebild");
+        auto* bild = spiel.kind<QWidget>("Rueckmeldebild");
         QCOMPARE(rolle(bild), QAccessible::Graphic);
         QCOMPARE(name(bild), QStringLiteral("Frage"));
         // The labels still show nothing, as they always did.
@@ -215,7 +215,7 @@ private Q_SLOTS:
         // Nothing else changes: the task, the field and the faces.
         const QImage nachher = dunkel.form.grab().toImage();
         for (const char* gleich : {"Memo1", "Rueckmeldebild", "BuOk"}) {
-            QWidget* w = dunkel.kind<QWidget>(gleich);
+            auto* w = dunkel.kind<QWidget>(gleich);
             const QRect flaeche(w->mapTo(&dunkel.form, QPoint(0, 0)), w->size());
             QCOMPARE(nachher.copy(flaeche), vorher.copy(flaeche));
         }

@@ -29,7 +29,7 @@ void Ansage::sagen(QWidget& fenster, const QString& text)
 
 void Ansage::zurueckgeben()
 {
-    if (traeger) {
+    if (traeger != nullptr) {
         traeger->setAccessibleDescription(eigeneBeschreibung);
     }
     traeger = nullptr;
