@@ -21,6 +21,11 @@ aufraeumen() {
   for prozess in "${prozesse[@]}"; do
     kill "$prozess" 2>/dev/null || true
   done
+  # speech-dispatcher, started by the listening exercise's voice, would
+  # linger a while; it leaves its process id in the runtime folder.
+  if [[ -s $ordner/laufzeit/speech-dispatcher/pid ]]; then
+    kill "$(<"$ordner/laufzeit/speech-dispatcher/pid")" 2>/dev/null || true
+  fi
   wait 2>/dev/null || true
   rm -rf "$ordner"
 }
