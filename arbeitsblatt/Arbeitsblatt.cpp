@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include <unistd.h>
@@ -113,6 +114,57 @@ QStringList umbrechen(const QString& worte, const QFontMetricsF& masse, qreal br
     return zeilen;
 }
 
+// A word wider than the line, as only the standard spelling's one word
+// below a million can be beside a long number in the key, in pieces after
+// «tausend», where a reader pauses anyway; each piece but the last ends in a
+// hyphen. A word without such a place stays whole.
+QStringList trennen(const QString& wort, const QFontMetricsF& masse, qreal breite)
+{
+    static const QString Tausend = QStringLiteral("tausend");
+    QStringList teile;
+    QString rest = wort;
+    while (masse.horizontalAdvance(rest) > breite) {
+        const qsizetype stelle = rest.indexOf(Tausend);
+        if (stelle < 0 || stelle + Tausend.size() >= rest.size()) {
+            break;
+        }
+        const qsizetype ende = stelle + Tausend.size();
+        teile << rest.left(ende) + QLatin1Char('-');
+        rest = rest.mid(ende);
+    }
+    teile << rest;
+    return teile;
+}
+
+// As umbrechen, but a word that no line holds is cut by trennen; each of
+// its pieces starts a line of its own.
+QStringList umbrechenUndTrennen(const QString& worte, const QFontMetricsF& masse, qreal breite)
+{
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& wort : worte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList teile = trennen(wort, masse, breite);
+        for (qsizetype i = 0; i < teile.size(); ++i) {
+            const QString laenger = zeile.isEmpty() ? teile[i] : zeile + QLatin1Char(' ') + teile[i];
+            if (!zeile.isEmpty() && (i > 0 || teile.size() > 1 || masse.horizontalAdvance(laenger) > breite)) {
+                zeilen << zeile;
+                zeile = teile[i];
+            } else {
+                zeile = laenger;
+            }
+        }
+    }
+    if (!zeile.isEmpty() || zeilen.isEmpty()) {
+        zeilen << zeile;
+    }
+    return zeilen;
+}
+
+QString einfacheLeerzeichen(const std::string& worte)
+{
+    return QString::fromStdString(worte).split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
+
 // Sizes for pupils who read the sheet on the desk at arm's length and write
 // the digits by hand, as on the ruled paper of the first school years.
 struct Gestaltung {
@@ -124,6 +176,17 @@ struct Gestaltung {
     qreal einzug = mm(11);
     qreal schreibraum = mm(10);
     qreal abstand = mm(3);
+    // How wide a pupil of the third or fourth year writes the words: larger
+    // than print, on the 10 mm of room that the sheets give.
+    QFont handschrift = schrift(16);
+    // Between the lines of one task on a sheet of words, and after the task.
+    qreal zeilenabstand = mm(2);
+    qreal aufgabenabstand = mm(5);
+    // Digits take less room than words: twenty lines of a dictation fit a
+    // page, so forty need two.
+    qreal diktatraum = mm(8.5);
+    // What is written on a line sits this far above it.
+    qreal ueberLinie = mm(1.2);
 };
 
 class Seiten {
@@ -157,6 +220,11 @@ public:
         maler_.setFont(font);
         maler_.drawText(QPointF(x, y_ + QFontMetricsF(font, &drucker_).ascent()), text);
     }
+    void textAufGrundlinie(qreal x, qreal grundlinie, const QString& text, const QFont& font)
+    {
+        maler_.setFont(font);
+        maler_.drawText(QPointF(x, grundlinie), text);
+    }
     // Right-aligned, on the last line of the page.
     void fuss(const QString& text, const QFont& font)
     {
@@ -180,11 +248,24 @@ QString seitenzahl(std::size_t seite, std::size_t seiten)
     return QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten);
 }
 
+QString titelDes(Blattart art)
+{
+    switch (art) {
+    case Blattart::Diktat:
+        return QStringLiteral("Zahlendiktat");
+    case Blattart::Worte:
+        return QStringLiteral("Zahlen in Wörtern schreiben");
+    case Blattart::Lesen:
+        break;
+    }
+    return QStringLiteral("Zahlen in Ziffern schreiben");
+}
+
 // Title, name and date on every page, so that a sheet that comes apart
 // still says whose it is.
-void kopfZeichnen(Seiten& seiten, const Gestaltung& g)
+void kopfZeichnen(Seiten& seiten, const Gestaltung& g, const QString& titel)
 {
-    seiten.text(0, QStringLiteral("Zahlen in Ziffern schreiben"), g.titel);
+    seiten.text(0, titel, g.titel);
     seiten.y() += seiten.zeilenhoehe(g.titel) + mm(5);
     const qreal grundlinie = seiten.y() + seiten.masse(g.kopf).ascent();
     seiten.text(0, QStringLiteral("Name:"), g.kopf);
@@ -220,7 +301,7 @@ void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
     std::size_t i = 0;
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
-        kopfZeichnen(seiten, g);
+        kopfZeichnen(seiten, g, titelDes(Blattart::Lesen));
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
             for (const QString& text : zeilen[i]) {
@@ -258,6 +339,116 @@ void loesungenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, con
     }
 }
 
+// The pupils' pages of a dictation: nothing but numbered lines, so that
+// only what is heard can be written.
+void diktatZeichnen(Seiten& seiten, std::size_t anzahl, const Gestaltung& g)
+{
+    const std::vector<std::size_t> aufteilung =
+        gleichmaessigAufteilen(std::vector<double>(anzahl, g.diktatraum + g.abstand),
+                               seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g));
+    std::size_t i = 0;
+    for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
+        seiten.neueSeite();
+        kopfZeichnen(seiten, g, titelDes(Blattart::Diktat));
+        for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
+            const qreal linie = seiten.y() + g.diktatraum;
+            seiten.textAufGrundlinie(0, linie - g.ueberLinie, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
+            seiten.linie(g.einzug, seiten.breite(), linie);
+            seiten.y() = linie + g.abstand;
+        }
+        seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
+    }
+}
+
+qreal breitesteZahl(const Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const QFont& font)
+{
+    const QFontMetricsF masse = seiten.masse(font);
+    qreal breite = 0;
+    for (const Aufgabe& aufgabe : aufgaben) {
+        breite = std::max(breite, masse.horizontalAdvance(QString::fromStdString(aufgabe.zahl)));
+    }
+    return breite;
+}
+
+// The pupils' pages of a sheet of words: each task's digits, and beside and
+// below them as many lines as its words take in a pupil's hand.
+void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const Gestaltung& g)
+{
+    // The first line of every task begins where the widest digits end, so
+    // that the lines start in one column.
+    const qreal linieAb = g.einzug + breitesteZahl(seiten, aufgaben, g.aufgabe) + mm(5);
+    const qreal ersteLinie = seiten.breite() - linieAb;
+    const qreal weitereLinie = seiten.breite() - g.einzug;
+    const QFontMetricsF hand = seiten.masse(g.handschrift);
+    std::vector<std::size_t> linien;
+    std::vector<double> hoehen;
+    for (const Aufgabe& aufgabe : aufgaben) {
+        const qreal noetig = hand.horizontalAdvance(einfacheLeerzeichen(aufgabe.worte));
+        const qreal weiter = std::max<qreal>(0, noetig - ersteLinie);
+        linien.push_back(1 + static_cast<std::size_t>(std::ceil(weiter / weitereLinie)));
+        const auto n = static_cast<qreal>(linien.back());
+        hoehen.push_back(n * g.schreibraum + (n - 1) * g.zeilenabstand + g.aufgabenabstand);
+    }
+    const std::vector<std::size_t> aufteilung =
+        gleichmaessigAufteilen(hoehen, seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g));
+
+    std::size_t i = 0;
+    for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
+        seiten.neueSeite();
+        kopfZeichnen(seiten, g, titelDes(Blattart::Worte));
+        for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
+            qreal linie = seiten.y() + g.schreibraum;
+            seiten.textAufGrundlinie(0, linie - g.ueberLinie, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
+            seiten.textAufGrundlinie(g.einzug, linie - g.ueberLinie, QString::fromStdString(aufgaben[i].zahl),
+                                     g.aufgabe);
+            seiten.linie(linieAb, seiten.breite(), linie);
+            for (std::size_t weitere = 1; weitere < linien[i]; ++weitere) {
+                linie += g.zeilenabstand + g.schreibraum;
+                seiten.linie(g.einzug, seiten.breite(), linie);
+            }
+            seiten.y() = linie + g.aufgabenabstand;
+        }
+        seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
+    }
+}
+
+// The key with each number's digits and, beside them, its words: for the
+// teacher to read aloud and to correct by.
+void loesungenMitWortenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const Gestaltung& g,
+                                const QString& titel)
+{
+    const QFontMetricsF masse = seiten.masse(g.loesung);
+    const qreal zeile = masse.lineSpacing() * 1.25;
+    const qreal nachAufgabe = mm(1.5);
+    const qreal kopf = seiten.zeilenhoehe(g.titel) + mm(4);
+    const qreal worteAb = mm(10) + breitesteZahl(seiten, aufgaben, g.loesung) + mm(6);
+    std::vector<QStringList> zeilen;
+    std::vector<double> hoehen;
+    for (const Aufgabe& aufgabe : aufgaben) {
+        zeilen.push_back(umbrechenUndTrennen(QString::fromStdString(aufgabe.worte), masse, seiten.breite() - worteAb));
+        hoehen.push_back(zeile * static_cast<qreal>(zeilen.back().size()) + nachAufgabe);
+    }
+    const std::vector<std::size_t> aufteilung =
+        gleichmaessigAufteilen(hoehen, seiten.hoehe() - kopf - fusshoehe(seiten, g));
+
+    std::size_t i = 0;
+    for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
+        seiten.neueSeite();
+        seiten.text(0, titel, g.titel);
+        seiten.y() += kopf;
+        for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
+            seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.loesung);
+            seiten.text(mm(10), QString::fromStdString(aufgaben[i].zahl), g.loesung);
+            for (const QString& text : zeilen[i]) {
+                seiten.text(worteAb, text, g.loesung);
+                seiten.y() += zeile;
+            }
+            seiten.y() += nachAufgabe;
+        }
+        seiten.fuss(QStringLiteral("Lösungen, ") + seitenzahl(seite + 1, aufteilung.size()), g.fuss);
+    }
+}
+
 } // namespace
 
 std::optional<std::string> speichern(const QByteArray& pdf, const std::optional<std::string>& datei)
@@ -275,7 +466,7 @@ std::optional<std::string> speichern(const QByteArray& pdf, const std::optional<
     return std::nullopt;
 }
 
-QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben)
+QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art)
 {
     QByteArray pdf;
     QBuffer puffer(&pdf);
@@ -285,12 +476,24 @@ QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben)
         drucker.setResolution(Aufloesung);
         drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                           QMarginsF(RandMm, RandMm, RandMm, RandMm), QPageLayout::Millimeter));
-        drucker.setTitle(QStringLiteral("Zahlen in Ziffern schreiben"));
+        drucker.setTitle(titelDes(art));
         drucker.setCreator(QStringLiteral("Lesoplan"));
         Seiten seiten(drucker);
         const Gestaltung gestaltung;
-        blattZeichnen(seiten, aufgaben, gestaltung);
-        loesungenZeichnen(seiten, aufgaben, gestaltung);
+        switch (art) {
+        case Blattart::Lesen:
+            blattZeichnen(seiten, aufgaben, gestaltung);
+            loesungenZeichnen(seiten, aufgaben, gestaltung);
+            break;
+        case Blattart::Diktat:
+            diktatZeichnen(seiten, aufgaben.size(), gestaltung);
+            loesungenMitWortenZeichnen(seiten, aufgaben, gestaltung, QStringLiteral("Lösungen zum Vorlesen"));
+            break;
+        case Blattart::Worte:
+            worteZeichnen(seiten, aufgaben, gestaltung);
+            loesungenMitWortenZeichnen(seiten, aufgaben, gestaltung, QStringLiteral("Lösungen"));
+            break;
+        }
     }
     return pdf;
 }

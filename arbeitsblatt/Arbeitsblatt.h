@@ -4,8 +4,8 @@
 
 #pragma once
 
-// A printable A4 worksheet: numbers in German words to write in digits, and
-// its answer key.
+// A printable A4 worksheet and its answer key: numbers in German words to
+// write in digits, a dictation, or numbers in digits to write in words.
 
 #include <QByteArray>
 
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Arbeitsblattaufruf.h"
@@ -35,9 +36,32 @@ std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> kei
                             lesoplan::Wortschreibung schreibweise = lesoplan::Wortschreibung::Lesoplan,
                             std::optional<lesoplan::Stellenbereich> stellen = std::nullopt);
 
+enum class Blattart {
+    Lesen,  // the words printed, lines to write the digits on
+    Diktat, // numbered empty lines; the key holds what the teacher reads aloud
+    Worte,  // the digits printed, lines long enough for their words
+};
+
+// ArtLesen, ArtDiktat or ArtWorte of the argument protocol, or nothing.
+[[nodiscard]] inline std::optional<Blattart> blattartLesen(std::string_view text)
+{
+    if (text == ArtLesen) {
+        return Blattart::Lesen;
+    }
+    if (text == ArtDiktat) {
+        return Blattart::Diktat;
+    }
+    if (text == ArtWorte) {
+        return Blattart::Worte;
+    }
+    return std::nullopt;
+}
+
 // The sheet, its tasks spread evenly over as few pages as they need, each
-// page with name, date and its number; then on pages of its own the key. Needs a QGuiApplication for fonts.
-QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben);
+// page with name, date and its number; then on pages of its own the key,
+// with the words too on a dictation's and on a sheet of words. Needs a
+// QGuiApplication for fonts.
+QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art = Blattart::Lesen);
 
 // Writes the PDF into the file (see inDateiSchreiben), or without a file to
 // standard output. Returns what went wrong, in German, or nothing.

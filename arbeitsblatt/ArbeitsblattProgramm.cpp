@@ -20,20 +20,21 @@
 
 int main(int argc, char** argv)
 {
-    const bool vollstaendig = argc == 6;
+    const bool vollstaendig = argc == 7;
     const auto anzahl = vollstaendig ? alsZahl<std::size_t>(argv[1]) : std::nullopt;
     const std::string_view keimText = vollstaendig ? argv[2] : "";
     const auto keim = alsZahl<std::uint32_t>(keimText);
     const std::string_view schreibweise = vollstaendig ? argv[4] : "";
     const std::string_view stellenText = vollstaendig ? argv[5] : "";
     const auto stellen = lesoplan::stellenbereichLesen(stellenText);
+    const auto art = arbeitsblatt::blattartLesen(vollstaendig ? argv[6] : "");
     if (!anzahl || *anzahl < arbeitsblatt::WenigsteAufgaben || *anzahl > arbeitsblatt::MeisteAufgaben ||
         (keimText != arbeitsblatt::Ohne && !keim) ||
         (schreibweise != arbeitsblatt::SchreibweiseSpiel && schreibweise != arbeitsblatt::SchreibweiseDuden) ||
-        (stellenText != arbeitsblatt::Ohne && !stellen)) {
+        (stellenText != arbeitsblatt::Ohne && !stellen) || !art) {
         std::fprintf(stderr,
-                     "Aufruf: lesoplan-worte --arbeitsblatt [N] [--duden] [--stellen VON-BIS] [--seed S] "
-                     "[--ausgabe DATEI.pdf]\n");
+                     "Aufruf: lesoplan-worte --arbeitsblatt [N] [--diktat | --worte] [--duden] "
+                     "[--stellen VON-BIS] [--seed S] [--ausgabe DATEI.pdf]\n");
         return arbeitsblatt::ExitAufruf;
     }
     if (const auto fehler = arbeitsblatt::zuWenigeZahlen(*anzahl, stellen)) {
@@ -50,9 +51,9 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     const QGuiApplication anwendung(qtArgc, argv);
 
-    const auto art = schreibweise == arbeitsblatt::SchreibweiseDuden ? lesoplan::Wortschreibung::Duden
-                                                                     : lesoplan::Wortschreibung::Lesoplan;
-    const QByteArray pdf = arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, art, stellen));
+    const auto schreibung = schreibweise == arbeitsblatt::SchreibweiseDuden ? lesoplan::Wortschreibung::Duden
+                                                                            : lesoplan::Wortschreibung::Lesoplan;
+    const QByteArray pdf = arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, schreibung, stellen), *art);
     if (const auto fehler = arbeitsblatt::speichern(pdf, ausgabe)) {
         std::fprintf(stderr, "lesoplan-worte: %s\n", fehler->c_str());
         return arbeitsblatt::ExitFehler;

@@ -9,11 +9,11 @@
 // lesoplan-worte by some 15 ms, so the sheet is made by a program of its own
 // that lesoplan-worte hands over to:
 //
-//   lesoplan-arbeitsblatt N KEIM DATEI SCHREIBWEISE STELLEN
+//   lesoplan-arbeitsblatt N KEIM DATEI SCHREIBWEISE STELLEN ART
 //
 // with KEIM and DATEI each "-" when not given (the clock; standard output),
-// SCHREIBWEISE "spiel" or "duden", and STELLEN "VON-BIS" or "-" for the
-// game's own lengths.
+// SCHREIBWEISE "spiel" or "duden", STELLEN "VON-BIS" or "-" for the game's
+// own lengths, and ART the kind of sheet: "lesen", "diktat" or "worte".
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +38,12 @@ inline constexpr std::string_view Ohne = "-";
 // (lesoplan::Wortschreibung).
 inline constexpr std::string_view SchreibweiseSpiel = "spiel";
 inline constexpr std::string_view SchreibweiseDuden = "duden";
+
+// Words to write in digits (the sheet without further option), a dictation
+// with empty lines (--diktat), digits to write in words (--worte).
+inline constexpr std::string_view ArtLesen = "lesen";
+inline constexpr std::string_view ArtDiktat = "diktat";
+inline constexpr std::string_view ArtWorte = "worte";
 
 // The lengths that the game's generator draws without a range.
 inline constexpr lesoplan::Stellenbereich SpielStellen{2, 12};

@@ -44,8 +44,8 @@ constexpr std::string_view Hilfetext =
     "Aufruf: lesoplan-worte [--duden] [--zeilenweise] [--] [TEXT …]\n"
     "        lesoplan-worte --zahl [--] [WORTE …]\n"
     "        lesoplan-worte --aufgaben N [--stellen VON-BIS] [--seed S] [--zeilenweise]\n"
-    "        lesoplan-worte --arbeitsblatt [N] [--duden] [--stellen VON-BIS] [--seed S]\n"
-    "                       [--ausgabe DATEI.pdf]\n"
+    "        lesoplan-worte --arbeitsblatt [N] [--diktat | --worte] [--duden]\n"
+    "                       [--stellen VON-BIS] [--seed S] [--ausgabe DATEI.pdf]\n"
     "\n"
     "Schreibt Zahlen in deutschen Zahlwörtern, wie das Spiel Lesoplan sie zeigt.\n"
     "\n"
@@ -68,6 +68,12 @@ constexpr std::string_view Hilfetext =
     "                 Lösungen als PDF, ohne --ausgabe auf die Standardausgabe;\n"
     "                 N von 1 bis 40, ohne N 20 Aufgaben; 0 oder mehr als 40\n"
     "                 werden mit Status 2 abgelehnt\n"
+    "  --diktat       das Arbeitsblatt als Zahlendiktat: nummerierte leere Zeilen\n"
+    "                 für die Ziffern, die Lösungen mit Ziffern und Wörtern zum\n"
+    "                 Vorlesen, stets in der Rechtschreibung des Duden\n"
+    "  --worte        das Arbeitsblatt umgekehrt: die Aufgaben in Ziffern mit\n"
+    "                 Linien, um die Zahlwörter zu schreiben, die Wörter in den\n"
+    "                 Lösungen\n"
     "  --stellen VON-BIS\n"
     "                 Aufgaben mit VON bis BIS Ziffern (1 bis 18), jede Länge gleich\n"
     "                 oft, etwa 1-3 für Zahlen bis 999; auch eine Zahl wie 4.\n"
@@ -91,6 +97,8 @@ struct Auftrag {
     bool zahl = false;
     std::optional<std::uint64_t> aufgaben;
     std::optional<std::size_t> arbeitsblatt;
+    bool diktat = false;
+    bool worte = false;
     std::optional<std::string> ausgabe;
     std::optional<std::uint32_t> keim;
     bool zeilenweise = false;
@@ -200,6 +208,13 @@ void zusammenPruefen(const Auftrag& auftrag)
         throw Aufruffehler{std::string("--zahl und ") + (auftrag.aufgaben ? "--aufgaben" : "--arbeitsblatt") +
                            " schließen einander aus"};
     }
+    if (auftrag.diktat && auftrag.worte) {
+        throw Aufruffehler{"--diktat und --worte schließen einander aus"};
+    }
+    if ((auftrag.diktat || auftrag.worte) && !auftrag.arbeitsblatt) {
+        throw Aufruffehler{std::string(auftrag.diktat ? "--diktat" : "--worte") +
+                           " gilt nur zusammen mit --arbeitsblatt"};
+    }
     if (auftrag.zeilenweise && auftrag.arbeitsblatt) {
         throw Aufruffehler{"--zeilenweise gilt nicht für --arbeitsblatt"};
     }
@@ -250,6 +265,12 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
         } else if (argument == "--zeilenweise") {
             nichtDoppelt(auftrag.zeilenweise, argument);
             auftrag.zeilenweise = true;
+        } else if (argument == "--diktat") {
+            nichtDoppelt(auftrag.diktat, argument);
+            auftrag.diktat = true;
+        } else if (argument == "--worte") {
+            nichtDoppelt(auftrag.worte, argument);
+            auftrag.worte = true;
         } else if (argument == "--duden") {
             nichtDoppelt(auftrag.duden, argument);
             auftrag.duden = true;
@@ -495,13 +516,19 @@ void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim,
 // Hands over to the worksheet program. Returns only if that fails.
 int arbeitsblattSchreiben(const Auftrag& auftrag)
 {
+    // A dictation's key is read aloud, and the game's «einhunderteinstausend»
+    // is not what anyone says: it is always the standard spelling.
+    const bool duden = auftrag.duden || auftrag.diktat;
+    const std::string_view art = auftrag.diktat  ? arbeitsblatt::ArtDiktat
+                                 : auftrag.worte ? arbeitsblatt::ArtWorte
+                                                 : arbeitsblatt::ArtLesen;
     const std::string meldung = hilfsprogrammStarten(
         arbeitsblatt::Programm,
         {std::to_string(*auftrag.arbeitsblatt),
          auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne),
          auftrag.ausgabe.value_or(std::string(arbeitsblatt::Ohne)),
-         std::string(auftrag.duden ? arbeitsblatt::SchreibweiseDuden : arbeitsblatt::SchreibweiseSpiel),
-         auftrag.stellen ? lesoplan::alsText(*auftrag.stellen) : std::string(arbeitsblatt::Ohne)});
+         std::string(duden ? arbeitsblatt::SchreibweiseDuden : arbeitsblatt::SchreibweiseSpiel),
+         auftrag.stellen ? lesoplan::alsText(*auftrag.stellen) : std::string(arbeitsblatt::Ohne), std::string(art)});
     std::fprintf(stderr, "lesoplan-worte: %s\n", meldung.c_str());
     return ExitFehler;
 }

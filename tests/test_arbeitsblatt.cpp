@@ -9,10 +9,15 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <regex>
@@ -761,3 +766,430 @@ INSTANTIATE_TEST_SUITE_P(
                     Hilfsprogramm{"notAProgram", "kein Programm\n", std::filesystem::perms::owner_all,
                                   "/bin/lesoplan-arbeitsblatt» ist kein Programm, das sich starten lässt"}),
     [](const testing::TestParamInfo<Hilfsprogramm>& fall) { return std::string(fall.param.name); });
+
+namespace {
+
+// A page of a dictation or of a sheet of words as a reader finds it.
+struct Blattseitentext {
+    bool loesungen = false;
+    std::string titel;
+    bool nameUndDatum = false;
+    std::string seitenzahl;
+    int nummern = 0;
+};
+
+// What a reader finds on those sheets: on the pupils' pages each number and
+// what follows it (the digits, or on a dictation nothing); on the key's
+// pages each number's digits and its words, which may go on over the
+// following lines, a word cut after a hyphen. Anything else is `fremd`.
+struct Blattinhalt {
+    std::vector<int> nummern;
+    std::vector<std::string> aufgaben;
+    std::vector<int> nummernLoesung;
+    std::vector<std::string> zahlen;
+    std::vector<std::string> worte;
+    std::vector<std::string> fremd;
+    std::vector<Blattseitentext> seiten;
+};
+
+void wortfortsetzung(std::string& worte, const std::string& zeile)
+{
+    if (worte.ends_with('-')) {
+        worte.pop_back();
+        worte += zeile;
+    } else {
+        worte += " " + zeile;
+    }
+}
+
+Blattinhalt inhaltLesen(const std::string& text)
+{
+    static const std::regex aufgabe(R"(^\s*(\d+)\.(?:\s+(.*\S))?\s*$)");
+    static const std::regex loesung(R"(^\s*(\d+)\.\s+(\d{1,3}(?: \d{3})*)\s+(\D.*\S)\s*$)");
+    static const std::regex seitenzahl(R"(^\s*(.*Seite \d+ von \d+)\s*$)");
+    static const std::regex nameUndDatum(R"(^\s*Name:\s+Datum:\s*$)");
+    Blattinhalt inhalt;
+    bool loesungen = false;
+    std::istringstream seiten(text);
+    std::string seitentext;
+    while (std::getline(seiten, seitentext, '\f')) {
+        if (einfacheLeerzeichen(seitentext).empty()) {
+            continue;
+        }
+        loesungen = loesungen || seitentext.find("Lösungen") != std::string::npos;
+        Blattseitentext seite;
+        seite.loesungen = loesungen;
+        std::istringstream zeilen(seitentext);
+        std::string zeile;
+        bool inLoesung = false;
+        while (std::getline(zeilen, zeile)) {
+            const std::string einfach = einfacheLeerzeichen(zeile);
+            std::smatch teile;
+            if (einfach.empty()) {
+                continue;
+            }
+            if (seite.titel.empty()) {
+                seite.titel = einfach;
+            } else if (std::regex_match(zeile, teile, seitenzahl)) {
+                seite.seitenzahl = teile[1];
+                inLoesung = false;
+            } else if (!loesungen && std::regex_match(zeile, nameUndDatum)) {
+                seite.nameUndDatum = true;
+            } else if (!loesungen && std::regex_match(zeile, teile, aufgabe)) {
+                inhalt.nummern.push_back(std::stoi(teile[1]));
+                inhalt.aufgaben.push_back(teile[2]);
+                ++seite.nummern;
+            } else if (loesungen && std::regex_match(zeile, teile, loesung)) {
+                inhalt.nummernLoesung.push_back(std::stoi(teile[1]));
+                inhalt.zahlen.push_back(teile[2]);
+                inhalt.worte.push_back(teile[3]);
+                inLoesung = true;
+                ++seite.nummern;
+            } else if (inLoesung) {
+                wortfortsetzung(inhalt.worte.back(), einfach);
+            } else {
+                inhalt.fremd.push_back(zeile);
+            }
+        }
+        inhalt.seiten.push_back(seite);
+    }
+    return inhalt;
+}
+
+// The pupils' pages say how many of them there are, and so do the key's.
+void seitenzahlenPruefen(const std::vector<Blattseitentext>& seiten, const std::string& titel,
+                         const std::string& loesungstitel)
+{
+    const auto blattseiten = static_cast<std::size_t>(
+        std::count_if(seiten.begin(), seiten.end(), [](const Blattseitentext& seite) { return !seite.loesungen; }));
+    ASSERT_GE(blattseiten, 1U);
+    ASSERT_GT(seiten.size(), blattseiten);
+    for (std::size_t i = 0; i < seiten.size(); ++i) {
+        const Blattseitentext& seite = seiten[i];
+        if (i < blattseiten) {
+            EXPECT_EQ(seite.titel, titel) << "page " << i + 1;
+            EXPECT_TRUE(seite.nameUndDatum) << "page " << i + 1;
+            EXPECT_EQ(seite.seitenzahl, "Seite " + std::to_string(i + 1) + " von " + std::to_string(blattseiten));
+        } else {
+            EXPECT_TRUE(seite.loesungen) << "page " << i + 1;
+            EXPECT_EQ(seite.titel, loesungstitel) << "page " << i + 1;
+            EXPECT_EQ(seite.seitenzahl, "Lösungen, Seite " + std::to_string(i + 1 - blattseiten) + " von " +
+                                            std::to_string(seiten.size() - blattseiten));
+        }
+    }
+}
+
+struct Blattfall {
+    const char* name;
+    std::string art; // --diktat or --worte
+    std::string argumente;
+    bool duden; // the words of the key
+    int aufgaben;
+    int blattseiten; // 0: as many as the tasks need
+};
+
+void PrintTo(const Blattfall& fall, std::ostream* aus)
+{
+    *aus << fall.art << " " << fall.argumente;
+}
+
+class Blattarten : public Arbeitsblatt, public testing::WithParamInterface<Blattfall> {};
+
+} // namespace
+
+// The same tasks as the sheet of words to write in digits, shown as the
+// kind of sheet asks: nothing but numbered lines on a dictation's pages, the
+// digits on a sheet of words; the key has each number's digits and words.
+TEST_P(Blattarten, ShowTheTasksOfTheSameSeedAsTheirKindAsksAndTheKeyTheirDigitsAndWords)
+{
+    const Blattfall& fall = GetParam();
+    const bool diktat = fall.art == "--diktat";
+    const std::vector<std::string> lesezahlen = blatt(fall.argumente).zahlen;
+    const Lauf lauf = starten(fall.argumente + " " + fall.art + " --ausgabe '" + pdf().string() + "'");
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const Blattinhalt inhalt = inhaltLesen(pdfText(pdf()));
+    const auto anzahl = static_cast<std::size_t>(fall.aufgaben);
+
+    EXPECT_EQ(inhalt.fremd, std::vector<std::string>{});
+    EXPECT_EQ(inhalt.nummern, einsBis(fall.aufgaben));
+    EXPECT_EQ(inhalt.nummernLoesung, einsBis(fall.aufgaben));
+    ASSERT_EQ(inhalt.zahlen.size(), anzahl);
+    EXPECT_EQ(inhalt.zahlen, lesezahlen);
+    EXPECT_EQ(inhalt.aufgaben, diktat ? std::vector<std::string>(anzahl) : inhalt.zahlen);
+    for (std::size_t i = 0; i < inhalt.zahlen.size(); ++i) {
+        const std::string& zahl = inhalt.zahlen[i];
+        EXPECT_EQ(inhalt.worte[i], fall.duden ? dudenWorteVon(zahl) : einfacheLeerzeichen(worteVon(zahl)))
+            << "task " << i + 1;
+    }
+    seitenzahlenPruefen(inhalt.seiten, diktat ? "Zahlendiktat" : "Zahlen in Wörtern schreiben",
+                        diktat ? "Lösungen zum Vorlesen" : "Lösungen");
+    if (fall.blattseiten > 0) {
+        std::vector<int> jeSeite;
+        for (const Blattseitentext& seite : inhalt.seiten) {
+            if (!seite.loesungen) {
+                jeSeite.push_back(seite.nummern);
+            }
+        }
+        EXPECT_EQ(jeSeite,
+                  std::vector<int>(static_cast<std::size_t>(fall.blattseiten), fall.aufgaben / fall.blattseiten));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Blattarten,
+    testing::Values(
+        // Twenty lines of a dictation fit a page.
+        Blattfall{"dictationOfForty", "--diktat", "--arbeitsblatt 40 --seed 7", true, 40, 2},
+        Blattfall{"dictationOfTwenty", "--diktat", "--arbeitsblatt --seed 8", true, 20, 1},
+        Blattfall{"dictationWithDuden", "--diktat", "--arbeitsblatt 30 --duden --stellen 1-4 --seed 3", true, 30, 2},
+        // The key's widest words beside the widest digits are cut after «tausend».
+        Blattfall{"dictationOfEighteenDigits", "--diktat", "--arbeitsblatt 40 --stellen 18 --seed 2", true, 40, 2},
+        Blattfall{"wordsOfForty", "--worte", "--arbeitsblatt 40 --seed 7", false, 40, 0},
+        Blattfall{"wordsInTheStandardSpelling", "--worte", "--arbeitsblatt 40 --duden --stellen 3-5 --seed 11", true,
+                  40, 0},
+        Blattfall{"wordsOfTwelveDigits", "--worte", "--arbeitsblatt 40 --duden --stellen 12 --seed 2", true, 40, 0},
+        Blattfall{"wordsOfEighteenDigits", "--worte", "--arbeitsblatt 12 --stellen 18 --seed 4", false, 12, 0}),
+    [](const testing::TestParamInfo<Blattfall>& fall) { return std::string(fall.param.name); });
+
+// The teacher's settings file chooses the spelling and the digits of a sheet
+// of words; a dictation's key is read aloud, so it is the standard spelling
+// whatever the file says.
+TEST_F(Arbeitsblatt, TheSettingsFileChoosesTheWordsOfASheetOfWordsButADictationIsReadInTheStandardSpelling)
+{
+    const std::filesystem::path konfig = verzeichnis() / "konfig";
+    std::filesystem::create_directories(konfig / "lesoplan");
+    const auto ablage = [&konfig](const std::string& inhalt) {
+        std::ofstream(konfig / "lesoplan" / "ABLAGE.INI", std::ios::binary) << inhalt;
+    };
+    const auto lesenMit = [this](const std::string& argumente) {
+        const Lauf lauf = starten(argumente + " --ausgabe '" + pdf().string() + "'");
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(lauf.fehler, "");
+        return inhaltLesen(pdfText(pdf()));
+    };
+    ::setenv("XDG_CONFIG_HOME", konfig.c_str(), 1);
+    ablage("[Aufgaben]\nStellen=3-5\nSchreibweise=Duden\n");
+    const Blattinhalt worteDuden = lesenMit("--arbeitsblatt 20 --worte --seed 5");
+    ablage("[Aufgaben]\nStellen=3-5\nSchreibweise=Lesoplan\n");
+    const Blattinhalt worteSpiel = lesenMit("--arbeitsblatt 20 --worte --seed 5");
+    const Blattinhalt diktat = lesenMit("--arbeitsblatt 20 --diktat --seed 5");
+    ::unsetenv("XDG_CONFIG_HOME");
+
+    for (const Blattinhalt* inhalt : {&worteDuden, &worteSpiel, &diktat}) {
+        ASSERT_EQ(inhalt->zahlen.size(), 20U);
+        EXPECT_EQ(inhalt->zahlen, worteDuden.zahlen);
+        for (const std::string& zahl : inhalt->zahlen) {
+            const std::size_t ziffern = lesoplan::NurZiffern(lesoplan::KurzText(zahl)).laenge();
+            EXPECT_TRUE(ziffern >= 3 && ziffern <= 5) << zahl;
+        }
+    }
+    // Numbers of four to five digits spell differently in the two.
+    EXPECT_NE(worteDuden.worte, worteSpiel.worte);
+    for (std::size_t i = 0; i < 20; ++i) {
+        const std::string& zahl = worteDuden.zahlen[i];
+        EXPECT_EQ(worteDuden.worte[i], dudenWorteVon(zahl));
+        EXPECT_EQ(worteSpiel.worte[i], einfacheLeerzeichen(worteVon(zahl)));
+        EXPECT_EQ(diktat.worte[i], dudenWorteVon(zahl));
+    }
+}
+
+namespace {
+
+// The pages of a PDF drawn here, for tasks of the test's choice.
+class GezeichnetesBlatt : public Arbeitsblatt {
+protected:
+    void SetUp() override
+    {
+        Arbeitsblatt::SetUp();
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        anwendung_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
+    }
+    void TearDown() override
+    {
+        anwendung_.reset();
+        Arbeitsblatt::TearDown();
+    }
+    void zeichnen(const std::vector<arbeitsblatt::Aufgabe>& aufgaben, arbeitsblatt::Blattart art)
+    {
+        ASSERT_EQ(arbeitsblatt::speichern(arbeitsblatt::alsPdf(aufgaben, art), pdf().string()), std::nullopt);
+    }
+
+private:
+    int argc_ = 1;
+    std::array<char, 16> name_{"arbeitsblatt"};
+    std::array<char*, 2> argv_{name_.data(), nullptr};
+    std::unique_ptr<QGuiApplication> anwendung_;
+};
+
+std::vector<arbeitsblatt::Aufgabe> breitesteAufgaben()
+{
+    std::vector<arbeitsblatt::Aufgabe> aufgaben;
+    for (const std::string zahl : {"727 727", "777 777 777 777 777 777", "727 727 727 727 727 727"}) {
+        aufgaben.push_back({zahl, dudenWorteVon(zahl)});
+        aufgaben.push_back({zahl, einfacheLeerzeichen(worteVon(zahl))});
+    }
+    return aufgaben;
+}
+
+// A page as a grey picture at 144 dots per inch, two pixels to a point.
+struct Graubild {
+    int breite = 0;
+    int hoehe = 0;
+    std::string punkte;
+    [[nodiscard]] unsigned char an(int x, int y) const
+    {
+        return static_cast<unsigned char>(
+            punkte[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) + static_cast<std::size_t>(x)]);
+    }
+};
+
+Graubild ersteSeiteAlsBild(const std::filesystem::path& pdf)
+{
+    const std::filesystem::path bild = pdf.parent_path() / "seite";
+    const std::string befehl =
+        "pdftoppm -gray -r 144 -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + bild.string() + "' 2>/dev/null";
+    Graubild graubild;
+    if (std::system(befehl.c_str()) != 0) {
+        return graubild;
+    }
+    std::ifstream ein(bild.string() + ".pgm", std::ios::binary);
+    std::string art;
+    int hoechster = 0;
+    ein >> art >> graubild.breite >> graubild.hoehe >> hoechster;
+    ein.get();
+    graubild.punkte.assign(std::istreambuf_iterator<char>(ein), {});
+    if (art != "P5" || graubild.punkte.size() !=
+                           static_cast<std::size_t>(graubild.breite) * static_cast<std::size_t>(graubild.hoehe)) {
+        return {};
+    }
+    return graubild;
+}
+
+// A ruled line: at least 20 mm of dark pixels in a row.
+struct Linie {
+    double oben;   // in points
+    double laenge; // in millimetres
+};
+
+std::vector<Linie> linienIn(const Graubild& bild)
+{
+    constexpr double PixelJeMm = 144 / 25.4;
+    std::vector<Linie> linien;
+    int vorige = -10;
+    for (int y = 0; y < bild.hoehe; ++y) {
+        int laengste = 0;
+        for (int x = 0, lauf = 0; x < bild.breite; ++x) {
+            lauf = bild.an(x, y) < 128 ? lauf + 1 : 0;
+            laengste = std::max(laengste, lauf);
+        }
+        if (laengste < 20 * PixelJeMm) {
+            continue;
+        }
+        // A line two pixels thick is one line.
+        if (y - vorige > 1) {
+            linien.push_back({y / 2.0, laengste / PixelJeMm});
+        }
+        vorige = y;
+    }
+    return linien;
+}
+
+} // namespace
+
+// The words of a long number run to almost 150 letters; a pupil writes more
+// than 2.5 mm of line for each. A short one needs one line.
+TEST_F(GezeichnetesBlatt, ASheetOfWordsGivesEachTaskLinesForItsWordsInAPupilsHand)
+{
+    const std::vector<arbeitsblatt::Aufgabe> aufgaben = {
+        {"12", "zwölf"},
+        {"777 777 777 777", dudenWorteVon("777 777 777 777")},
+        {"727 727", dudenWorteVon("727 727")},
+        {"777 777 777 777", einfacheLeerzeichen(worteVon("777 777 777 777"))},
+        {"40", "vierzig"},
+    };
+    zeichnen(aufgaben, arbeitsblatt::Blattart::Worte);
+    const std::vector<Blattseite> seiten = woerterMitOrt(pdfText(pdf(), "-bbox"));
+    ASSERT_FALSE(seiten.empty());
+    std::vector<double> nummern;
+    double fuss = 1e9;
+    for (const Wort& wort : seiten[0].woerter) {
+        if (std::regex_match(wort.text, std::regex(R"(\d+\.)"))) {
+            nummern.push_back(wort.oben);
+        }
+        fuss = wort.text == "Seite" ? std::min(fuss, wort.oben) : fuss;
+    }
+    ASSERT_EQ(nummern.size(), aufgaben.size());
+    nummern.push_back(fuss);
+
+    const std::vector<Linie> linien = linienIn(ersteSeiteAlsBild(pdf()));
+    ASSERT_FALSE(linien.empty());
+    for (std::size_t i = 0; i < aufgaben.size(); ++i) {
+        int anzahl = 0;
+        double laenge = 0;
+        for (const Linie& linie : linien) {
+            if (linie.oben > nummern[i] && linie.oben < nummern[i + 1]) {
+                ++anzahl;
+                laenge += linie.laenge;
+            }
+        }
+        const auto buchstaben = static_cast<double>(QString::fromStdString(aufgaben[i].worte).size());
+        EXPECT_GE(laenge, 2.5 * buchstaben) << aufgaben[i].worte;
+        if (buchstaben < 10) {
+            EXPECT_EQ(anzahl, 1) << aufgaben[i].worte;
+        } else if (buchstaben > 100) {
+            EXPECT_GE(anzahl, 2) << aufgaben[i].worte;
+        }
+    }
+}
+
+// Beside 18 digits the standard spelling's word below a million is wider
+// than the room that is left; it is cut after «tausend», not pushed past
+// the margin.
+TEST_F(GezeichnetesBlatt, TheKeysWidestWordsStayWithinTheMarginsOnBothNewSheets)
+{
+    for (const arbeitsblatt::Blattart art : {arbeitsblatt::Blattart::Diktat, arbeitsblatt::Blattart::Worte}) {
+        zeichnen(breitesteAufgaben(), art);
+        const std::vector<Blattseite> seiten = woerterMitOrt(pdfText(pdf(), "-bbox"));
+        ASSERT_GE(seiten.size(), 2U);
+        std::set<std::string> texte;
+        for (const Blattseite& seite : seiten) {
+            for (const Wort& wort : seite.woerter) {
+                EXPECT_LE(wort.rechts, seite.breite - 15 * PunkteJeMm + 0.5) << wort.text;
+                texte.insert(wort.text);
+            }
+        }
+        EXPECT_TRUE(texte.contains("siebenhundertsiebenundzwanzigtausend-"));
+        EXPECT_TRUE(texte.contains("siebenhundertsiebenundzwanzig"));
+
+        // Beside no more than six digits it fits whole.
+        zeichnen({{"727 727", dudenWorteVon("727 727")}}, art);
+        const std::vector<Blattseite> kurz = woerterMitOrt(pdfText(pdf(), "-bbox"));
+        ASSERT_EQ(kurz.size(), 2U);
+        const auto ganz = std::find_if(kurz[1].woerter.begin(), kurz[1].woerter.end(), [](const Wort& wort) {
+            return wort.text == "siebenhundertsiebenundzwanzigtausendsiebenhundertsiebenundzwanzig";
+        });
+        ASSERT_NE(ganz, kurz[1].woerter.end());
+        EXPECT_LE(ganz->rechts, kurz[1].breite - 15 * PunkteJeMm + 0.5);
+    }
+}
+
+// The worksheet program takes the kind of sheet as its last argument; a
+// call without it, or with a kind it does not know, is refused.
+TEST_F(Arbeitsblatt, TheWorksheetProgramRefusesACallWithoutAKnownKindOfSheet)
+{
+    const std::string programm =
+        (std::filesystem::path(LESOPLAN_WORTE).parent_path() / "lesoplan-arbeitsblatt").string();
+    const std::string aufruf = "'" + programm + "' ";
+    for (const std::string argumente :
+         {"3 1 - spiel -", "3 1 - spiel - bild", "3 1 - spiel - Diktat", "3 1 - spiel - diktat mehr"}) {
+        const Lauf lauf = zeile(aufruf + argumente);
+        EXPECT_EQ(lauf.status, 2) << argumente;
+        EXPECT_TRUE(lauf.fehler.starts_with("Aufruf: lesoplan-worte --arbeitsblatt")) << lauf.fehler;
+        EXPECT_EQ(lauf.ausgabe, "") << argumente;
+    }
+    for (const std::string argumente : {"3 1 - duden - lesen", "3 1 - duden - diktat", "3 1 - spiel - worte"}) {
+        const Lauf lauf = zeile(aufruf + argumente);
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_TRUE(lauf.ausgabe.starts_with("%PDF-")) << argumente;
+    }
+}

@@ -450,3 +450,72 @@ TEST_F(WorteBefehl, TasksFollowTheSettingsFileUnlessAnOptionSaysOtherwise)
     // Converting words needs no settings, and reads none.
     EXPECT_EQ(woerter.fehler, "");
 }
+
+namespace {
+
+struct Blattoption {
+    const char* name;
+    std::string argumente;
+    std::string meldung;
+};
+
+void PrintTo(const Blattoption& fall, std::ostream* aus)
+{
+    *aus << fall.argumente;
+}
+
+class Blattoptionen : public WorteBefehl, public testing::WithParamInterface<Blattoption> {};
+
+} // namespace
+
+// The kinds of sheet exclude each other and need a sheet; each mistake is
+// named in German, with status 2, and leaves no file.
+TEST_P(Blattoptionen, AreRefusedWithTheirReasonAndStatusTwo)
+{
+    const Lauf lauf = zeile("{worte} " + GetParam().argumente);
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.fehler, "lesoplan-worte: " + GetParam().meldung + "\nMehr mit: lesoplan-worte --help\n");
+    EXPECT_EQ(lauf.ausgabe, "");
+    EXPECT_FALSE(std::filesystem::exists(verzeichnis() / "blatt.pdf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Blattoptionen,
+    testing::Values(
+        Blattoption{"bothKinds", "--arbeitsblatt 3 --diktat --worte --ausgabe blatt.pdf",
+                    "--diktat und --worte schließen einander aus"},
+        Blattoption{"bothKindsTheOtherWayRound", "--worte --arbeitsblatt=3 --diktat --ausgabe blatt.pdf",
+                    "--diktat und --worte schließen einander aus"},
+        Blattoption{"bothKindsWithoutASheet", "--worte --diktat", "--diktat und --worte schließen einander aus"},
+        Blattoption{"dictationWithoutASheet", "--diktat", "--diktat gilt nur zusammen mit --arbeitsblatt"},
+        Blattoption{"wordsWithoutASheet", "--worte 12", "--worte gilt nur zusammen mit --arbeitsblatt"},
+        Blattoption{"dictationWithTasks", "--aufgaben 3 --diktat", "--diktat gilt nur zusammen mit --arbeitsblatt"},
+        Blattoption{"wordsWithNumberWords", "--zahl --worte zwölf", "--worte gilt nur zusammen mit --arbeitsblatt"},
+        Blattoption{"dictationWithAFileButNoSheet", "--diktat --ausgabe blatt.pdf",
+                    "--ausgabe gilt nur zusammen mit --arbeitsblatt"},
+        Blattoption{"dictationTwice", "--arbeitsblatt 3 --diktat --diktat --ausgabe blatt.pdf",
+                    "--diktat ist doppelt angegeben"},
+        Blattoption{"wordsTwice", "--worte --arbeitsblatt 3 --worte --ausgabe blatt.pdf",
+                    "--worte ist doppelt angegeben"},
+        Blattoption{"dictationLineByLine", "--arbeitsblatt 3 --diktat --zeilenweise --ausgabe blatt.pdf",
+                    "--zeilenweise gilt nicht für --arbeitsblatt"},
+        Blattoption{"dictationWithTexts", "--arbeitsblatt 3 --diktat 12 --ausgabe blatt.pdf",
+                    "--arbeitsblatt nimmt keine Texte"},
+        Blattoption{"dictationOfTooFewNumbers", "--arbeitsblatt 10 --diktat --stellen 1 --ausgabe blatt.pdf",
+                    "mit 1 Stelle gibt es nur 9 verschiedene Zahlen, zu wenige für 10 Aufgaben ohne Wiederholung"},
+        Blattoption{"wordsOfFortyOne", "--arbeitsblatt 41 --worte --ausgabe blatt.pdf",
+                    "ungültige Anzahl für --arbeitsblatt: «41» (erwartet 1 bis 40)"},
+        Blattoption{"wordsWithABadSeed", "--arbeitsblatt 3 --worte --seed x --ausgabe blatt.pdf",
+                    "ungültiger Startwert für --seed: «x» (erwartet 0 bis 4294967295)"},
+        Blattoption{"dictationWithAValue", "--arbeitsblatt 3 --diktat=ja --ausgabe blatt.pdf",
+                    "unbekannte Option «--diktat=ja»"}),
+    [](const testing::TestParamInfo<Blattoption>& fall) { return std::string(fall.param.name); });
+
+TEST_F(WorteBefehl, HelpNamesBothNewSheets)
+{
+    const std::string hilfe = starten("--help").ausgabe;
+    for (const char* text : {"[--diktat | --worte]", "--diktat       das Arbeitsblatt als Zahlendiktat",
+                             "--worte        das Arbeitsblatt umgekehrt"}) {
+        EXPECT_NE(hilfe.find(text), std::string::npos) << text;
+    }
+}
