@@ -114,10 +114,10 @@ QStringList umbrechen(const QString& worte, const QFontMetricsF& masse, qreal br
     return zeilen;
 }
 
-// A word wider than the line, as only the standard spelling's one word
-// below a million can be beside a long number in the key, in pieces after
-// «tausend», where a reader pauses anyway; each piece but the last ends in a
-// hyphen. A word without such a place stays whole.
+// Cuts a word wider than the line after «tausend», where a reader pauses
+// anyway; each piece but the last ends in a hyphen. Only the standard
+// spelling's one word below a million gets that wide, beside the long digits
+// of a key. A word without such a place stays whole.
 QStringList trennen(const QString& wort, const QFontMetricsF& masse, qreal breite)
 {
     static const QString Tausend = QStringLiteral("tausend");
