@@ -1046,8 +1046,8 @@ struct Graubild {
 Graubild ersteSeiteAlsBild(const std::filesystem::path& pdf)
 {
     const std::filesystem::path bild = pdf.parent_path() / "seite";
-    const std::string befehl =
-        "pdftoppm -gray -r 144 -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + bild.string() + "' 2>/dev/null";
+    const std::string befehl = std::string("'") + PDFTOPPM + "' -gray -r 144 -f 1 -l 1 -singlefile '" + pdf.string() +
+                               "' '" + bild.string() + "' 2>/dev/null";
     Graubild graubild;
     if (std::system(befehl.c_str()) != 0) {
         return graubild;
