@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 
 #include "Cp1252.h"
+#include "Schreibbewertung.h"
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
@@ -19,6 +21,10 @@ namespace lesoplan {
 
 namespace {
 constexpr std::string_view WaereRichtig = "  wäre richtig";
+// In the writing exercise the right words go to the task box, which has the room.
+constexpr std::string_view LoesungOben = "Die Lösung steht oben.";
+// Blanks a pupil may add between the words without the field cutting him off.
+constexpr std::size_t Luft = 20;
 
 // What the task box says in the listening exercise while the number is only heard.
 const std::vector<std::string>& Hoerhinweis()
@@ -57,8 +63,48 @@ void Spiel::aufgabeZiehen()
                        [](const KurzText& zeile) { return zeile.alsUtf8(); });
     }
     worteAufgedeckt_ = false;
+    hinweis_.clear();
+    schreibzeilenBilden();
     phase_ = Phase::Frage;
     bild_ = Bild::Frage;
+}
+
+void Spiel::schreibzeilenBilden()
+{
+    schreibzeilen_.clear();
+    if (einstellungen_.uebung != Uebung::Schreiben || zahl_.leer()) {
+        return;
+    }
+    schreibzeilen_.push_back(zahl_.alsUtf8());
+    if (!hinweis_.empty() || worteAufgedeckt_) {
+        schreibzeilen_.emplace_back();
+    }
+    if (!hinweis_.empty()) {
+        schreibzeilen_.push_back(hinweis_);
+    }
+    if (worteAufgedeckt_) {
+        schreibzeilen_.push_back(std::accumulate(worte_.begin(), worte_.end(), std::string()) +
+                                 std::string(WaereRichtig));
+    }
+}
+
+std::size_t Spiel::antwortgrenze() const
+{
+    const Stellenbereich stellen = einstellungen_.stellen.value_or(Stellenbereich{2, 12});
+    std::size_t laengste = 0;
+    for (int anzahl = stellen.von; anzahl <= stellen.bis; ++anzahl) {
+        // Every group of three is longest as 777, «siebenhundertsiebenundsiebzig».
+        const KurzText siebenen(std::string(static_cast<std::size_t>(anzahl), '7'));
+        GesammelteZeilen zeilen;
+        bool gebildet = false;
+        ZahlInWorte(siebenen, zeilen, gebildet);
+        std::size_t spiel = 0;
+        for (const KurzText& zeile : zeilen.zeilen()) {
+            spiel += zeile.laenge();
+        }
+        laengste = std::max({laengste, spiel, ZahlInWorteDuden(siebenen).size()});
+    }
+    return laengste + Luft;
 }
 
 void Spiel::starten()
@@ -81,7 +127,15 @@ void Spiel::neueAufgabe()
 
 bool Spiel::antworten(std::string_view antwort)
 {
-    const bool richtig = NurZiffern(zahl_) == NurZiffern(KurzText::ausUtf8(antwort));
+    bool richtig = false;
+    if (einstellungen_.uebung == Uebung::Schreiben) {
+        Schreibbewertung bewertung = ZahlwortBewerten(antwort, zahl_, einstellungen_.schreibweise);
+        richtig = bewertung.richtig;
+        hinweis_ = std::move(bewertung.hinweis);
+        schreibzeilenBilden();
+    } else {
+        richtig = NurZiffern(zahl_) == NurZiffern(KurzText::ausUtf8(antwort));
+    }
     if (richtig) {
         ++anzahlRichtig_;
         phase_ = Phase::Richtig;
@@ -110,6 +164,9 @@ const std::vector<std::string>& Spiel::aufgabenZeilen() const
     if (einstellungen_.uebung == Uebung::Hoeren && !worteAufgedeckt_ && !zahl_.leer()) {
         return Hoerhinweis();
     }
+    if (einstellungen_.uebung == Uebung::Schreiben && !zahl_.leer()) {
+        return schreibzeilen_;
+    }
     return worte_;
 }
 
@@ -125,6 +182,11 @@ void Spiel::loesungZeigen()
 {
     phase_ = Phase::LoesungGezeigt;
     worteAufgedeckt_ = true;
+    if (einstellungen_.uebung == Uebung::Schreiben) {
+        schreibzeilenBilden();
+        ergebnisText_ = LoesungOben;
+        return;
+    }
     ergebnisText_ = zahl_.alsUtf8();
     ergebnisText_ += WaereRichtig;
 }

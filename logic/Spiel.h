@@ -8,6 +8,7 @@
 // what the buttons allow and what the labels and the picture show. A window
 // turns its events into calls of these and shows the state they leave.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,7 +41,11 @@ public:
     void Randomize() { zufallsgenerator_.Randomize(); }
     // What a teacher set: the tasks' number of digits, the spelling of
     // their words and the exercise. Without it, the classic game.
-    void einstellen(const Einstellungen& einstellungen) { einstellungen_ = einstellungen; }
+    void einstellen(const Einstellungen& einstellungen)
+    {
+        einstellungen_ = einstellungen;
+        schreibzeilenBilden();
+    }
     [[nodiscard]] const Einstellungen& einstellungen() const { return einstellungen_; }
 
     // Draws the tasks from `quelle` instead, e.g. from a script.
@@ -48,7 +53,11 @@ public:
 
     // The exercise alone. Takes effect at once, also in the middle of a
     // task: a listening exercise that finds no voice goes on as a reading one.
-    void uebungSetzen(Uebung uebung) { einstellungen_.uebung = uebung; }
+    void uebungSetzen(Uebung uebung)
+    {
+        einstellungen_.uebung = uebung;
+        schreibzeilenBilden();
+    }
     [[nodiscard]] Uebung uebung() const { return einstellungen_.uebung; }
 
     // The first task, when the window first becomes active: both scores
@@ -59,7 +68,8 @@ public:
     // call during the drawing is replaced by this one when it ends.
     void neueAufgabe();
     // Counts the answer (UTF-8), compared with the task by its digits
-    // alone. Returns whether it was right.
+    // alone, or in the writing exercise by its words. Returns whether it
+    // was right.
     bool antworten(std::string_view antwort);
     // After a wrong answer: the right one, to be read; counts as no answer.
     void loesungZeigen();
@@ -70,7 +80,10 @@ public:
     // The task's words, as lines in UTF-8.
     [[nodiscard]] const std::vector<std::string>& worte() const { return worte_; }
     // What the task box shows, in UTF-8: the words, or in the listening
-    // exercise a prompt until the right answer has been shown.
+    // exercise a prompt until the right answer has been shown. In the
+    // writing exercise the digits, after a wrong answer what was wrong
+    // with it, and once shown the right words: the result label has room
+    // for one short line only.
     [[nodiscard]] const std::vector<std::string>& aufgabenZeilen() const;
     // The words a voice is to say for the task, in the standard spelling
     // (a voice stumbles over «einhunderteinstausend»), as one line of
@@ -78,6 +91,13 @@ public:
     [[nodiscard]] std::string vorleseText() const;
     // Whether each task is to be spoken as soon as it is drawn.
     [[nodiscard]] bool sprichtAufgaben() const { return einstellungen_.uebung == Uebung::Hoeren; }
+    // In the writing exercise, what the last wrong answer was told (UTF-8);
+    // empty otherwise.
+    [[nodiscard]] const std::string& hinweis() const { return hinweis_; }
+    // How many characters the answer field takes in the writing exercise:
+    // the words of the longest task the settings allow, with room for
+    // blanks a pupil adds.
+    [[nodiscard]] std::size_t antwortgrenze() const;
     [[nodiscard]] std::int64_t anzahlRichtig() const { return anzahlRichtig_; }
     [[nodiscard]] std::int64_t anzahlFalsch() const { return anzahlFalsch_; }
     [[nodiscard]] Phase phase() const { return phase_; }
@@ -96,6 +116,7 @@ public:
 
 private:
     void aufgabeZiehen();
+    void schreibzeilenBilden();
 
     Einstellungen einstellungen_;
     Nachrichtenverteiler nachrichtenVerteilen_;
@@ -110,6 +131,8 @@ private:
     // Set once the right answer has been shown: from then on the listening
     // exercise shows the words too.
     bool worteAufgedeckt_ = false;
+    std::string hinweis_;
+    std::vector<std::string> schreibzeilen_;
     // Wide enough that no classroom ever sees a score wrap.
     std::int64_t anzahlRichtig_ = 0;
     std::int64_t anzahlFalsch_ = 0;

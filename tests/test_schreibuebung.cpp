@@ -1,0 +1,304 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// «Zahlwörter schreiben»: which typed words count as right for a task in
+// digits, what a wrong answer is told, and how the game plays it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Einstellungen.h"
+#include "KurzText.h"
+#include "Schreibbewertung.h"
+#include "Skriptzufall.h"
+#include "Spiel.h"
+#include "ZahlInWorte.h"
+#include "ZahlInWorteDuden.h"
+#include "Zeilenliste.h"
+#include "Zufallsgenerator.h"
+
+using lesoplan::Bild;
+using lesoplan::Phase;
+using lesoplan::Schreibbewertung;
+using lesoplan::Spiel;
+using lesoplan::Uebung;
+using lesoplan::Wortschreibung;
+
+namespace {
+
+constexpr Wortschreibung Lesoplan = Wortschreibung::Lesoplan;
+constexpr Wortschreibung Duden = Wortschreibung::Duden;
+
+struct Regel {
+    const char* name;
+    const char* zahl;
+    Wortschreibung schreibweise;
+    const char* antwort;
+    // Empty: the answer is right.
+    const char* hinweis;
+};
+
+void PrintTo(const Regel& regel, std::ostream* aus)
+{
+    *aus << regel.name << ": «" << regel.antwort << "» für " << regel.zahl;
+}
+
+class Schreibregeln : public testing::TestWithParam<Regel> {};
+
+} // namespace
+
+TEST_P(Schreibregeln, JudgeTheWordsAndSayWhatIsWrong)
+{
+    const Regel& regel = GetParam();
+    const Schreibbewertung bewertung =
+        lesoplan::ZahlwortBewerten(regel.antwort, lesoplan::KurzText(regel.zahl), regel.schreibweise);
+    EXPECT_EQ(bewertung.hinweis, regel.hinweis);
+    EXPECT_EQ(bewertung.richtig, std::string_view(regel.hinweis).empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Richtig, Schreibregeln, testing::Values(
+    Regel{"TheGamesWords", "12 000 305", Lesoplan, "zwölf Millionen dreihundertfünf", ""},
+    Regel{"ExtraBlanksAnywhere", "12 000 305", Lesoplan, "  zwölf   Millionen \t dreihundertfünf ", ""},
+    Regel{"ACapitalFirstLetter", "12 000 305", Lesoplan, "Zwölf Millionen dreihundertfünf", ""},
+    Regel{"TheGamesBlankAfterTausend", "1 001", Lesoplan, "eintausend eins", ""},
+    Regel{"TheDudensOneWordInTheGamesSpelling", "1 001", Lesoplan, "eintausendeins", ""},
+    Regel{"TheGamesEinsBeforeTausend", "101 000", Lesoplan, "einhunderteinstausend", ""},
+    Regel{"TheDudensEinBeforeTausendInTheGamesSpelling", "101 000", Lesoplan, "einhunderteintausend", ""},
+    Regel{"TheDudensEineBeforeMillionen", "101 000 000", Lesoplan, "einhunderteine Millionen", ""},
+    Regel{"BothFormsInOneAnswerInTheGamesSpelling", "1 101 001", Lesoplan,
+          "eine Million einhunderteintausend eins", ""},
+    Regel{"TheDudensWordsInTheDudensSpelling", "101 001", Duden, "Einhunderteintausendeins", ""},
+    Regel{"AMillionInBoth", "1 000 000", Duden, "eine  Million", ""}),
+    [](const testing::TestParamInfo<Regel>& fall) { return std::string(fall.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Schreibweise, Schreibregeln, testing::Values(
+    Regel{"ALowerCaseMillion", "12 000 305", Lesoplan, "zwölf millionen dreihundertfünf",
+          "Million schreibt man groß (Zeichen 7)."},
+    Regel{"ALowerCaseMilliarde", "2 000 000 000", Duden, "zwei milliarden",
+          "Milliarde schreibt man groß (Zeichen 6)."},
+    Regel{"ALowerCaseBillion", "1 000 000 000 000", Lesoplan, "eine billion",
+          "Billion schreibt man groß (Zeichen 6)."},
+    Regel{"APowerWordWithoutItsBlank", "12 000 305", Lesoplan, "zwölfMillionen dreihundertfünf",
+          "Vor und nach Million steht ein Leerzeichen (Zeichen 6)."},
+    Regel{"TheGamesBlankAfterTausendInTheDudensSpelling", "1 001", Duden, "eintausend eins",
+          "Zahlen unter einer Million schreibt man zusammen (Zeichen 11)."},
+    Regel{"TheGamesEinsBeforeTausendInTheDudensSpelling", "101 000", Duden, "einhunderteinstausend",
+          "Vor «tausend» schreibt man «ein», vor «Million» und den größeren «eine», nicht «eins» (Zeichen 11)."},
+    Regel{"TheGamesEinsBeforeMillionenInTheDudensSpelling", "101 000 000", Duden, "einhunderteins Millionen",
+          "Vor «tausend» schreibt man «ein», vor «Million» und den größeren «eine», nicht «eins» (Zeichen 11)."},
+    Regel{"TheGamesHexillionInTheDudensSpelling", "1 000 000 000 000 000 000 000 000 000 000 000 000", Duden,
+          "eine Hexillion", "Nach der Quintilliarde kommt die Sextillion, nicht die Hexillion (Zeichen 6)."},
+    Regel{"ABlankInsideBelowAThousand", "200", Lesoplan, "zwei hundert",
+          "Zahlen unter tausend schreibt man zusammen (Zeichen 5)."},
+    Regel{"ABlankInsideInTheDudensSpelling", "200", Duden, "zwei hundert",
+          "Zahlen unter einer Million schreibt man zusammen (Zeichen 5)."},
+    Regel{"ACapitalInside", "12 000 305", Lesoplan, "zwölf Millionen Dreihundertfünf",
+          "Groß schreibt man nur Million und die größeren Zahlwörter (Zeichen 17)."},
+    Regel{"SsForSz", "30", Lesoplan, "dreissig", "Dreißig schreibt man mit ß (Zeichen 1)."},
+    Regel{"HundertWithoutEin", "100", Lesoplan, "hundert",
+          "Hier schreibt man «einhundert» und «eintausend» (Zeichen 1)."},
+    Regel{"AnUndAfterHundert", "101", Lesoplan, "einhundertundeins",
+          "Nach «hundert» und «tausend» steht kein «und» (Zeichen 11)."},
+    Regel{"ASingularAfterTwo", "2 000 000", Lesoplan, "zwei Million",
+          "Es heißt «Millionen», nicht «Million» (Zeichen 6)."}),
+    [](const testing::TestParamInfo<Regel>& fall) { return std::string(fall.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(AndereZahl, Schreibregeln, testing::Values(
+    Regel{"SwappedNeighbours", "40 705", Lesoplan, "vierzigtausendsiebenhundertfünfzig",
+          "Das ist 40 750. Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher."},
+    Regel{"SwappedNeighboursAtTheFront", "12 000 305", Lesoplan, "einundzwanzig Millionen dreihundertfünf",
+          "Das ist 21 000 305. Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher."},
+    Regel{"AMissingZero", "40 705", Lesoplan, "viertausend siebenhundertfünf", "Das ist 4 705. Es fehlt eine Null."},
+    Regel{"AnExtraZero", "40 705", Lesoplan, "vierhunderttausend siebenhundertfünf",
+          "Das ist 400 705. Eine Null ist zu viel."},
+    Regel{"AWrongPlace", "12 000 305", Lesoplan, "zwölf Millionen dreihundertfünftausend",
+          "Das ist 12 305 000. Die Ziffern stimmen, aber nicht jede steht an ihrer Stelle."},
+    Regel{"TwoZerosMissing", "12 000 305", Lesoplan, "zwölftausend dreihundertfünf",
+          "Das ist 12 305. Die Ziffern stimmen, aber nicht jede steht an ihrer Stelle."},
+    Regel{"AnotherDigit", "12 000 305", Lesoplan, "dreizehn Millionen dreihundertfünf", "Das ist 13 000 305."},
+    Regel{"SwappedButNotNeighbours", "305", Lesoplan, "fünfhundertdrei", "Das ist 503."},
+    Regel{"AGrammarSlipOfAnotherNumber", "2 000 000", Lesoplan, "drei Million", "Das ist 3 000 000."}),
+    [](const testing::TestParamInfo<Regel>& fall) { return std::string(fall.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(KeinZahlwort, Schreibregeln, testing::Values(
+    Regel{"AnUnknownPiece", "30", Lesoplan, "dreizig",
+          "Das ist kein Zahlwort: «dreizig» ist ab «zig» unbekannt (Zeichen 5)."},
+    Regel{"AMisplacedPiece", "16", Lesoplan, "sechszehn",
+          "Das ist kein Zahlwort: in «sechszehn» kann «zehn» nicht nach «sechs» stehen (Zeichen 6)."},
+    Regel{"PowerWordsOutOfOrder", "1 001 000", Lesoplan, "tausend Millionen",
+          "Das ist kein Zahlwort: «Millionen» kann nicht nach «tausend» stehen, die größere Stufe kommt zuerst "
+          "(Zeichen 9)."},
+    Regel{"OnlyBlanks", "12", Lesoplan, " ", "Das ist kein Zahlwort: der Text enthält kein Wort."},
+    Regel{"TheDigitsThemselves", "12 000 305", Lesoplan, "12 000 305",
+          "Schreibe die Zahl in Worten, nicht in Ziffern."}),
+    [](const testing::TestParamInfo<Regel>& fall) { return std::string(fall.param.name); });
+// clang-format on
+
+namespace {
+
+// Draws that give 12000305, then 40705 (as in the reading game's tests).
+const std::vector<int> ZweiAufgaben = {3, 3, 4, 0, 0, 1, 4, 2, 6, 4, 1, 2, 2, 3, 1, 6, 3, 4};
+const std::string Worte12000305 = "zwölf Millionen dreihundertfünf";
+
+Spiel schreibspiel(Wortschreibung schreibweise = Lesoplan)
+{
+    lesoplan::Einstellungen einstellungen;
+    einstellungen.uebung = Uebung::Schreiben;
+    einstellungen.schreibweise = schreibweise;
+    Spiel spiel;
+    spiel.einstellen(einstellungen);
+    spiel.zufallsquelleSetzen(Skriptzufall(ZweiAufgaben));
+    spiel.starten();
+    return spiel;
+}
+
+void antworten(Spiel& spiel, const std::string& text)
+{
+    spiel.antwortGeaendert(text);
+    spiel.antworten(text);
+}
+
+} // namespace
+
+// A whole task: the box shows the digits, a wrong answer's hint stays in it
+// while the pupil mends his words, «Ergebnis zeigen» adds the right ones.
+TEST(Schreibuebung, PlaysATaskWithItsHintsFacesAndScores)
+{
+    Spiel spiel = schreibspiel();
+    EXPECT_EQ(spiel.aufgabenZeilen(), std::vector<std::string>{"12 000 305"});
+    EXPECT_EQ(spiel.worte(), std::vector<std::string>{Worte12000305});
+    EXPECT_EQ(spiel.bild(), Bild::Frage);
+
+    // The digits themselves are no answer here.
+    antworten(spiel, "12000305");
+    EXPECT_EQ(spiel.phase(), Phase::Falsch);
+    EXPECT_EQ(spiel.bild(), Bild::Trauer);
+
+    antworten(spiel, "zwölf millionen dreihundertfünf");
+    const std::string klein = "Million schreibt man groß (Zeichen 7).";
+    EXPECT_EQ(spiel.aufgabenZeilen(), (std::vector<std::string>{"12 000 305", "", klein}));
+    EXPECT_EQ(spiel.falschText(), "falsch : 2");
+    EXPECT_EQ(spiel.ergebnisText(), "");
+    EXPECT_TRUE(spiel.loesungSichtbar());
+    EXPECT_TRUE(spiel.okMoeglich());
+    EXPECT_TRUE(spiel.naechsteMoeglich());
+
+    spiel.antwortGeaendert("zwölf Millionen");
+    EXPECT_EQ(spiel.hinweis(), klein);
+    spiel.loesungZeigen();
+    EXPECT_EQ(spiel.phase(), Phase::LoesungGezeigt);
+    EXPECT_EQ(spiel.ergebnisText(), "Die Lösung steht oben.");
+    EXPECT_EQ(spiel.aufgabenZeilen(),
+              (std::vector<std::string>{"12 000 305", "", klein, Worte12000305 + "  wäre richtig"}));
+
+    antworten(spiel, "Zwölf  Millionen dreihundertfünf");
+    EXPECT_EQ(spiel.phase(), Phase::Richtig);
+    EXPECT_EQ(spiel.bild(), Bild::Lachen);
+    EXPECT_EQ(spiel.richtigText(), "richtig : 1");
+    EXPECT_EQ(spiel.falschText(), "falsch : 2");
+    EXPECT_EQ(spiel.hinweis(), "");
+    EXPECT_EQ(spiel.aufgabenZeilen(), (std::vector<std::string>{"12 000 305", "", Worte12000305 + "  wäre richtig"}));
+    EXPECT_FALSE(spiel.okMoeglich());
+
+    spiel.neueAufgabe();
+    EXPECT_EQ(spiel.aufgabenZeilen(), std::vector<std::string>{"40 705"});
+    EXPECT_EQ(spiel.bild(), Bild::Frage);
+    EXPECT_EQ(spiel.hinweis(), "");
+    antworten(spiel, "vierzigtausendsiebenhundertfünfzig");
+    EXPECT_EQ(spiel.aufgabenZeilen(),
+              (std::vector<std::string>{"40 705", "",
+                                        "Das ist 40 750. Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher."}));
+}
+
+// The spelling a teacher chose decides what is shown and what is right.
+TEST(Schreibuebung, TheDudensSpellingShowsAndWantsItsOwnForms)
+{
+    Spiel spiel = schreibspiel(Duden);
+    spiel.neueAufgabe(); // 40 705
+    EXPECT_FALSE(spiel.antworten("vierzigtausend siebenhundertfünf"));
+    EXPECT_EQ(spiel.hinweis(), "Zahlen unter einer Million schreibt man zusammen (Zeichen 15).");
+    spiel.loesungZeigen();
+    EXPECT_EQ(spiel.aufgabenZeilen().back(), "vierzigtausendsiebenhundertfünf  wäre richtig");
+    EXPECT_TRUE(spiel.antworten("vierzigtausendsiebenhundertfünf"));
+}
+
+// The other exercises keep their box and their digits as answers.
+TEST(Schreibuebung, TheReadingGameIsNotTouched)
+{
+    for (const Uebung uebung : {Uebung::Lesen, Uebung::Hoeren}) {
+        Spiel spiel = schreibspiel();
+        spiel.uebungSetzen(uebung);
+        EXPECT_TRUE(spiel.antworten("12.000.305"));
+        EXPECT_FALSE(spiel.antworten(Worte12000305));
+        EXPECT_EQ(spiel.hinweis(), "");
+        spiel.loesungZeigen();
+        EXPECT_EQ(spiel.ergebnisText(), "12 000 305  wäre richtig");
+    }
+}
+
+namespace {
+
+std::size_t zeichen(std::string_view utf8)
+{
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+}
+
+std::size_t laengeDerWorte(const Spiel& spiel)
+{
+    std::string worte;
+    for (const std::string& zeile : spiel.worte()) {
+        worte += zeile;
+    }
+    return zeichen(worte);
+}
+
+} // namespace
+
+// The field must take the words of every task, and no more than the longest
+// needs with some blanks to spare.
+TEST(Schreibuebung, TheAnswerFieldTakesTheWordsOfTheLongestTask)
+{
+    struct Fall {
+        std::optional<lesoplan::Stellenbereich> stellen;
+        const char* laengste;
+    };
+    const std::vector<Fall> faelle = {
+        {std::nullopt, "siebenhundertsiebenundsiebzig Milliarden siebenhundertsiebenundsiebzig Millionen "
+                       "siebenhundertsiebenundsiebzigtausend siebenhundertsiebenundsiebzig"},
+        {lesoplan::Stellenbereich{1, 3}, "siebenhundertsiebenundsiebzig"},
+        {lesoplan::Stellenbereich{18, 18},
+         "siebenhundertsiebenundsiebzig Billiarden siebenhundertsiebenundsiebzig Billionen "
+         "siebenhundertsiebenundsiebzig Milliarden siebenhundertsiebenundsiebzig Millionen "
+         "siebenhundertsiebenundsiebzigtausend siebenhundertsiebenundsiebzig"},
+    };
+    for (const Fall& fall : faelle) {
+        for (const Wortschreibung schreibweise : {Lesoplan, Duden}) {
+            lesoplan::Einstellungen einstellungen;
+            einstellungen.uebung = Uebung::Schreiben;
+            einstellungen.stellen = fall.stellen;
+            einstellungen.schreibweise = schreibweise;
+            Spiel spiel;
+            spiel.einstellen(einstellungen);
+            const std::size_t grenze = spiel.antwortgrenze();
+            EXPECT_EQ(grenze, zeichen(fall.laengste) + 20) << fall.laengste;
+
+            lesoplan::Zufallsgenerator zufall;
+            zufall.saeen(20261222U);
+            spiel.zufallsquelleSetzen([&zufall](int g) { return zufall(g); });
+            for (int i = 0; i < 2000; ++i) {
+                spiel.neueAufgabe();
+                ASSERT_LE(laengeDerWorte(spiel), grenze) << spiel.zahl().alsUtf8();
+            }
+        }
+    }
+}
