@@ -7,23 +7,16 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <optional>
+#include <string>
 
-#include "Cp1252.h"
 #include "WorteInZahl.h"
-#include "ZahlInWorte.h"
-#include "ZahlInWorteDuden.h"
-#include "Zeilenliste.h"
 #include "Ziffern.h"
 
 namespace lesoplan {
 
 namespace {
-
-bool istLeerzeichen(char zeichen)
-{
-    return zeichen == ' ' || zeichen == '\t';
-}
 
 char klein(char zeichen)
 {
@@ -33,43 +26,6 @@ char klein(char zeichen)
 char gross(char zeichen)
 {
     return zeichen >= 'a' && zeichen <= 'z' ? static_cast<char>(zeichen - 'a' + 'A') : zeichen;
-}
-
-// One blank between words, none around them, the first letter small: what
-// is left to compare once the differences that do not count are gone.
-std::string vereinheitlicht(std::string_view text)
-{
-    std::string ergebnis;
-    ergebnis.reserve(text.size());
-    bool luecke = false;
-    for (const char zeichen : text) {
-        if (istLeerzeichen(zeichen)) {
-            luecke = !ergebnis.empty();
-            continue;
-        }
-        if (luecke) {
-            ergebnis += ' ';
-            luecke = false;
-        }
-        ergebnis += zeichen;
-    }
-    if (!ergebnis.empty()) {
-        ergebnis.front() = klein(ergebnis.front());
-    }
-    return ergebnis;
-}
-
-// The game's lines of one number belong together without anything between them.
-std::string spielWorte(const KurzText& zahl)
-{
-    GesammelteZeilen zeilen;
-    bool worteGebildet = false;
-    ZahlInWorte(zahl, zeilen, worteGebildet);
-    std::string worte;
-    for (const KurzText& zeile : zeilen.zeilen()) {
-        worte += zeile.alsUtf8();
-    }
-    return worte;
 }
 
 std::string mitStelle(std::string satz, const std::optional<Textstelle>& stelle)
@@ -245,12 +201,10 @@ Schreibbewertung ZahlwortBewerten(std::string_view antwort, const KurzText& zahl
         return {false, "Das ist " + Gliedern(KurzText(lesung.ziffern), ' ').alsUtf8() + "." +
                            fehlerart(soll, lesung.ziffern)};
     }
-    const std::string geschrieben = vereinheitlicht(antwort);
-    const std::string duden = vereinheitlicht(cp1252::nachUtf8(ZahlInWorteDuden(zahl)));
-    const bool wieGewaehlt = schreibweise == Wortschreibung::Duden
-                                 ? geschrieben == duden
-                                 : geschrieben == vereinheitlicht(spielWorte(zahl)) || geschrieben == duden;
-    if (wieGewaehlt || nurErlaubteFormen(lesung, schreibweise)) {
+    // The reader has passed over the blanks and the case of the first
+    // letter and noted every other way the words differ from either
+    // writer's; what it notes decides.
+    if (nurErlaubteFormen(lesung, schreibweise)) {
         return {true, {}};
     }
     return {false, formHinweis(antwort, lesung, schreibweise)};

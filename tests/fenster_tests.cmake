@@ -32,6 +32,7 @@ lesoplan_fenstertest(tst_anwendung)
 lesoplan_fenstertest(tst_ablage)
 lesoplan_fenstertest(tst_stoerfaelle)
 lesoplan_fenstertest(tst_hoeren)
+lesoplan_fenstertest(tst_schreiben)
 lesoplan_fenstertest(tst_sprache)
 # A speech service that never answers is played by a local socket.
 target_link_libraries(tst_sprache PRIVATE Qt6::Network)

@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(AndereZahl, Schreibregeln, testing::Values(
     Regel{"TwoZerosMissing", "12 000 305", Lesoplan, "zwölftausend dreihundertfünf",
           "Das ist 12 305. Die Ziffern stimmen, aber nicht jede steht an ihrer Stelle."},
     Regel{"AnotherDigit", "12 000 305", Lesoplan, "dreizehn Millionen dreihundertfünf", "Das ist 13 000 305."},
+    Regel{"ADigitLeftOut", "4 705", Lesoplan, "vierhundertfünf", "Das ist 405."},
+    Regel{"ADigitLikeItsNeighbour", "12", Lesoplan, "zweiundzwanzig", "Das ist 22."},
     Regel{"SwappedButNotNeighbours", "305", Lesoplan, "fünfhundertdrei", "Das ist 503."},
     Regel{"AGrammarSlipOfAnotherNumber", "2 000 000", Lesoplan, "drei Million", "Das ist 3 000 000."}),
     [](const testing::TestParamInfo<Regel>& fall) { return std::string(fall.param.name); });
@@ -217,6 +219,31 @@ TEST(Schreibuebung, PlaysATaskWithItsHintsFacesAndScores)
     EXPECT_EQ(spiel.aufgabenZeilen(),
               (std::vector<std::string>{"40 705", "",
                                         "Das ist 40 750. Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher."}));
+}
+
+// Whatever the reader notes, the writers' own words for a task are right.
+TEST(Schreibuebung, EveryTasksWordsAreRightInTheirSpelling)
+{
+    lesoplan::Zufallsgenerator zufall;
+    zufall.saeen(1722U);
+    for (const Wortschreibung schreibweise : {Lesoplan, Duden}) {
+        lesoplan::Einstellungen einstellungen;
+        einstellungen.uebung = Uebung::Schreiben;
+        einstellungen.schreibweise = schreibweise;
+        einstellungen.stellen = lesoplan::Stellenbereich{1, 18};
+        Spiel spiel;
+        spiel.einstellen(einstellungen);
+        spiel.zufallsquelleSetzen([&zufall](int g) { return zufall(g); });
+        for (int i = 0; i < 3000; ++i) {
+            spiel.neueAufgabe();
+            std::string worte;
+            for (const std::string& zeile : spiel.worte()) {
+                worte += zeile;
+            }
+            ASSERT_TRUE(spiel.antworten(worte)) << worte << ": " << spiel.hinweis();
+            ASSERT_TRUE(spiel.antworten(" " + worte + "  ")) << worte;
+        }
+    }
 }
 
 // The spelling a teacher chose decides what is shown and what is right.

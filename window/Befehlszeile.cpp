@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* Hilfetext =
-    "Aufruf: lesoplan [--stellen VON-BIS] [--duden] [--hoeren] [--kontrast]\n"
+    "Aufruf: lesoplan [--stellen VON-BIS] [--duden] [--hoeren | --schreiben] [--kontrast]\n"
     "\n"
     "Übungsspiel: eine Zahl in deutschen Zahlwörtern lesen und in Ziffern schreiben.\n"
     "\n"
@@ -23,6 +23,8 @@ constexpr const char* Hilfetext =
     "                     («einhunderteintausend» statt «einhunderteinstausend»)\n"
     "  --hoeren           Zahlen hören: jede Zahl wird vorgesprochen, nicht gezeigt;\n"
     "                     F5 spricht sie noch einmal\n"
+    "  --schreiben        Zahlwörter schreiben: die Zahl steht in Ziffern da,\n"
+    "                     geschrieben wird sie in Worten\n"
     "  --kontrast         dunklere Schrift: die Anweisungen und der Punktestand\n"
     "                     heben sich deutlicher vom grauen Grund ab\n"
     "  --help             diese Hilfe\n"
@@ -53,6 +55,9 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
     if (kontrast) {
         einstellungen.kontrast = lesoplan::Kontrast::Hoch;
     }
+    if (schreiben) {
+        einstellungen.uebung = lesoplan::Uebung::Schreiben;
+    }
 }
 
 Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
@@ -62,9 +67,10 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     const QCommandLineOption duden(QStringLiteral("duden"));
     const QCommandLineOption hoeren(QStringLiteral("hoeren"));
     const QCommandLineOption kontrast(QStringLiteral("kontrast"));
+    const QCommandLineOption schreiben(QStringLiteral("schreiben"));
     const QCommandLineOption hilfe(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    leser.addOptions({stellen, duden, hoeren, kontrast, hilfe, version});
+    leser.addOptions({stellen, duden, hoeren, schreiben, kontrast, hilfe, version});
     if (!leser.parse(argumente)) {
         return aufruffehler(leser.errorText());
     }
@@ -92,6 +98,10 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     ergebnis.befehlszeile.duden = leser.isSet(duden);
     ergebnis.befehlszeile.hoeren = leser.isSet(hoeren);
     ergebnis.befehlszeile.kontrast = leser.isSet(kontrast);
+    ergebnis.befehlszeile.schreiben = leser.isSet(schreiben);
+    if (ergebnis.befehlszeile.hoeren && ergebnis.befehlszeile.schreiben) {
+        return aufruffehler(QStringLiteral("--hoeren und --schreiben gehen nicht zusammen"));
+    }
     return ergebnis;
 }
 

@@ -20,6 +20,8 @@ struct Befehlszeile {
     bool hoeren = false;
     // Darker instructions and labels.
     bool kontrast = false;
+    // «Zahlwörter schreiben»: the writing exercise.
+    bool schreiben = false;
 
     void anwenden(lesoplan::Einstellungen& einstellungen) const;
 };

@@ -178,6 +178,7 @@ void TForm1::AblageLesen()
     farbenSetzen(einstellungen.kontrast);
     hoerenGewaehlt = spiel.sprichtAufgaben();
     hoerknopfZeigen();
+    schreibuebungEinrichten();
     if (hoerenGewaehlt) {
         sprecher().vorbereiten();
     }
@@ -232,6 +233,8 @@ void TForm1::BuOkClick()
         TrauerZeichnen();
     }
     beschriften(*ui.LaErgebnis, spiel.ergebnisText());
+    // In the writing exercise what was wrong goes into the task box.
+    AufgabeAuffrischen();
     ui.BuOk->setEnabled(spiel.okMoeglich());
     ui.BuZufall->setEnabled(spiel.naechsteMoeglich());
     ui.BuZufall->setFocus();
@@ -339,6 +342,19 @@ void TForm1::hoerknopfZeigen()
     ui.BuHoeren->setToolTip(sprachmangel
                                 ? QStringLiteral("Vorlesen geht nicht: %1.").arg(sprachmangelText(*sprachmangel))
                                 : QStringLiteral("Spricht die Zahl noch einmal (F5)"));
+}
+
+void TForm1::schreibuebungEinrichten()
+{
+    if (spiel.uebung() != lesoplan::Uebung::Schreiben) {
+        return;
+    }
+    ui.Label1->setText(QStringLiteral("Schreibe die obige Zahl in Worten."));
+    ui.Label2->setText(QStringLiteral("Achte auf die Groß- und Kleinschreibung."));
+    ui.Label1->adjustSize();
+    ui.Label2->adjustSize();
+    // The reading game's 60 characters hold the digits, not the words.
+    ui.MaskEdit1->setMaxLength(static_cast<int>(spiel.antwortgrenze()));
 }
 
 void TForm1::FrageZeichnen()

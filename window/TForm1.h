@@ -79,6 +79,7 @@ private:
     Sprecher& sprecher();
     void SprachmangelMelden();
     void hoerknopfZeigen();
+    void schreibuebungEinrichten();
     static void beschriften(QLabel& label, const std::string& utf8);
     // The instructions' and the labels' colours, classic or darker.
     void farbenSetzen(lesoplan::Kontrast kontrast);
