@@ -55,9 +55,14 @@ grep -qx 'Icon=lesoplan' usr/share/applications/de.lesoplan.Lesoplan.desktop || 
 grep -qx 'Exec=lesoplan' usr/share/applications/de.lesoplan.Lesoplan.desktop || falsch "Desktop-Eintrag startet ein anderes Programm"
 # The listening exercise sits in the menu beside the game.
 aktion=$(sed -n '/^\[Desktop Action Hoeren\]$/,/^\[/p' usr/share/applications/de.lesoplan.Lesoplan.desktop)
-grep -qx 'Actions=Hoeren;' usr/share/applications/de.lesoplan.Lesoplan.desktop || falsch "Desktop-Eintrag nennt keine Aktion Hoeren"
+grep -qx 'Actions=Hoeren;Schreiben;' usr/share/applications/de.lesoplan.Lesoplan.desktop \
+  || falsch "Desktop-Eintrag nennt nicht die Aktionen Hoeren und Schreiben"
 grep -qx 'Name=Zahlen hören' <<<"$aktion" || falsch "Aktion «Zahlen hören» fehlt im Desktop-Eintrag"
 grep -qx 'Exec=lesoplan --hoeren' <<<"$aktion" || falsch "Aktion «Zahlen hören» startet nicht lesoplan --hoeren"
+# ... and so does the writing exercise.
+aktion=$(sed -n '/^\[Desktop Action Schreiben\]$/,/^\[/p' usr/share/applications/de.lesoplan.Lesoplan.desktop)
+grep -qx 'Name=Zahlwörter schreiben' <<<"$aktion" || falsch "Aktion «Zahlwörter schreiben» fehlt im Desktop-Eintrag"
+grep -qx 'Exec=lesoplan --schreiben' <<<"$aktion" || falsch "Aktion «Zahlwörter schreiben» startet nicht lesoplan --schreiben"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 for png in usr/share/icons/hicolor/*x*/apps/lesoplan.png; do
@@ -90,6 +95,9 @@ status=0
 SPEECHD_ADDRESS=unix_socket:$ziel/kein-sprachdienst QT_QPA_PLATFORM=offscreen timeout 3 usr/bin/lesoplan --hoeren \
   >/dev/null 2>&1 || status=$?
 [[ $status == 124 ]] || falsch "lesoplan --hoeren endete mit Status $status statt zu laufen"
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 usr/bin/lesoplan --schreiben >/dev/null 2>&1 || status=$?
+[[ $status == 124 ]] || falsch "lesoplan --schreiben endete mit Status $status statt zu laufen"
 status=0
 meldung=$(QT_QPA_PLATFORM=offscreen timeout 3 usr/bin/lesoplan --zuhoeren 2>&1 >/dev/null) || status=$?
 [[ $status == 2 && $meldung == *zuhoeren* ]] || falsch "falsche Angabe: Status $status, «$meldung»"
