@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(AndereZahl, Schreibregeln, testing::Values(
 INSTANTIATE_TEST_SUITE_P(KeinZahlwort, Schreibregeln, testing::Values(
     Regel{"AnUnknownPiece", "30", Lesoplan, "dreizig",
           "Das ist kein Zahlwort: «dreizig» ist ab «zig» unbekannt (Zeichen 5)."},
+    Regel{"AMisspeltWord", "40 705", Lesoplan, "vierzigtausend siebenhundertfümf",
+          "Das ist kein Zahlwort: «siebenhundertfümf» ist ab «fümf» unbekannt (Zeichen 29)."},
     Regel{"AMisplacedPiece", "16", Lesoplan, "sechszehn",
           "Das ist kein Zahlwort: in «sechszehn» kann «zehn» nicht nach «sechs» stehen (Zeichen 6)."},
     Regel{"PowerWordsOutOfOrder", "1 001 000", Lesoplan, "tausend Millionen",

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Plays «Zahlwörter schreiben» with the keyboard alone in a real window
+# under Xvfb and openbox. The task is random, so the script copies it out of
+# the task box (Ctrl+A, Ctrl+C) and has lesoplan-worte write its words: first
+# those of the number with two neighbouring digits swapped, then «Ergebnis
+# zeigen», a screenshot (default docs/schreiben.png), the right words and
+# the next number. Prints what the task box says after each step.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ziel=${1:-docs/schreiben.png}
+bash tools/einrichten.sh xvfb xdotool imagemagick openbox xclip >/dev/null
+
+source tools/anzeige.sh
+ordner=$(mktemp -d)
+pids=()
+aufraeumen() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+chmod 700 "$ordner"
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$ordner
+# Settings of its own, not the machine's: numbers long enough to show a
+# Zahlendreher.
+mkdir -p "$ordner/lesoplan"
+printf '[Aufgaben]\r\nStellen=5-7\r\n' >"$ordner/lesoplan/ABLAGE.INI"
+export XDG_CONFIG_HOME=$ordner XDG_CONFIG_DIRS=$ordner/keine
+anzeige_starten 800x560
+pids+=("$ANZEIGE_PID")
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+./build/window/lesoplan --schreiben &
+pids+=($!)
+sleep 2
+xdotool key Return # the about dialog
+sleep 1
+
+# The task box is first in the tab order; copies it and moves the cursor,
+# which ends the selection. Leaves the focus in the box.
+kasten() {
+  xdotool key ctrl+a ctrl+c ctrl+Home
+  sleep 0.3
+  xclip -o -selection clipboard
+}
+
+# From the answer field Shift+Tab passes the disabled «nächste Zahl».
+xdotool key shift+Tab
+aufgabe=$(kasten)
+echo "Aufgabe: $aufgabe"
+ziffern=${aufgabe//[^0-9]/}
+[[ -n $ziffern ]] || { echo "keine Aufgabe im Kasten" >&2; exit 1; }
+xdotool key Tab # back to the answer field
+
+# Two neighbouring digits that differ, swapped from the right, so that the
+# number does not begin with 0.
+vertauscht=$ziffern
+for ((i = ${#ziffern} - 2; i >= 0; i--)); do
+  a=${ziffern:i:1} b=${ziffern:i+1:1}
+  if [[ $a != "$b" && ! ($i == 0 && $b == 0) ]]; then
+    vertauscht=${ziffern:0:i}$b$a${ziffern:i+2}
+    break
+  fi
+done
+# «30» has no such pair: then a zero too many.
+[[ $vertauscht != "$ziffern" ]] || vertauscht=${ziffern}0
+
+xdotool type --delay 40 "$(./build/cli/lesoplan-worte "$vertauscht")"
+xdotool key Return # wrong: the focus goes to «nächste Zahl»
+sleep 0.5
+xdotool key shift+Tab
+echo "Nach der falschen Antwort:"
+kasten
+echo
+xdotool key shift+Tab space # «Ergebnis zeigen», last in the tab order
+sleep 0.5
+import -window root "$ziel"
+
+xdotool key ctrl+a # the answer field has the focus again
+xdotool type --delay 40 "$(./build/cli/lesoplan-worte "$ziffern")"
+xdotool key Return
+sleep 0.5
+xdotool key Return # «nächste Zahl»
+sleep 0.5
+xdotool key shift+Tab
+echo "Nächste Aufgabe: $(kasten)"
+echo "$ziel"
