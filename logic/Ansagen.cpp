@@ -82,12 +82,21 @@ std::string ansageNachAntwort(const Spiel& spiel)
     if (!ergebnis.empty()) {
         ansage += ' ' + ergebnis;
     }
+    // The writing exercise's hint stands in the task box, which is not read
+    // out by itself.
+    if (!spiel.hinweis().empty()) {
+        ansage += ' ' + spiel.hinweis();
+    }
     ansage += " " + richtigName(spiel) + ", " + falschName(spiel) + '.';
     return ansage;
 }
 
 std::string ansageNachLoesung(const Spiel& spiel)
 {
+    // The label only points to the task box, whose last line has the words.
+    if (spiel.uebung() == Uebung::Schreiben && !spiel.aufgabenZeilen().empty()) {
+        return ohneRandleerzeichen(spiel.aufgabenZeilen().back()) + '.';
+    }
     return ohneRandleerzeichen(spiel.ergebnisText()) + '.';
 }
 

@@ -31,9 +31,11 @@ namespace lesoplan {
 // first task.
 [[nodiscard]] std::string bildName(Bild bild);
 
-// Said after Ok: right or wrong, and the scores.
+// Said after Ok: right or wrong, in the writing exercise what was wrong,
+// and the scores.
 [[nodiscard]] std::string ansageNachAntwort(const Spiel& spiel);
-// Said after «Ergebnis zeigen»: the right answer.
+// Said after «Ergebnis zeigen»: the right answer, in the writing exercise
+// its words.
 [[nodiscard]] std::string ansageNachLoesung(const Spiel& spiel);
 // Said when a task appears: what the task box shows, its lines joined.
 [[nodiscard]] std::string ansageNeueAufgabe(const Spiel& spiel);

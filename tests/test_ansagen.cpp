@@ -88,7 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
                 lesoplan::ansageNachAntwort, "Richtig! richtig: 1, falsch: 1."},
         // The label's blanks only place it; the digits are as shown.
         Schritt{"solutionShown", Uebung::Lesen, [](Spiel& s) { s.antworten("0"), s.loesungZeigen(); },
-                lesoplan::ansageNachLoesung, "12 000 305 wäre richtig."}),
+                lesoplan::ansageNachLoesung, "12 000 305 wäre richtig."},
+        // The writing exercise's hint and right words stand in the task box.
+        Schritt{"taskToWrite", Uebung::Schreiben, nichts, lesoplan::ansageNeueAufgabe, "Neue Aufgabe: 12 000 305"},
+        Schritt{"wrongWords", Uebung::Schreiben, [](Spiel& s) { s.antworten("zwölf millionen dreihundertfünf"); },
+                lesoplan::ansageNachAntwort, "Falsch. Million schreibt man groß (Zeichen 7). richtig: 0, falsch: 1."},
+        Schritt{"rightWords", Uebung::Schreiben, [](Spiel& s) { s.antworten("zwölf Millionen dreihundertfünf"); },
+                lesoplan::ansageNachAntwort, "Richtig! richtig: 1, falsch: 0."},
+        Schritt{"wordsShown", Uebung::Schreiben, [](Spiel& s) { s.antworten("zwölf"), s.loesungZeigen(); },
+                lesoplan::ansageNachLoesung, "zwölf Millionen dreihundertfünf wäre richtig."}),
     [](const testing::TestParamInfo<Schritt>& fall) { return std::string(fall.param.name); });
 
 TEST(Ansagen, theScoresAreNamedBeforeTheFirstAnswer)
