@@ -174,10 +174,9 @@ bool nurErlaubteFormen(const Zahlwortlesung& lesung, Wortschreibung schreibweise
                                                     Merkmal::Hexillion};
     for (std::size_t i = 0; i < Merkmalzahl; ++i) {
         const auto merkmal = static_cast<Merkmal>(i);
-        const bool erlaubt =
-            std::find(dudenformen.begin(), dudenformen.end(), merkmal) != dudenformen.end() ||
-            (schreibweise == Wortschreibung::Lesoplan &&
-             std::find(spielformen.begin(), spielformen.end(), merkmal) != spielformen.end());
+        const bool erlaubt = std::find(dudenformen.begin(), dudenformen.end(), merkmal) != dudenformen.end() ||
+                             (schreibweise == Wortschreibung::Lesoplan &&
+                              std::find(spielformen.begin(), spielformen.end(), merkmal) != spielformen.end());
         if (lesung.hat(merkmal) && !erlaubt) {
             return false;
         }
@@ -198,8 +197,8 @@ Schreibbewertung ZahlwortBewerten(std::string_view antwort, const KurzText& zahl
     }
     const std::string soll(NurZiffern(zahl).ansicht());
     if (lesung.ziffern != soll) {
-        return {false, "Das ist " + Gliedern(KurzText(lesung.ziffern), ' ').alsUtf8() + "." +
-                           fehlerart(soll, lesung.ziffern)};
+        return {false,
+                "Das ist " + Gliedern(KurzText(lesung.ziffern), ' ').alsUtf8() + "." + fehlerart(soll, lesung.ziffern)};
     }
     // The reader has passed over the blanks and the case of the first
     // letter and noted every other way the words differ from either

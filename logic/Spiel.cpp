@@ -98,10 +98,9 @@ std::size_t Spiel::antwortgrenze() const
         GesammelteZeilen zeilen;
         bool gebildet = false;
         ZahlInWorte(siebenen, zeilen, gebildet);
-        std::size_t spiel = 0;
-        for (const KurzText& zeile : zeilen.zeilen()) {
-            spiel += zeile.laenge();
-        }
+        const std::size_t spiel =
+            std::accumulate(zeilen.zeilen().begin(), zeilen.zeilen().end(), std::size_t{0},
+                            [](std::size_t summe, const KurzText& zeile) { return summe + zeile.laenge(); });
         laengste = std::max({laengste, spiel, ZahlInWorteDuden(siebenen).size()});
     }
     return laengste + Luft;

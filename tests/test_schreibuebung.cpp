@@ -219,8 +219,8 @@ TEST(Schreibuebung, PlaysATaskWithItsHintsFacesAndScores)
     EXPECT_EQ(spiel.hinweis(), "");
     antworten(spiel, "vierzigtausendsiebenhundertfünfzig");
     EXPECT_EQ(spiel.aufgabenZeilen(),
-              (std::vector<std::string>{"40 705", "",
-                                        "Das ist 40 750. Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher."}));
+              (std::vector<std::string>{
+                  "40 705", "", "Das ist 40 750. Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher."}));
 }
 
 // Whatever the reader notes, the writers' own words for a task are right.
@@ -278,8 +278,8 @@ namespace {
 
 std::size_t zeichen(std::string_view utf8)
 {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
 }
 
 std::size_t laengeDerWorte(const Spiel& spiel)
@@ -302,8 +302,9 @@ TEST(Schreibuebung, TheAnswerFieldTakesTheWordsOfTheLongestTask)
         const char* laengste;
     };
     const std::vector<Fall> faelle = {
-        {std::nullopt, "siebenhundertsiebenundsiebzig Milliarden siebenhundertsiebenundsiebzig Millionen "
-                       "siebenhundertsiebenundsiebzigtausend siebenhundertsiebenundsiebzig"},
+        {std::nullopt,
+         "siebenhundertsiebenundsiebzig Milliarden siebenhundertsiebenundsiebzig Millionen "
+         "siebenhundertsiebenundsiebzigtausend siebenhundertsiebenundsiebzig"},
         {lesoplan::Stellenbereich{1, 3}, "siebenhundertsiebenundsiebzig"},
         {lesoplan::Stellenbereich{18, 18},
          "siebenhundertsiebenundsiebzig Billiarden siebenhundertsiebenundsiebzig Billionen "

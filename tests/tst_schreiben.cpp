@@ -36,7 +36,10 @@ class Schreiben : public QObject {
 
 private:
     static QColor punkt(Spiel& spiel, int x, int y) { return spiel.form.grab().toImage().pixelColor(x, y); }
-    static bool lacht(Spiel& spiel) { return punkt(spiel, 85, 394).lightness() < 60 && punkt(spiel, 85, 380) == QColor(255, 255, 0); }
+    static bool lacht(Spiel& spiel)
+    {
+        return punkt(spiel, 85, 394).lightness() < 60 && punkt(spiel, 85, 380) == QColor(255, 255, 0);
+    }
     static bool trauert(Spiel& spiel) { return punkt(spiel, 85, 380).lightness() < 60; }
 
     // Key by key, umlauts too, which QTest::keyClicks cannot type.
@@ -95,8 +98,8 @@ private Q_SLOTS:
 
         QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
         QCOMPARE(spiel.text("LaErgebnis"), QStringLiteral("Die Lösung steht oben."));
-        QCOMPARE(spiel.memo(), QStringLiteral("12 000 305\n\nMillion schreibt man groß (Zeichen 7).\n") + Worte12000305 +
-                                   QStringLiteral("  wäre richtig"));
+        QCOMPARE(spiel.memo(), QStringLiteral("12 000 305\n\nMillion schreibt man groß (Zeichen 7).\n") +
+                                   Worte12000305 + QStringLiteral("  wäre richtig"));
         QCOMPARE(QApplication::focusWidget(), spiel.antwort());
 
         spiel.antwort()->selectAll();
@@ -212,8 +215,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("ende");
         QTest::newRow("--schreiben") << QStringList{QStringLiteral("--schreiben")} << -1;
         QTest::newRow("with --duden") << QStringList{QStringLiteral("--schreiben"), QStringLiteral("--duden")} << -1;
-        QTest::newRow("not with --hoeren") << QStringList{QStringLiteral("--hoeren"), QStringLiteral("--schreiben")}
-                                           << 2;
+        QTest::newRow("not with --hoeren")
+            << QStringList{QStringLiteral("--hoeren"), QStringLiteral("--schreiben")} << 2;
     }
     void theCommandLineAsksForIt()
     {
