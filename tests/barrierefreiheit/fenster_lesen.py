@@ -113,17 +113,19 @@ def beschreibung_geaendert(ereignis):
     beschreibungen.append(ereignis.source.description or "")
 
 
-def ansagen_mit(teil):
-    return [b for b in beschreibungen if teil in b]
+def ansagen_mit(teile):
+    return [b for b in beschreibungen if all(teil in b for teil in teile)]
 
 
-def ansage_erwarten(teil, was):
-    # Said once: one change of a description carries it.
-    if warten(lambda: ansagen_mit(teil)):
+def ansage_erwarten(teile, was):
+    """Said once: one change of a description carries all of `teile`."""
+    if isinstance(teile, str):
+        teile = [teile]
+    if warten(lambda: ansagen_mit(teile)):
         time.sleep(0.3)
         ereignisse_abholen()
-    gesagt = ansagen_mit(teil)
-    pruefen(len(gesagt) == 1, f"{was}: «{teil}» {len(gesagt)}-mal angesagt, in {beschreibungen}")
+    gesagt = ansagen_mit(teile)
+    pruefen(len(gesagt) == 1, f"{was}: «{' … '.join(teile)}» {len(gesagt)}-mal angesagt, in {beschreibungen}")
     beschreibungen.clear()
     return gesagt[0] if gesagt else ""
 
@@ -131,7 +133,8 @@ def ansage_erwarten(teil, was):
 def antwort_auf(aufgabe):
     """The task's answer: the digits of the words, or the words of the digits."""
     if uebung == "schreiben":
-        ziffern = "".join(z for z in aufgabe if z.isdigit())
+        # The first line; hints below it may hold digits of their own.
+        ziffern = "".join(z for z in aufgabe.splitlines()[0] if z.isdigit())
         aus = subprocess.run([worte_programm, ziffern], capture_output=True, text=True, check=True).stdout
         return "".join(aus.splitlines())
     aus = subprocess.run([worte_programm, "--zahl", aufgabe.replace("\n", "")], capture_output=True, text=True,
@@ -198,11 +201,11 @@ pruefen(warten(lambda: zustand(ok, pyatspi.STATE_ENABLED)), "Ok wird nach der Ei
 druecken(ok)
 pruefen(warten(lambda: bild.name == "falsch"), f"das Bild heißt nach falscher Antwort «{bild.name}»")
 pruefen(warten(lambda: suchen(fenster, "label", "falsch: 1") is not None), "«falsch: 1» fehlt")
-ansage_erwarten("Falsch. richtig: 0, falsch: 1.", "nach falscher Antwort")
+ansage_erwarten(["Falsch.", "richtig: 0, falsch: 1."], "nach falscher Antwort")
 # Ok again counts again, and is said again, where the focus still is.
 druecken(ok)
 pruefen(warten(lambda: suchen(fenster, "label", "falsch: 2") is not None), "«falsch: 2» fehlt")
-ansage_erwarten("Falsch. richtig: 0, falsch: 2.", "nach der zweiten falschen Antwort")
+ansage_erwarten(["Falsch.", "richtig: 0, falsch: 2."], "nach der zweiten falschen Antwort")
 pruefen(warten(lambda: zustand(zeigen, pyatspi.STATE_SHOWING)), "«Ergebnis zeigen» erscheint nicht")
 druecken(zeigen)
 ansage = ansage_erwarten("wäre richtig", "nach «Ergebnis zeigen»")
