@@ -18,16 +18,15 @@
 
 #include "Ablagedatei.h"
 #include "Arbeitsblattaufruf.h"
-#include "Cp1252.h"
+#include "Ausgabe.h"
 #include "Hilfsprogramm.h"
 #include "KurzText.h"
 #include "Stellenbereich.h"
 #include "Systemfehler.h"
+#include "Umwandler.h"
 #include "WorteInZahl.h"
 #include "Zahlargument.h"
-#include "ZahlInWorte.h"
-#include "ZahlInWorteDuden.h"
-#include "Zeilenliste.h"
+#include "Zeilenleser.h"
 #include "Ziffern.h"
 #include "Zufallsgenerator.h"
 #include "ZufallsZahl.h"
@@ -304,93 +303,6 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
     return auftrag;
 }
 
-// Buffers standard output; remembers the first failed write, after which
-// nothing more is written. Interactive use gets each input's lines at once.
-class Ausgabe {
-public:
-    explicit Ausgabe(bool zeilenweise) : zeilenweise_(zeilenweise) { puffer_.reserve(Puffergroesse + 1024); }
-    Ausgabe(const Ausgabe&) = delete;
-    Ausgabe& operator=(const Ausgabe&) = delete;
-    ~Ausgabe() { leeren(); }
-
-    void zeile(const KurzText& text) { zeile(text.ansicht()); }
-
-    void zeile(std::string_view cp1252)
-    {
-        lesoplan::cp1252::nachUtf8Anhaengen(cp1252, puffer_);
-        zeileBeenden();
-    }
-
-    void utf8Zeile(std::string_view text)
-    {
-        puffer_.append(text);
-        zeileBeenden();
-    }
-
-    // One input is done: a line read, a text or a task.
-    void eingabeFertig()
-    {
-        if (zeilenweise_) {
-            leeren();
-        }
-    }
-
-    // Writes what is buffered; returns 0 or the errno value of the first
-    // failed write.
-    int leeren()
-    {
-        if (fehler_ == 0) {
-            fehler_ = lesoplan::allesSchreiben(STDOUT_FILENO, puffer_);
-        }
-        puffer_.clear();
-        return fehler_;
-    }
-
-    [[nodiscard]] bool fehlgeschlagen() const { return fehler_ != 0; }
-
-private:
-    void zeileBeenden()
-    {
-        puffer_.push_back('\n');
-        if (puffer_.size() >= Puffergroesse) {
-            leeren();
-        }
-    }
-
-    static constexpr std::size_t Puffergroesse = std::size_t{64} * 1024;
-    std::string puffer_;
-    bool zeilenweise_;
-    int fehler_ = 0;
-};
-
-class Umwandler {
-public:
-    Umwandler(Ausgabe& ausgabe, bool duden) : ausgabe_(ausgabe), duden_(duden) {}
-
-    void umwandeln(const KurzText& text)
-    {
-        if (duden_) {
-            lesoplan::ZahlInWorteDuden(text, dudenZeile_);
-            ausgabe_.zeile(dudenZeile_);
-            ausgabe_.eingabeFertig();
-            return;
-        }
-        zeilen_.leeren();
-        bool worteGebildet = false;
-        lesoplan::ZahlInWorte(text, zeilen_, worteGebildet);
-        for (const KurzText& zeile : zeilen_.zeilen()) {
-            ausgabe_.zeile(zeile);
-        }
-        ausgabe_.eingabeFertig();
-    }
-
-private:
-    Ausgabe& ausgabe_;
-    bool duden_;
-    lesoplan::GesammelteZeilen zeilen_;
-    std::string dudenZeile_;
-};
-
 // The words of a number of up to 60 digits run to about 900 characters.
 constexpr std::size_t LaengsteWortzeile = 4096;
 
@@ -435,61 +347,14 @@ private:
     std::size_t nummer_ = 0;
 };
 
-// Every line of standard input, of any length and any bytes, handed on with
-// its first `gebrauchte` bytes and whether it had more; the rest of a long
-// line is skipped unread into memory. Reads with read(2), which returns what
-// a terminal or a pipe partner has sent so far, where fread would wait for a
-// whole block. Returns 0 or the errno value of a failed read; stops when the
-// output fails.
-template <typename Verarbeiten>
-int zeilenLesen(std::size_t gebrauchte, const Ausgabe& ausgabe, Verarbeiten&& verarbeiten)
-{
-    std::string zeile;
-    zeile.reserve(gebrauchte);
-    bool zuLang = false;
-    bool offeneZeile = false;
-    std::vector<char> block(std::size_t{64} * 1024);
-    while (!ausgabe.fehlgeschlagen()) {
-        const ssize_t gelesen = ::read(STDIN_FILENO, block.data(), block.size());
-        if (gelesen < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (gelesen == 0) {
-            break;
-        }
-        std::string_view rest(block.data(), static_cast<std::size_t>(gelesen));
-        while (!rest.empty() && !ausgabe.fehlgeschlagen()) {
-            const std::size_t umbruch = rest.find('\n');
-            const std::string_view stueck = rest.substr(0, umbruch);
-            zuLang = zuLang || zeile.size() + stueck.size() > gebrauchte;
-            zeile.append(stueck.substr(0, gebrauchte - std::min(zeile.size(), gebrauchte)));
-            if (umbruch == std::string_view::npos) {
-                offeneZeile = true;
-                break;
-            }
-            verarbeiten(std::string_view(zeile), zuLang);
-            zeile.clear();
-            zuLang = false;
-            offeneZeile = false;
-            rest.remove_prefix(umbruch + 1);
-        }
-    }
-    if (offeneZeile && !ausgabe.fehlgeschlagen()) {
-        verarbeiten(std::string_view(zeile), zuLang);
-    }
-    return 0;
-}
-
 // Only the first 255 characters of a line matter, and no character takes
 // more than four bytes of UTF-8.
 int standardeingabeUmwandeln(Ausgabe& ausgabe, bool duden)
 {
     Umwandler umwandler(ausgabe, duden);
-    return zeilenLesen(KurzText::Kapazitaet * 4, ausgabe,
-                       [&umwandler](std::string_view zeile, bool) { umwandler.umwandeln(KurzText::ausUtf8(zeile)); });
+    return zeilenLesen(
+        KurzText::Kapazitaet * 4, ausgabe, [&umwandler](std::string_view zeile, bool) { umwandler.umwandeln(zeile); },
+        [&umwandler](const char* anfang, const char* ende) { return umwandler.ziffernzeilen(anfang, ende); });
 }
 
 int standardeingabeLesen(Ausgabe& ausgabe)
@@ -578,7 +443,7 @@ int main(int argc, char** argv)
     } else {
         Umwandler umwandler(ausgabe, auftrag.duden);
         for (auto text = auftrag.texte.begin(); text != auftrag.texte.end() && !ausgabe.fehlgeschlagen(); ++text) {
-            umwandler.umwandeln(KurzText::ausUtf8(*text));
+            umwandler.umwandeln(*text);
         }
     }
     if (const int fehler = ausgabe.leeren(); fehler != 0) {

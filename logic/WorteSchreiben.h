@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "KurzText.h"
 #include "Wortplaetze.h"
@@ -104,23 +105,26 @@ inline unsigned gruppenwert(const char* ziffern)
 
 // The words of group value g in place d ≥ 1, then its power word: nothing
 // for 0, «ein»/«eine» and the singular for 1, the plural from 2 on.
-template <std::size_t d>
+template <typename P, std::size_t d>
 char* gruppeSchreiben(char* ziel, unsigned g)
 {
-    ziel = platzSchreiben(ziel, g == 1 ? EinsPlaetze[d] : HunderterPlaetze[g]);
-    return platzSchreiben(ziel, StufenPlaetze[d][static_cast<std::size_t>(g != 0) + static_cast<std::size_t>(g > 1)]);
+    ziel = platzSchreiben(ziel, g == 1 ? P::Eins[d] : P::Hunderter[g]);
+    return platzSchreiben(ziel, P::Stufen[d][Stufenart[g]]);
 }
 
 // A piece where the line limit may be reached: the line so far is handed
-// over when the piece would make it 255 characters or more.
+// over when the piece would make it 255 characters or more. The characters
+// are counted apart from the bytes, which UTF-8 pieces outnumber.
 template <Zeilensenke S>
-void stueckSchreiben(S& senke, char*& anfang, char*& ziel, const Wortplatz& platz)
+void stueckSchreiben(S& senke, std::size_t& zeichen, char*& ziel, const Wortplatz& platz)
 {
-    if (static_cast<std::size_t>(ziel - anfang) + platz.zeichenzahl >= KurzText::Kapazitaet) {
+    if (zeichen + platz.zeichenzahl >= KurzText::Kapazitaet) {
         senke.zeileBeenden(ziel);
-        anfang = ziel = senke.zeileBeginnen();
+        ziel = senke.zeileBeginnen();
+        zeichen = 0;
     }
     ziel = platzSchreiben(ziel, platz);
+    zeichen += platz.zeichenzahl;
 }
 
 template <Zeilensenke S>
@@ -129,12 +133,96 @@ void meldungSchreiben(S& senke, const Wortplatz& meldung)
     senke.zeileBeenden(platzSchreiben(senke.zeileBeginnen(), meldung));
 }
 
+// The words of G groups of three digits '0' to '9' at `ziffern`, zeros in
+// front allowed, on one line: what ziffernSchreiben writes for the same
+// digits, the zeros in front left out, unless they are a lone 0 («null»).
+// A group of zeros in front writes nothing, so every length up to 3 × G
+// digits takes the same steps, and which one a text has decides no branch.
+template <typename P, std::size_t G, Zeilensenke S>
+void gruppenSchreiben(const char* ziffern, S& senke, bool& worteGebildet)
+{
+    static_assert(G >= 1 && G <= EinzeiligBisGruppen);
+    char* ziel = senke.zeileBeginnen();
+    [&]<std::size_t... i>(std::index_sequence<i...>)
+    {
+        ((ziel = gruppeSchreiben<P, G - 1 - i>(ziel, gruppenwert(ziffern + 3 * i))), ...);
+    }
+    (std::make_index_sequence<G - 1>{});
+    ziel = platzSchreiben(ziel, P::Hunderter[gruppenwert(ziffern + 3 * (G - 1))]);
+    worteGebildet = true;
+    senke.zeileBeenden(ziel);
+}
+
+// The words of 1 to 60 digits '0' to '9', at `ziffern` behind two more
+// bytes '0' that may be read for padding: what WorteSchreiben writes once
+// it has found them.
+template <typename P, Zeilensenke S>
+void ziffernSchreiben(const char* ziffern, std::size_t anzahl, S& senke, bool& worteGebildet)
+{
+    if (anzahl == 1 && ziffern[0] == '0') {
+        meldungSchreiben(senke, P::Null);
+        return;
+    }
+
+    // Zeros in front up to a multiple of three digits.
+    const std::size_t vorne = Auffuellung[anzahl];
+    const char* gruppe = ziffern - vorne;
+    const std::size_t gruppen = (anzahl + vorne) / 3;
+
+    char* ziel = senke.zeileBeginnen();
+    if (gruppen <= EinzeiligBisGruppen) {
+        // One line: no limit to watch, every place known in advance.
+        switch (gruppen) {
+        case 6:
+            ziel = gruppeSchreiben<P, 5>(ziel, gruppenwert(gruppe));
+            gruppe += 3;
+            [[fallthrough]];
+        case 5:
+            ziel = gruppeSchreiben<P, 4>(ziel, gruppenwert(gruppe));
+            gruppe += 3;
+            [[fallthrough]];
+        case 4:
+            ziel = gruppeSchreiben<P, 3>(ziel, gruppenwert(gruppe));
+            gruppe += 3;
+            [[fallthrough]];
+        case 3:
+            ziel = gruppeSchreiben<P, 2>(ziel, gruppenwert(gruppe));
+            gruppe += 3;
+            [[fallthrough]];
+        case 2:
+            ziel = gruppeSchreiben<P, 1>(ziel, gruppenwert(gruppe));
+            gruppe += 3;
+            [[fallthrough]];
+        default:
+            // The last group has no power word and always passes through
+            // Hunderter, so the flag is set here, even for 000.
+            ziel = platzSchreiben(ziel, P::Hunderter[gruppenwert(gruppe)]);
+            worteGebildet = true;
+        }
+        senke.zeileBeenden(ziel);
+        return;
+    }
+
+    std::size_t zeichen = 0;
+    for (std::size_t d = gruppen; d-- > 0; gruppe += 3) {
+        const unsigned g = gruppenwert(gruppe);
+        if (g >= 2 || d == 0) {
+            worteGebildet = true; // as Hunderter does before its words are added
+        }
+        stueckSchreiben(senke, zeichen, ziel, g == 1 ? P::Eins[d] : P::Hunderter[g]);
+        stueckSchreiben(senke, zeichen, ziel, P::Stufen[d][Stufenart[g]]);
+    }
+    senke.zeileBeenden(ziel);
+}
+
 } // namespace detail
 
 // The conversion of ZahlInWorte, written straight into a sink: the same
 // lines, byte for byte, the same words-formed flag. `text` is Windows-1252
 // and counts, like a short text, with its first 255 characters only.
-template <Zeilensenke S>
+// With detail::Utf8Plaetze the same lines come out in UTF-8, for a sink
+// that gives each line Utf8Zeilenraum bytes.
+template <typename P = detail::Cp1252Plaetze, Zeilensenke S>
 void WorteSchreiben(std::string_view text, S& senke, bool& worteGebildet)
 {
     using namespace detail;
@@ -147,74 +235,20 @@ void WorteSchreiben(std::string_view text, S& senke, bool& worteGebildet)
     ziffern[1] = '0';
     const std::size_t anzahl = ziffernSammeln(text, ziffern.data() + 2);
     if (anzahl == 0) {
-        meldungSchreiben(senke, UngueltigeZahlPlatz);
+        meldungSchreiben(senke, P::UngueltigeZahl);
         return;
     }
     if (anzahl > MeisteZiffern) {
-        meldungSchreiben(senke, ZuGrosseZahlPlatz);
+        meldungSchreiben(senke, P::ZuGrosseZahl);
         return;
     }
-    if (anzahl == 1 && ziffern[2] == '0') {
-        meldungSchreiben(senke, NullPlatz);
-        return;
-    }
-
-    // Zeros in front up to a multiple of three digits.
-    const std::size_t vorne = Auffuellung[anzahl];
-    const char* gruppe = ziffern.data() + 2 - vorne;
-    const std::size_t gruppen = (anzahl + vorne) / 3;
-
-    char* ziel = senke.zeileBeginnen();
-    if (gruppen <= EinzeiligBisGruppen) {
-        // One line: no limit to watch, every place known in advance.
-        switch (gruppen) {
-        case 6:
-            ziel = gruppeSchreiben<5>(ziel, gruppenwert(gruppe));
-            gruppe += 3;
-            [[fallthrough]];
-        case 5:
-            ziel = gruppeSchreiben<4>(ziel, gruppenwert(gruppe));
-            gruppe += 3;
-            [[fallthrough]];
-        case 4:
-            ziel = gruppeSchreiben<3>(ziel, gruppenwert(gruppe));
-            gruppe += 3;
-            [[fallthrough]];
-        case 3:
-            ziel = gruppeSchreiben<2>(ziel, gruppenwert(gruppe));
-            gruppe += 3;
-            [[fallthrough]];
-        case 2:
-            ziel = gruppeSchreiben<1>(ziel, gruppenwert(gruppe));
-            gruppe += 3;
-            [[fallthrough]];
-        default:
-            // The last group has no power word and always passes through
-            // Hunderter, so the flag is set here, even for 000.
-            ziel = platzSchreiben(ziel, HunderterPlaetze[gruppenwert(gruppe)]);
-            worteGebildet = true;
-        }
-        senke.zeileBeenden(ziel);
-        return;
-    }
-
-    char* anfang = ziel;
-    for (std::size_t d = gruppen; d-- > 0; gruppe += 3) {
-        const unsigned g = gruppenwert(gruppe);
-        if (g >= 2 || d == 0) {
-            worteGebildet = true; // as Hunderter does before its words are added
-        }
-        stueckSchreiben(senke, anfang, ziel, g == 1 ? EinsPlaetze[d] : HunderterPlaetze[g]);
-        stueckSchreiben(senke, anfang, ziel,
-                        StufenPlaetze[d][static_cast<std::size_t>(g != 0) + static_cast<std::size_t>(g > 1)]);
-    }
-    senke.zeileBeenden(ziel);
+    detail::ziffernSchreiben<P>(ziffern.data() + 2, anzahl, senke, worteGebildet);
 }
 
-template <Zeilensenke S>
+template <typename P = detail::Cp1252Plaetze, Zeilensenke S>
 void WorteSchreiben(const KurzText& text, S& senke, bool& worteGebildet)
 {
-    WorteSchreiben(text.ansicht(), senke, worteGebildet);
+    WorteSchreiben<P>(text.ansicht(), senke, worteGebildet);
 }
 
 } // namespace lesoplan

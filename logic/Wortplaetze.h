@@ -12,6 +12,7 @@
 #include "HunderterTabelle.h"
 #include "KurzText.h"
 #include "Worttabellen.h"
+#include "Zeilensenke.h"
 
 // The pieces of the number words once more, each in a slot of its own, so
 // that writing a piece is one copy of fixed size and one addition: no
@@ -75,6 +76,19 @@ constexpr std::array<std::array<Wortplatz, 3>, 20> stufenPlaetze()
     return plaetze;
 }
 
+constexpr std::array<std::uint8_t, 1000> stufenarten()
+{
+    std::array<std::uint8_t, 1000> arten{};
+    for (std::size_t g = 0; g < arten.size(); ++g) {
+        arten[g] = static_cast<std::uint8_t>(g == 0 ? 0 : g == 1 ? 1 : 2);
+    }
+    return arten;
+}
+
+// Which power word follows a group of value g: none (0), the singular (1)
+// or the plural (2); looked up, as it costs fewer steps than worked out.
+inline constexpr std::array<std::uint8_t, 1000> Stufenart = stufenarten();
+
 // The words of 0 to 999, as Hunderter forms them.
 inline constexpr std::array<Wortplatz, 1000> HunderterPlaetze = hunderterPlaetze();
 
@@ -89,5 +103,18 @@ inline constexpr std::array<std::array<Wortplatz, 3>, 20> StufenPlaetze = stufen
 inline constexpr Wortplatz UngueltigeZahlPlatz = platz("ungültige Zahl"_kt.ansicht());
 inline constexpr Wortplatz ZuGrosseZahlPlatz = platz("zu große Zahl"_kt.ansicht());
 inline constexpr Wortplatz NullPlatz = platz("null"_kt.ansicht());
+
+// The slots WorteSchreiben writes from: these, in the logic's Windows-1252,
+// or the same words in UTF-8 for output (Utf8Wortplaetze.h).
+struct Cp1252Plaetze {
+    static constexpr const std::array<Wortplatz, 1000>& Hunderter = HunderterPlaetze;
+    static constexpr const std::array<Wortplatz, 20>& Eins = EinsPlaetze;
+    static constexpr const std::array<std::array<Wortplatz, 3>, 20>& Stufen = StufenPlaetze;
+    static constexpr const Wortplatz& UngueltigeZahl = UngueltigeZahlPlatz;
+    static constexpr const Wortplatz& ZuGrosseZahl = ZuGrosseZahlPlatz;
+    static constexpr const Wortplatz& Null = NullPlatz;
+    // The room a line of these takes in a sink, padding included.
+    static constexpr std::size_t Raum = Zeilenraum;
+};
 
 } // namespace lesoplan::detail

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Utf8Wortplaetze.h"
 #include "Zeilensenke.h"
 
 namespace lesoplan {
@@ -15,14 +16,15 @@ namespace lesoplan {
 // A sink that keeps the lines of its conversions in one block of memory,
 // each line followed by '\n' (the words never hold one). It grows only when
 // a line might not fit, so a buffer emptied and reused for many conversions
-// stops allocating.
+// stops allocating. Every line gets the room of a UTF-8 line, so that both
+// tables can write into it.
 class Zeilenpuffer {
 public:
     char* zeileBeginnen()
     {
-        if (daten_.size() - stand_ < Zeilenraum) {
+        if (daten_.size() - stand_ < Raum) {
             // Only growth writes the new room, once.
-            daten_.resize(daten_.size() * 2 + Zeilenraum);
+            daten_.resize(daten_.size() * 2 + Raum);
         }
         return daten_.data() + stand_;
     }
@@ -33,13 +35,15 @@ public:
         daten_[stand_++] = '\n';
     }
 
-    // The lines so far in Windows-1252, each ended by '\n'.
+    // The lines so far, each ended by '\n'.
     [[nodiscard]] std::string_view text() const { return {daten_.data(), stand_}; }
 
     // Keeps the storage.
     void leeren() { stand_ = 0; }
 
 private:
+    static constexpr std::size_t Raum = Utf8Zeilenraum + 1;
+    static_assert(Raum > Zeilenraum);
     std::vector<char> daten_;
     std::size_t stand_ = 0;
 };

@@ -15,14 +15,21 @@
 #include <csignal>
 #include <cstdlib>
 #include <iterator>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Befehl.h"
+#include "Cp1252.h"
+#include "KurzText.h"
+#include "ZahlInWorte.h"
+#include "ZahlInWorteDuden.h"
+#include "Zeilenliste.h"
 
 TEST_F(WorteBefehl, PrintsTheWordsOfEachArgumentExactlyWithTrailingBlanks)
 {
@@ -518,4 +525,142 @@ TEST_F(WorteBefehl, HelpNamesBothNewSheets)
                              "--worte        das Arbeitsblatt umgekehrt"}) {
         EXPECT_NE(hilfe.find(text), std::string::npos) << text;
     }
+}
+namespace {
+
+// The tool's words as the logic gives them, converted the long way: each
+// text decoded from UTF-8, its lines from the line list (or the standard
+// spelling's one line), each re-coded to UTF-8 with its line end.
+std::string erwarteteWorte(const std::vector<std::string>& texte, bool duden)
+{
+    std::string worte;
+    for (const std::string& text : texte) {
+        const lesoplan::KurzText kurz = lesoplan::KurzText::ausUtf8(text);
+        if (duden) {
+            worte += lesoplan::cp1252::nachUtf8(lesoplan::ZahlInWorteDuden(kurz));
+            worte += '\n';
+            continue;
+        }
+        lesoplan::GesammelteZeilen zeilen;
+        bool worteGebildet = false;
+        lesoplan::ZahlInWorte(kurz, zeilen, worteGebildet);
+        for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
+            worte += zeile.alsUtf8();
+            worte += '\n';
+        }
+    }
+    return worte;
+}
+
+// Lines of every kind the tool meets: mostly digits only, of every length
+// up to 20, with zeros in front, a lone 0 and 00; 60 digits and more; digits
+// between other characters, UTF-8 of two to four bytes and bytes that are
+// no UTF-8; long lines whose 255th character falls behind or inside a
+// character beyond ASCII; CR LF line ends and empty lines.
+std::string zufallszeile(std::mt19937& zufall)
+{
+    const auto bis = [&zufall](int n) { return std::uniform_int_distribution<int>(0, n)(zufall); };
+    const auto ziffern = [&](int anzahl) {
+        std::string text;
+        for (int i = 0; i < anzahl; ++i) {
+            text += static_cast<char>('0' + (bis(3) == 0 ? 0 : bis(9)));
+        }
+        return text;
+    };
+    constexpr std::array<std::string_view, 10> fremde = {" ", ".", "x", "ä", "€", "😀", "\xff", "\xc3", "\r", "\t"};
+    switch (bis(15)) {
+    case 0:
+        return std::string(bis(1) == 0 ? "0" : "00");
+    case 1:
+        return "";
+    case 2:
+        return ziffern(58 + bis(4)); // around the most digits, on several lines
+    case 3:
+        return ziffern(bis(20)) + "\r";
+    case 4: {
+        std::string text;
+        for (int i = bis(40); i > 0; --i) {
+            text += bis(2) == 0 ? ziffern(1) : std::string(fremde[static_cast<std::size_t>(bis(fremde.size() - 1))]);
+        }
+        return text;
+    }
+    case 5: {
+        // The 255th character behind or inside a multi-byte one.
+        std::string text(static_cast<std::size_t>(240 + bis(20)), bis(1) == 0 ? '7' : 'y');
+        for (int i = bis(10); i > 0; --i) {
+            text += bis(1) == 0 ? "ö" : "3";
+        }
+        return text + ziffern(bis(30));
+    }
+    case 6:
+        return std::string(static_cast<std::size_t>(1000 + bis(3000)), '8') + ziffern(3); // cut when read
+    default:
+        return ziffern(1 + bis(19));
+    }
+}
+
+} // namespace
+
+TEST_F(WorteBefehl, WritesTheWordsOfTheLogicsConversionByteForByteForRandomInput)
+{
+    std::mt19937 zufall(2026);
+    std::vector<std::string> zeilen;
+    std::string eingabe;
+    const auto anhaengen = [&zeilen, &eingabe](std::string zeile) {
+        eingabe += zeile + "\n";
+        zeilen.push_back(std::move(zeile));
+    };
+    // Several blocks of reading and of writing, so that lines cross them.
+    while (eingabe.size() < 600'000) {
+        anhaengen(zufallszeile(zufall));
+    }
+    // The last line without its end, alone in the last block of 64 KiB that
+    // the tool reads: behind it in memory still lies "3\n" from the block
+    // before, which must not count.
+    constexpr std::size_t Block = std::size_t{64} * 1024;
+    anhaengen(std::string(Block - 1 - eingabe.size() % Block, 'x'));
+    anhaengen("123");
+    anhaengen(std::string(Block - 4 - 1, 'x'));
+    zeilen.emplace_back("12");
+    eingabe += "12";
+    std::vector<std::string> gelesen;
+    for (const std::string& zeile : zeilen) {
+        // What the tool keeps of a line: its first 1020 bytes.
+        gelesen.push_back(zeile.substr(0, lesoplan::KurzText::Kapazitaet * 4));
+    }
+    const std::string spiel = erwarteteWorte(gelesen, false);
+    const std::string duden = erwarteteWorte(gelesen, true);
+
+    struct Fall {
+        const char* befehl;
+        const std::string& erwartet;
+    };
+    for (const Fall& fall :
+         {Fall{"{worte} <ein", spiel}, Fall{"{worte} --zeilenweise <ein", spiel}, Fall{"{worte} --duden <ein", duden},
+          // Blocks that end anywhere: a pipe written in pieces of odd size.
+          Fall{"dd bs=777 status=none <ein | {worte}", spiel}}) {
+        const Lauf lauf = zeile(fall.befehl, eingabe);
+        EXPECT_EQ(lauf.status, 0) << fall.befehl << ": " << lauf.fehler;
+        ASSERT_EQ(lauf.ausgabe.size(), fall.erwartet.size()) << fall.befehl;
+        const auto abweichung = std::mismatch(lauf.ausgabe.begin(), lauf.ausgabe.end(), fall.erwartet.begin());
+        EXPECT_TRUE(abweichung.first == lauf.ausgabe.end())
+            << fall.befehl << " weicht ab bei Byte " << (abweichung.first - lauf.ausgabe.begin()) << ": «"
+            << std::string(abweichung.first, std::min(abweichung.first + 80, lauf.ausgabe.end())) << "»";
+    }
+}
+
+TEST_F(WorteBefehl, WritesTheWordsOfTheLogicsConversionForRandomArguments)
+{
+    std::mt19937 zufall(17);
+    std::vector<std::string> texte;
+    std::string argumente;
+    for (int i = 0; i < 300; ++i) {
+        std::string text = zufallszeile(zufall);
+        // The shell takes them in single quotes, and a NUL ends an argument.
+        std::erase_if(text, [](char c) { return c == '\'' || c == '\0'; });
+        argumente += " '" + text + "'";
+        texte.push_back(text);
+    }
+    EXPECT_EQ(starten("--" + argumente).ausgabe, erwarteteWorte(texte, false));
+    EXPECT_EQ(starten("--duden --" + argumente).ausgabe, erwarteteWorte(texte, true));
 }

@@ -15,10 +15,13 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "Cp1252.h"
 #include "KurzText.h"
+#include "Utf8Wortplaetze.h"
 #include "WorteSchreiben.h"
 #include "Worttabellen.h"
 #include "ZahlInWorte.h"
@@ -316,4 +319,58 @@ TEST(Zeilenpuffer, KeepsTheLinesOfEveryConversionWhileItGrowsAndStartsAfreshWhen
     puffer.leeren();
     lesoplan::WorteSchreiben(std::string_view("21"), puffer, flag);
     EXPECT_EQ(puffer.text(), "einundzwanzig\n");
+}
+
+TEST(WorteSchreiben, InUtf8GivesTheWindows1252LinesReCodedWithTheSameBreaksAndFlag)
+{
+    std::mt19937 zufall(1252);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text = zufallstext(zufall);
+        bool flag = (i & 1) != 0;
+        bool utf8Flag = flag;
+        lesoplan::Zeilenpuffer windows1252;
+        lesoplan::Zeilenpuffer utf8;
+        lesoplan::WorteSchreiben(std::string_view(text), windows1252, flag);
+        lesoplan::WorteSchreiben<lesoplan::detail::Utf8Plaetze>(std::string_view(text), utf8, utf8Flag);
+        // No line end lies inside a character, so the lines re-code one by one.
+        ASSERT_EQ(utf8.text(), lesoplan::cp1252::nachUtf8(windows1252.text())) << KurzText{text}.alsUtf8();
+        ASSERT_EQ(utf8Flag, flag) << KurzText{text}.alsUtf8();
+    }
+}
+
+TEST(WorteSchreiben, AFixedNumberOfGroupsGivesTheWordsOfEveryShorterNumberOfDigits)
+{
+    std::mt19937 zufall(15);
+    const auto gleich = [](std::string_view ziffern, auto gruppen) {
+        constexpr std::size_t G = decltype(gruppen)::value;
+        // Zeros in front up to G groups, and two more for ziffernSchreiben.
+        const std::string voll = std::string(3 * G + 2 - ziffern.size(), '0') + std::string(ziffern);
+        bool flag = false;
+        bool gruppenFlag = false;
+        lesoplan::Zeilenpuffer erwartet;
+        lesoplan::Zeilenpuffer fest;
+        lesoplan::detail::ziffernSchreiben<lesoplan::detail::Utf8Plaetze>(voll.data() + voll.size() - ziffern.size(),
+                                                                          ziffern.size(), erwartet, flag);
+        lesoplan::detail::gruppenSchreiben<lesoplan::detail::Utf8Plaetze, G>(voll.data() + 2, fest, gruppenFlag);
+        EXPECT_EQ(fest.text(), erwartet.text()) << ziffern;
+        EXPECT_TRUE(gruppenFlag);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::size_t laenge = std::uniform_int_distribution<std::size_t>(2, 15)(zufall);
+        std::string ziffern;
+        for (std::size_t k = 0; k < laenge; ++k) {
+            // Zeros and ones often: groups of 0, 1 and 10 have words of their own.
+            const int wurf = std::uniform_int_distribution<int>(0, 12)(zufall);
+            ziffern += static_cast<char>('0' + (wurf < 3 ? 0 : wurf < 6 ? 1 : wurf - 3));
+        }
+        if (laenge <= 12) {
+            gleich(ziffern, std::integral_constant<std::size_t, 4>{});
+        }
+        gleich(ziffern, std::integral_constant<std::size_t, 5>{});
+        if (testing::Test::HasFailure()) {
+            return;
+        }
+    }
+    gleich("1", std::integral_constant<std::size_t, 4>{});
+    gleich("000000000000", std::integral_constant<std::size_t, 4>{});
 }

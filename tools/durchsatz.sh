@@ -4,56 +4,80 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Streams a million tasks through lesoplan-worte and reports numbers per
-# second, next to the time a plain copy of its output takes; counts its
-# write calls and heap allocations for a small and a large input.
+# lesoplan-worte beside `cat` copying the tool's own output into a file, for
+# a million game tasks (--aufgaben) and a million twelve-digit numbers drawn
+# uniformly: RUNS rounds (default 21), each one run of the tool and one of
+# cat straight after each other on the same processor (CPU, default 2), so
+# that a slow moment of the machine falls on both. Prints the median time
+# of each, with the lowest and highest in brackets, and the median of the
+# ratios within a round. Then the tool to /dev/null, its write calls, and
+# its heap allocations for a small and a large input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/einrichten.sh strace heaptrack >/dev/null
-werkzeug=build/cli/lesoplan-worte
+werkzeug=$PWD/build/cli/lesoplan-worte
+runden=${RUNS:-21}
+kern=${CPU:-2}
 ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
 anzahl=1000000
 
-"$werkzeug" --aufgaben "$anzahl" --seed 1 >"$ordner/zahlen.txt"
+"$werkzeug" --aufgaben "$anzahl" --seed 1 >"$ordner/aufgaben.txt"
+awk -v n="$anzahl" 'BEGIN { srand(1); for (i = 0; i < n; ++i) {
+  printf "%d", 1 + int(rand() * 9); for (k = 0; k < 11; ++k) printf "%d", int(rand() * 10); printf "\n" } }' \
+  >"$ordner/zwoelf.txt"
 
-sekunden() { # the fastest of five runs of a command, in seconds
-  local beste=
-  for _ in 1 2 3 4 5; do
-    local anfang ende
-    anfang=$(date +%s.%N)
-    "$@"
-    ende=$(date +%s.%N)
-    beste=$(awk -v a="$anfang" -v e="$ende" -v b="$beste" 'BEGIN { d = e - a; print (b == "" || d < b) ? d : b }')
-  done
-  echo "$beste"
+dauer() { # nanoseconds of one run of a command
+  local anfang ende
+  anfang=$(date +%s%N)
+  "$@"
+  ende=$(date +%s%N)
+  echo $((ende - anfang))
 }
-umwandeln() { "$werkzeug" <"$ordner/zahlen.txt" >"$ordner/worte.txt"; }
-kopieren() { cat "$ordner/worte.txt" >"$ordner/kopie.txt"; }
-insLeere() { "$werkzeug" <"$ordner/zahlen.txt" >/dev/null; }
+umwandeln() { taskset -c "$kern" "$werkzeug" <"$ordner/$1.txt" >"$ordner/$1.worte"; }
+kopieren() { taskset -c "$kern" cat "$ordner/$1.worte" >"$ordner/$1.kopie"; }
+insLeere() { taskset -c "$kern" "$werkzeug" <"$ordner/$1.txt" >/dev/null; }
 
-t_umwandeln=$(sekunden umwandeln)
-t_leer=$(sekunden insLeere)
-t_kopie=$(sekunden kopieren)
-groesse=$(stat -c %s "$ordner/worte.txt")
+# median, lowest and highest of the numbers on standard input
+spanne() { sort -g | awk '{ w[NR] = $1 } END { m = (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2; print m, w[1], w[NR] }'; }
 
-awk -v n="$anzahl" -v u="$t_umwandeln" -v l="$t_leer" -v k="$t_kopie" -v g="$groesse" 'BEGIN {
-  printf "lesoplan-worte: %d Zahlen, %.1f MB Wörter\n", n, g / 1e6
-  printf "  in eine Datei:        %.3f s, %.2f Mio. Zahlen/s, %.0f MB/s\n", u, n / u / 1e6, g / u / 1e6
-  printf "  nach /dev/null:       %.3f s, %.2f Mio. Zahlen/s\n", l, n / l / 1e6
-  printf "  cat derselben Wörter: %.3f s (%.0f MB/s), das Werkzeug braucht %.1f-mal so lange\n", k, g / k / 1e6, u / k
-}'
+for eingabe in aufgaben zwoelf; do
+  umwandeln "$eingabe"
+  kopieren "$eingabe"
+  : >"$ordner/runden"
+  for _ in $(seq "$runden"); do
+    echo "$(dauer umwandeln "$eingabe") $(dauer kopieren "$eingabe") $(dauer insLeere "$eingabe")" >>"$ordner/runden"
+  done
+  read -r w w_u w_o < <(awk '{ print $1 / 1e9 }' "$ordner/runden" | spanne)
+  read -r k k_u k_o < <(awk '{ print $2 / 1e9 }' "$ordner/runden" | spanne)
+  read -r l l_u l_o < <(awk '{ print $3 / 1e9 }' "$ordner/runden" | spanne)
+  read -r v v_u v_o < <(awk '{ print $1 / $2 }' "$ordner/runden" | spanne)
+  groesse=$(stat -c %s "$ordner/$eingabe.worte")
+  case $eingabe in
+    aufgaben) name="$anzahl Aufgaben aus --aufgaben" ;;
+    zwoelf) name="$anzahl zwölfstellige Zahlen" ;;
+  esac
+  awk -v name="$name" -v n="$anzahl" -v r="$runden" -v g="$groesse" \
+    -v w="$w" -v wu="$w_u" -v wo="$w_o" -v k="$k" -v ku="$k_u" -v ko="$k_o" \
+    -v l="$l" -v lu="$l_u" -v lo="$l_o" -v v="$v" -v vu="$v_u" -v vo="$v_o" 'BEGIN {
+    printf "%s, %.1f MB Wörter; Median aus %d Runden (kleinster – größter Wert)\n", name, g / 1e6, r
+    printf "  lesoplan-worte in eine Datei: %.3f s (%.3f – %.3f), %.1f Mio. Zahlen/s, %.0f MB/s\n", w, wu, wo, n / w / 1e6, g / w / 1e6
+    printf "  cat derselben Wörter:         %.3f s (%.3f – %.3f), %.0f MB/s\n", k, ku, ko, g / k / 1e6
+    printf "  lesoplan-worte ÷ cat:         %.2f (%.2f – %.2f)\n", v, vu, vo
+    printf "  lesoplan-worte nach /dev/null: %.3f s (%.3f – %.3f)\n", l, lu, lo
+  }'
+done
 
 # Buffered output: a handful of large writes, not one per line.
-schreibaufrufe=$(strace -f -c -e trace=write "$werkzeug" <"$ordner/zahlen.txt" 2>&1 >/dev/null |
+schreibaufrufe=$(strace -f -c -e trace=write "$werkzeug" <"$ordner/aufgaben.txt" 2>&1 >/dev/null |
   awk '$NF == "write" { print $4 }')
-echo "  write-Aufrufe für $anzahl Zeilen: $schreibaufrufe"
+echo "write-Aufrufe für $anzahl Aufgaben: $schreibaufrufe"
 
 # The allocations do not grow with the input.
 allokationen() {
-  head -n "$1" "$ordner/zahlen.txt" >"$ordner/teil.txt"
-  heaptrack -o "$ordner/heap" "$werkzeug" <"$ordner/teil.txt" >/dev/null 2>&1 <"$ordner/teil.txt" || true
+  head -n "$1" "$ordner/aufgaben.txt" >"$ordner/teil.txt"
+  heaptrack -o "$ordner/heap" "$werkzeug" <"$ordner/teil.txt" >/dev/null 2>&1 || true
   heaptrack_print "$ordner"/heap.* 2>/dev/null | awk '/^calls to allocation functions:/ { print $5 }'
   rm -f "$ordner"/heap.*
 }
-echo "  Heap-Allokationen: $(allokationen 1000) für 1000 Zeilen, $(allokationen "$anzahl") für $anzahl Zeilen"
+echo "Heap-Allokationen: $(allokationen 1000) für 1000 Zeilen, $(allokationen "$anzahl") für $anzahl Zeilen"
