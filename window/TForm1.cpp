@@ -14,6 +14,7 @@
 #include "About/TAboutBox.h"
 #include "Ansagen.h"
 #include "Anwendung.h"
+#include "Bilder.h"
 #include "Farben.h"
 #include "Fensterlage.h"
 #include "Rollen.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     rollenEinrichten();
     ui.setupUi(this);
+    setWindowIcon(bilder::haende());
     setFixedSize(632, 453);
     bild = new Rueckmeldebild(this);
 

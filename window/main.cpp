@@ -2,14 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QIcon>
-
 #include <cstdio>
 #include <memory>
 
 #include "About/TAboutBox.h"
 #include "Anwendung.h"
 #include "Anzeige.h"
+#include "Bilder.h"
 #include "Befehlszeile.h"
 #include "TForm1.h"
 
@@ -39,7 +38,7 @@ int main(int argc, char** argv)
     if (befehlszeile.ende) {
         return beenden(befehlszeile);
     }
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/schuessel.xpm")));
+    QApplication::setWindowIcon(bilder::schuessel());
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lesoplan.Lesoplan"));
 

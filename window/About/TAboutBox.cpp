@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "Bilder.h"
 #include "Farben.h"
 #include "Fensterlage.h"
 #include "Schriften.h"
@@ -19,6 +20,8 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    ui.ProgramIcon->setPixmap(bilder::haendedruck());
+    ui.OKButton->setIcon(bilder::ok());
     setFixedSize(298, 196);
     setFont(schriften::System(13));
     knopfflaecheAlsHintergrund(*this);
