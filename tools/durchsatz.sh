@@ -11,14 +11,16 @@
 # that a slow moment of the machine falls on both. Prints the median time
 # of each, with the lowest and highest in brackets, and the median of the
 # ratios within a round. Then the tool to /dev/null, its write calls, and
-# its heap allocations for a small and a large input.
+# its heap allocations for a small and a large input. The files lie in
+# ORDNER (default the temporary folder); ORDNER=/dev/shm measures writing
+# into memory, where cat is fastest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/einrichten.sh strace heaptrack >/dev/null
 werkzeug=$PWD/build/cli/lesoplan-worte
 runden=${RUNS:-21}
 kern=${CPU:-2}
-ordner=$(mktemp -d)
+ordner=$(mktemp -d -p "${ORDNER:-${TMPDIR:-/tmp}}")
 trap 'rm -rf "$ordner"' EXIT
 anzahl=1000000
 
