@@ -8,8 +8,9 @@
 #include "About/TAboutBox.h"
 #include "Anwendung.h"
 #include "Anzeige.h"
-#include "Bilder.h"
 #include "Befehlszeile.h"
+#include "Bilder.h"
+#include "Schriften.h"
 #include "TForm1.h"
 
 namespace {
@@ -42,6 +43,12 @@ int main(int argc, char** argv)
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lesoplan.Lesoplan"));
 
+    // The text boxes lay out their empty text as they are made, before the
+    // window gives them its faces: in the application's own font, which
+    // the game never shows and would load for that alone. Made while the
+    // application's font is one of the game's, they load nothing extra.
+    const QFont anwendungsschrift = QApplication::font();
+    QApplication::setFont(schriften::Arial(19));
     TForm1 hauptfenster;
     hauptfenster.befehlszeileSetzen(befehlszeile.befehlszeile);
     Form1 = &hauptfenster;
@@ -49,6 +56,7 @@ int main(int argc, char** argv)
     // keeps the two together.
     TAboutBox info(&hauptfenster);
     AboutBox = &info;
+    QApplication::setFont(anwendungsschrift);
 
     hauptfenster.show();
     // Without a window manager nothing else activates the window, and the
