@@ -44,7 +44,7 @@ public:
         // buffer learns it when it fills and at the end.
         struct Stelle {
             char* ziel;
-            char* zeileBeginnen() { return ziel; }
+            [[nodiscard]] char* zeileBeginnen() const { return ziel; }
             void zeileBeenden(char* zeilenende)
             {
                 *zeilenende = '\n';

@@ -33,13 +33,56 @@ inline constexpr auto KeineGanzenZeilen = [](const char*, const char*) -> std::s
 // `ganz(anfang, ende)`, with Zeilenvorlauf bytes readable from `anfang` and
 // the block's data ending at `ende`; it returns how many bytes it took, the
 // line's end included, or 0 to have it handed on as usual.
+namespace detail {
+
+// The line that is being read, across blocks.
+struct OffeneZeile {
+    std::string zeile;
+    bool zuLang = false;
+    bool offen = false;
+};
+
+// The lines that a block holds, the rest of the open one first.
+template <typename Verarbeiten, typename Ganz>
+void blockLesen(std::string_view rest, const char* ende, std::size_t gebrauchte, const Ausgabe& ausgabe,
+                OffeneZeile& offen, Verarbeiten& verarbeiten, Ganz& ganz)
+{
+    while (!rest.empty() && !ausgabe.fehlgeschlagen()) {
+        if (!offen.offen) {
+            if (const std::size_t genommen = ganz(rest.data(), ende); genommen > 0) {
+                rest.remove_prefix(genommen);
+                continue;
+            }
+        }
+        const std::size_t umbruch = rest.find('\n');
+        const std::string_view stueck = rest.substr(0, umbruch);
+        if (!offen.offen && umbruch != std::string_view::npos) {
+            // A whole line in the block is handed on where it lies.
+            verarbeiten(stueck.substr(0, gebrauchte), stueck.size() > gebrauchte);
+            rest.remove_prefix(umbruch + 1);
+            continue;
+        }
+        offen.zuLang = offen.zuLang || offen.zeile.size() + stueck.size() > gebrauchte;
+        offen.zeile.append(stueck.substr(0, gebrauchte - std::min(offen.zeile.size(), gebrauchte)));
+        if (umbruch == std::string_view::npos) {
+            offen.offen = true;
+            return;
+        }
+        verarbeiten(std::string_view(offen.zeile), offen.zuLang);
+        offen.zeile.clear();
+        offen.zuLang = false;
+        offen.offen = false;
+        rest.remove_prefix(umbruch + 1);
+    }
+}
+
+} // namespace detail
+
 template <typename Verarbeiten, typename Ganz>
 int zeilenLesen(std::size_t gebrauchte, const Ausgabe& ausgabe, Verarbeiten&& verarbeiten, Ganz&& ganz)
 {
-    std::string zeile;
-    zeile.reserve(gebrauchte);
-    bool zuLang = false;
-    bool offeneZeile = false;
+    detail::OffeneZeile offen;
+    offen.zeile.reserve(gebrauchte);
     constexpr std::size_t Blockgroesse = std::size_t{64} * 1024;
     std::vector<char> block(Blockgroesse + Zeilenvorlauf);
     while (!ausgabe.fehlgeschlagen()) {
@@ -53,38 +96,11 @@ int zeilenLesen(std::size_t gebrauchte, const Ausgabe& ausgabe, Verarbeiten&& ve
         if (gelesen == 0) {
             break;
         }
-        const char* const ende = block.data() + gelesen;
-        std::string_view rest(block.data(), static_cast<std::size_t>(gelesen));
-        while (!rest.empty() && !ausgabe.fehlgeschlagen()) {
-            if (!offeneZeile) {
-                if (const std::size_t genommen = ganz(rest.data(), ende); genommen > 0) {
-                    rest.remove_prefix(genommen);
-                    continue;
-                }
-            }
-            const std::size_t umbruch = rest.find('\n');
-            const std::string_view stueck = rest.substr(0, umbruch);
-            if (!offeneZeile && umbruch != std::string_view::npos) {
-                // A whole line in the block is handed on where it lies.
-                verarbeiten(stueck.substr(0, gebrauchte), stueck.size() > gebrauchte);
-                rest.remove_prefix(umbruch + 1);
-                continue;
-            }
-            zuLang = zuLang || zeile.size() + stueck.size() > gebrauchte;
-            zeile.append(stueck.substr(0, gebrauchte - std::min(zeile.size(), gebrauchte)));
-            if (umbruch == std::string_view::npos) {
-                offeneZeile = true;
-                break;
-            }
-            verarbeiten(std::string_view(zeile), zuLang);
-            zeile.clear();
-            zuLang = false;
-            offeneZeile = false;
-            rest.remove_prefix(umbruch + 1);
-        }
+        detail::blockLesen(std::string_view(block.data(), static_cast<std::size_t>(gelesen)), block.data() + gelesen,
+                           gebrauchte, ausgabe, offen, verarbeiten, ganz);
     }
-    if (offeneZeile && !ausgabe.fehlgeschlagen()) {
-        verarbeiten(std::string_view(zeile), zuLang);
+    if (offen.offen && !ausgabe.fehlgeschlagen()) {
+        verarbeiten(std::string_view(offen.zeile), offen.zuLang);
     }
     return 0;
 }

@@ -570,7 +570,7 @@ std::string zufallszeile(std::mt19937& zufall)
     constexpr std::array<std::string_view, 10> fremde = {" ", ".", "x", "ä", "€", "😀", "\xff", "\xc3", "\r", "\t"};
     switch (bis(15)) {
     case 0:
-        return std::string(bis(1) == 0 ? "0" : "00");
+        return {bis(1) == 0 ? "0" : "00"};
     case 1:
         return "";
     case 2:
@@ -624,6 +624,7 @@ TEST_F(WorteBefehl, WritesTheWordsOfTheLogicsConversionByteForByteForRandomInput
     zeilen.emplace_back("12");
     eingabe += "12";
     std::vector<std::string> gelesen;
+    gelesen.reserve(zeilen.size());
     for (const std::string& zeile : zeilen) {
         // What the tool keeps of a line: its first 1020 bytes.
         gelesen.push_back(zeile.substr(0, lesoplan::KurzText::Kapazitaet * 4));

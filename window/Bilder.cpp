@@ -6,7 +6,7 @@
 
 // The XPM files are C arrays; they stay files of their own, which image
 // editors open as they are.
-namespace {
+namespace xpm {
 // NOLINTBEGIN
 #include "bilder/haende.xpm"
 #include "bilder/haendedruck.xpm"
@@ -14,29 +14,29 @@ namespace {
 #include "bilder/ok_grau.xpm"
 #include "bilder/schuessel.xpm"
 // NOLINTEND
-} // namespace
+} // namespace xpm
 
 namespace bilder {
 
 QIcon schuessel()
 {
-    return QIcon(QPixmap(::schuessel));
+    return QIcon{QPixmap{xpm::schuessel}};
 }
 
 QIcon haende()
 {
-    return QIcon(QPixmap(::haende));
+    return QIcon{QPixmap{xpm::haende}};
 }
 
 QPixmap haendedruck()
 {
-    return QPixmap(::haendedruck);
+    return QPixmap{xpm::haendedruck};
 }
 
 QIcon ok()
 {
-    QIcon icon(QPixmap(::ok));
-    icon.addPixmap(QPixmap(ok_grau), QIcon::Disabled);
+    QIcon icon{QPixmap{xpm::ok}};
+    icon.addPixmap(QPixmap{xpm::ok_grau}, QIcon::Disabled);
     return icon;
 }
 
