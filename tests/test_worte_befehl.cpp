@@ -623,12 +623,10 @@ TEST_F(WorteBefehl, WritesTheWordsOfTheLogicsConversionByteForByteForRandomInput
     anhaengen(std::string(Block - 4 - 1, 'x'));
     zeilen.emplace_back("12");
     eingabe += "12";
-    std::vector<std::string> gelesen;
-    gelesen.reserve(zeilen.size());
-    for (const std::string& zeile : zeilen) {
-        // What the tool keeps of a line: its first 1020 bytes.
-        gelesen.push_back(zeile.substr(0, lesoplan::KurzText::Kapazitaet * 4));
-    }
+    // What the tool keeps of a line: its first 1020 bytes.
+    std::vector<std::string> gelesen(zeilen.size());
+    std::transform(zeilen.begin(), zeilen.end(), gelesen.begin(),
+                   [](const std::string& zeile) { return zeile.substr(0, lesoplan::KurzText::Kapazitaet * 4); });
     const std::string spiel = erwarteteWorte(gelesen, false);
     const std::string duden = erwarteteWorte(gelesen, true);
 
