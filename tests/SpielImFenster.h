@@ -36,6 +36,16 @@ inline void ablageEntfernen()
     QDir(ablagePfad()).removeRecursively();
 }
 
+// Before a test's first window: the program's name, which the game's
+// messages carry; a cursor that does not blink, since two grabs of the same
+// window would differ; and no settings file left behind by another test.
+inline void fenstertestVorbereiten()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("lesoplan"));
+    QApplication::setCursorFlashTime(0);
+    ablageEntfernen();
+}
+
 // The main window with its about dialog, drawing tasks from a script or
 // from the game's own kind of random source with a fixed seed, so that every
 // run of a test sees the same tasks.

@@ -69,13 +69,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationName(QStringLiteral("lesoplan"));
-        // A blinking cursor would make two grabs of the same window differ.
-        QApplication::setCursorFlashTime(0);
-        ablageEntfernen();
-    }
+    void initTestCase() { fenstertestVorbereiten(); }
     void cleanup() { ablageEntfernen(); }
 
     void eachNewTaskIsSpokenAndTheBoxShowsAPromptInstead()

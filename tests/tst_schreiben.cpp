@@ -71,12 +71,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationName(QStringLiteral("lesoplan"));
-        QApplication::setCursorFlashTime(0);
-        ablageEntfernen();
-    }
+    void initTestCase() { fenstertestVorbereiten(); }
     void cleanup() { ablageEntfernen(); }
 
     void aWholeTaskIsPlayedWithTheKeyboard()

@@ -77,12 +77,7 @@ class Zugaenglichkeit : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationName(QStringLiteral("lesoplan"));
-        QApplication::setCursorFlashTime(0);
-        ablageEntfernen();
-    }
+    void initTestCase() { fenstertestVorbereiten(); }
     void cleanup() { ablageEntfernen(); }
 
     void everyControlHasItsNameAndRoleBeforeTheFirstAnswer()
