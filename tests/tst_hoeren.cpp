@@ -85,6 +85,7 @@ private Q_SLOTS:
         QVERIFY(hoerknopf(spiel)->isVisible());
         QVERIFY(hoerknopf(spiel)->isEnabled());
         QVERIFY(hoerknopf(spiel)->toolTip().contains(QStringLiteral("F5")));
+        QCOMPARE(spiel.text("Label1"), QStringLiteral("Schreibe die gehörte Zahl in Ziffern."));
         QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
 
         // Right and wrong count as in the reading game; the words stay hidden.
@@ -279,6 +280,8 @@ private Q_SLOTS:
         QVERIFY(meldung.text.contains(QStringLiteral("in Worten")));
         QCOMPARE(spiel.memo(), Worte12000305);
         QCOMPARE(spiel.form.uebung(), lesoplan::Uebung::Lesen);
+        // The words are above again, and the instruction says so.
+        QCOMPARE(spiel.text("Label1"), QStringLiteral("Schreibe die obige Zahl in Ziffern. "));
         QVERIFY(hoerknopf(spiel)->isVisible());
         QVERIFY(!hoerknopf(spiel)->isEnabled());
         QVERIFY2(hoerknopf(spiel)->toolTip().contains(sprachmangelText(mangel)),

@@ -316,6 +316,7 @@ void TForm1::SprachmangelMelden()
         // the reading game, with this very task.
         spiel.uebungSetzen(lesoplan::Uebung::Lesen);
         AufgabeAuffrischen();
+        anweisungZeigen();
         benennen();
         meldung = QStringLiteral(
                       "Die Zahlen können nicht vorgesprochen werden: %1.\n\n"
@@ -348,15 +349,29 @@ void TForm1::hoerknopfZeigen()
 
 void TForm1::schreibuebungEinrichten()
 {
+    anweisungZeigen();
     if (spiel.uebung() != lesoplan::Uebung::Schreiben) {
         return;
     }
-    ui.Label1->setText(QStringLiteral("Schreibe die obige Zahl in Worten."));
     ui.Label2->setText(QStringLiteral("Achte auf die Groß- und Kleinschreibung."));
-    ui.Label1->adjustSize();
     ui.Label2->adjustSize();
     // The reading game's 60 characters hold the digits, not the words.
     ui.MaskEdit1->setMaxLength(static_cast<int>(spiel.antwortgrenze()));
+}
+
+void TForm1::anweisungZeigen()
+{
+    QString anweisung = QStringLiteral("Schreibe die obige Zahl in Ziffern. ");
+    if (spiel.uebung() == lesoplan::Uebung::Schreiben) {
+        anweisung = QStringLiteral("Schreibe die obige Zahl in Worten.");
+    } else if (spiel.uebung() == lesoplan::Uebung::Hoeren) {
+        // Nothing stands above to be read while the pupil listens.
+        anweisung = QStringLiteral("Schreibe die gehörte Zahl in Ziffern.");
+    }
+    if (ui.Label1->text() != anweisung) {
+        ui.Label1->setText(anweisung);
+        ui.Label1->adjustSize();
+    }
 }
 
 void TForm1::FrageZeichnen()

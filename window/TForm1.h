@@ -80,6 +80,8 @@ private:
     void SprachmangelMelden();
     void hoerknopfZeigen();
     void schreibuebungEinrichten();
+    // Label1 says what to do with the task in the exercise being played.
+    void anweisungZeigen();
     static void beschriften(QLabel& label, const std::string& utf8);
     // The instructions' and the labels' colours, classic or darker.
     void farbenSetzen(lesoplan::Kontrast kontrast);
