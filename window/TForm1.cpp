@@ -401,16 +401,17 @@ void TForm1::beschriften(QLabel& label, const std::string& utf8)
 void TForm1::farbenSetzen(lesoplan::Kontrast kontrast)
 {
     const bool hoch = kontrast == lesoplan::Kontrast::Hoch;
+    const auto faerben = [](QLabel* label, const QColor& farbe) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, farbe);
+        label->setPalette(palette);
+    };
     // The window's red reaches its scroll bars' arrows too; those stay.
     for (QLabel* anweisung : {ui.Label1, ui.Label2, ui.Label3}) {
-        QPalette label = anweisung->palette();
-        label.setColor(QPalette::WindowText, hoch ? farben::RotDunkel : farben::Rot);
-        anweisung->setPalette(label);
+        faerben(anweisung, hoch ? farben::RotDunkel : farben::Rot);
     }
     for (QLabel* ergebnis : {ui.LaErgebnis, ui.LaFalsch, ui.LaRichtig}) {
-        QPalette label = ergebnis->palette();
-        label.setColor(QPalette::WindowText, hoch ? farben::BlaugruenDunkel : farben::Blaugruen);
-        ergebnis->setPalette(label);
+        faerben(ergebnis, hoch ? farben::BlaugruenDunkel : farben::Blaugruen);
     }
 }
 

@@ -71,8 +71,6 @@ protected:
 private:
     void AblageLesen();
     void WorteZeigen();
-    void knoepfeZeigen();
-    void punkteZeigen();
     void AufgabeSprechen();
     // Shows the task box anew where it is to show something else now.
     void AufgabeAuffrischen();
