@@ -3,15 +3,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs a manual page of section 1, compressed the way Debian ships them
-# (gzip -n keeps the archive free of names and time stamps).
+# (gzip -n keeps the archive free of names and time stamps). The page names
+# the project's version as @PROJECT_VERSION@, filled in here, so that no page
+# can fall behind the version the programs report.
 find_program(LESOPLAN_GZIP gzip REQUIRED)
 
 function(lesoplan_handbuchseite seite)
   set(quelle ${CMAKE_CURRENT_SOURCE_DIR}/${seite})
-  set(gepackt ${CMAKE_CURRENT_BINARY_DIR}/${seite}.gz)
+  set(ausgefuellt ${CMAKE_CURRENT_BINARY_DIR}/${seite})
+  set(gepackt ${ausgefuellt}.gz)
+  configure_file(${quelle} ${ausgefuellt} @ONLY)
   add_custom_command(OUTPUT ${gepackt}
-    COMMAND ${LESOPLAN_GZIP} -9 -n -c ${quelle} > ${gepackt}
-    DEPENDS ${quelle} VERBATIM)
+    COMMAND ${LESOPLAN_GZIP} -9 -n -c ${ausgefuellt} > ${gepackt}
+    DEPENDS ${ausgefuellt} VERBATIM)
   add_custom_target(handbuch_${seite} ALL DEPENDS ${gepackt})
   install(FILES ${gepackt} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()

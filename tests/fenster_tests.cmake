@@ -57,3 +57,12 @@ if(LESOPLAN_SANITIZE)
   endforeach()
 endif()
 lesoplan_fenstertest(tst_zugaenglichkeit)
+# The version of project(), wherever a user or a package tool reads it.
+lesoplan_fenstertest(tst_version)
+target_compile_definitions(tst_version PRIVATE LESOPLAN_PROJEKTVERSION="${PROJECT_VERSION}"
+  LESOPLAN_SPIEL="$<TARGET_FILE:lesoplan>"
+  LESOPLAN_METAINFO="${PROJECT_BINARY_DIR}/data/de.lesoplan.Lesoplan.metainfo.xml"
+  LESOPLAN_HANDBUCH_SPIEL="${PROJECT_BINARY_DIR}/window/lesoplan.1"
+  LESOPLAN_HANDBUCH_WORTE="${PROJECT_BINARY_DIR}/cli/lesoplan-worte.1"
+  LESOPLAN_CHANGELOG="${PROJECT_SOURCE_DIR}/paket/changelog")
+add_dependencies(tst_version lesoplan)

@@ -6,8 +6,10 @@
 
 #include <QCommandLineParser>
 
+#include <string>
 #include <string_view>
 
+#include "LesoplanVersion.h"
 #include "Stellenbereich.h"
 
 namespace {
@@ -78,7 +80,7 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
         return {{}, 0, Hilfetext};
     }
     if (leser.isSet(version)) {
-        return {{}, 0, "lesoplan 1.0\n"};
+        return {{}, 0, "lesoplan " + std::string(lesoplan::Version) + "\n"};
     }
     if (!leser.positionalArguments().isEmpty()) {
         return aufruffehler(QStringLiteral("unerwartetes Argument «%1»").arg(leser.positionalArguments().first()));

@@ -11,15 +11,17 @@
 #include "Bilder.h"
 #include "Farben.h"
 #include "Fensterlage.h"
+#include "LesoplanVersion.h"
 #include "Schriften.h"
-
-TAboutBox* AboutBox = nullptr;
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    // The classic dialog's blanks, with the version of the build.
+    ui.Version->setText(QStringLiteral("   Lesoplan     Ver.") +
+                        QString::fromUtf8(lesoplan::Version.data(), static_cast<qsizetype>(lesoplan::Version.size())));
     ui.ProgramIcon->setPixmap(bilder::haendedruck());
     ui.OKButton->setIcon(bilder::ok());
     setFixedSize(298, 196);
