@@ -65,11 +65,6 @@ public:
     {
         form.zufallsquelleSetzen(skriptQuelle(std::move(skript)));
     }
-    ~Spiel()
-    {
-        AboutBox = nullptr;
-        Form1 = nullptr;
-    }
     Spiel(const Spiel&) = delete;
     Spiel& operator=(const Spiel&) = delete;
 
@@ -125,9 +120,5 @@ public:
 
 private:
     struct Skript {};
-    explicit Spiel(Skript /*unused*/)
-    {
-        AboutBox = &info;
-        Form1 = &form;
-    }
+    explicit Spiel(Skript /*unused*/) { form.infofensterSetzen(&info); }
 };

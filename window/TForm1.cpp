@@ -21,7 +21,6 @@
 #include "Schriften.h"
 #include "Sprachausgabe.h"
 
-TForm1* Form1 = nullptr;
 
 namespace {
 

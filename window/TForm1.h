@@ -23,6 +23,8 @@
 #include "Sprecher.h"
 #include "ui_TForm1.h"
 
+class TAboutBox;
+
 // The main window: the task in words, the answer field, the score and the
 // feedback picture. It shows the game and passes the pupil's doings on to
 // it; the rules are the game's.
@@ -51,6 +53,8 @@ public:
 
     // Options of the command line, which win over the settings file.
     void befehlszeileSetzen(const Befehlszeile& befehlszeile);
+    // The about dialog that the first activation shows; without one, none.
+    void infofensterSetzen(TAboutBox* dialog) { AboutBox = dialog; }
 
     // Replaces the random source that tasks are drawn from, e.g. by a script.
     void zufallsquelleSetzen(std::function<int(int)> quelle) { spiel.zufallsquelleSetzen(std::move(quelle)); }
@@ -94,6 +98,8 @@ private:
     Ansage ansage;
     bool aktiviert = false;
     Befehlszeile befehlszeile_;
+    // Shown once at the start; the program entry owns it.
+    TAboutBox* AboutBox = nullptr;
 
     Sprecherfabrik sprecherfabrik;
     std::unique_ptr<Sprecher> sprecher_;
@@ -107,6 +113,3 @@ private:
     // The listening exercise was chosen, even if it became a reading one.
     bool hoerenGewaehlt = false;
 };
-
-// The program's main window, set by the program entry.
-extern TForm1* Form1;

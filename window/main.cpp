@@ -49,22 +49,19 @@ int main(int argc, char** argv)
     // application's font is one of the game's, they load nothing extra.
     const QFont anwendungsschrift = QApplication::font();
     QApplication::setFont(schriften::Arial(19));
-    TForm1 hauptfenster;
-    hauptfenster.befehlszeileSetzen(befehlszeile.befehlszeile);
-    Form1 = &hauptfenster;
+    // The classic names of the two windows; no other code reaches them by name.
+    TForm1 Form1;
+    Form1.befehlszeileSetzen(befehlszeile.befehlszeile);
     // A dialog of the main window, which it blocks: the window manager
     // keeps the two together.
-    TAboutBox info(&hauptfenster);
-    AboutBox = &info;
+    TAboutBox AboutBox(&Form1);
+    Form1.infofensterSetzen(&AboutBox);
     QApplication::setFont(anwendungsschrift);
 
-    hauptfenster.show();
+    Form1.show();
     // Without a window manager nothing else activates the window, and the
     // game starts with the first activation.
-    hauptfenster.activateWindow();
+    Form1.activateWindow();
     QApplication::exec();
-    // The windows end with main; nothing may reach them after.
-    Form1 = nullptr;
-    AboutBox = nullptr;
     return 0;
 }

@@ -25,6 +25,3 @@ protected:
 private:
     Ui::TAboutBox ui;
 };
-
-// The program's one about dialog, set by the program entry.
-extern TAboutBox* AboutBox;
