@@ -19,18 +19,8 @@ void nachUtf8Anhaengen(std::string_view cp1252, std::string& ziel)
         if (cp1252.empty()) {
             break;
         }
-        const char32_t cp = codepunkt(cp1252.front());
+        utf8::anhaengen(codepunkt(cp1252.front()), ziel);
         cp1252.remove_prefix(1);
-        if (cp < 0x80) {
-            ziel.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            ziel.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            ziel.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            ziel.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            ziel.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            ziel.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "Utf8.h"
+
 // Windows-1252 at the edges of the program: UTF-8 comes in from the outside
 // world and goes back out, one byte per character inside.
 namespace lesoplan::cp1252 {
@@ -52,35 +54,9 @@ inline constexpr std::array<char32_t, 32> Zeichen80bis9F = {
 template <typename Ausgabe>
 constexpr void ausUtf8(std::string_view utf8, Ausgabe&& ausgeben)
 {
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto b0 = static_cast<unsigned char>(utf8[i]);
-        std::size_t folge = 0;
-        char32_t cp = b0;
-        char32_t minimum = 0;
-        bool gueltig = true;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            folge = 1, cp = b0 & 0x1F, minimum = 0x80;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            folge = 2, cp = b0 & 0x0F, minimum = 0x800;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            folge = 3, cp = b0 & 0x07, minimum = 0x10000;
-        } else if (b0 >= 0x80) {
-            gueltig = false; // stray continuation byte or impossible lead byte
-        }
-        gueltig = gueltig && i + folge < utf8.size();
-        for (std::size_t k = 1; gueltig && k <= folge; ++k) {
-            const auto b = static_cast<unsigned char>(utf8[i + k]);
-            gueltig = (b & 0xC0) == 0x80;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        gueltig = gueltig && cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        const char zeichen = gueltig ? ausCodepunkt(cp) : Ersatzzeichen;
-        i += gueltig ? folge + 1 : 1;
-        if (!ausgeben(zeichen)) {
-            return;
-        }
-    }
+    utf8::durchlaufen(utf8, [&ausgeben](const utf8::Gelesen& zeichen, std::size_t) {
+        return ausgeben(zeichen.gueltig ? ausCodepunkt(zeichen.codepunkt) : Ersatzzeichen);
+    });
 }
 
 [[nodiscard]] std::string nachUtf8(std::string_view cp1252);

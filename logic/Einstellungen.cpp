@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Cp1252.h"
+#include "Utf8.h"
 
 namespace lesoplan {
 
@@ -43,50 +44,11 @@ std::string_view getrimmt(std::string_view text)
     return text.substr(anfang, text.find_last_not_of(Leerraum) - anfang + 1);
 }
 
-bool istUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        if (b0 < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t folge = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            folge = 1, cp = b0 & 0x1FU, minimum = 0x80;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            folge = 2, cp = b0 & 0x0FU, minimum = 0x800;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            folge = 3, cp = b0 & 0x07U, minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + folge >= text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= folge; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            if ((b & 0xC0U) != 0x80U) {
-                return false;
-            }
-            cp = (cp << 6U) | (b & 0x3FU);
-        }
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return false;
-        }
-        i += folge + 1;
-    }
-    return true;
-}
-
 // A file written on an old school PC is Windows-1252; a line that is not
 // UTF-8 is taken as that, so a file edited on both kinds of machine works too.
 std::string alsUtf8(std::string_view zeile)
 {
-    return istUtf8(zeile) ? std::string(zeile) : cp1252::nachUtf8(zeile);
+    return utf8::gueltig(zeile) ? std::string(zeile) : cp1252::nachUtf8(zeile);
 }
 
 // Lower case, and the umlauts and ß spelt out, so that "Übung", "UEBUNG" and

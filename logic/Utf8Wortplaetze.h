@@ -11,6 +11,7 @@
 
 #include "Cp1252.h"
 #include "KurzText.h"
+#include "Utf8.h"
 #include "Wortplaetze.h"
 
 // The slots of Wortplaetze.h once more in UTF-8, worked out by the compiler
@@ -26,17 +27,7 @@ constexpr Wortplatz utf8Platz(const Wortplatz& cp1252)
     std::size_t stand = 0;
     const auto anhaengen = [&ergebnis, &stand](unsigned byte) { ergebnis.zeichen[stand++] = static_cast<char>(byte); };
     for (std::size_t i = 0; i < cp1252.laenge; ++i) {
-        const char32_t cp = cp1252::codepunkt(cp1252.zeichen[i]);
-        if (cp < 0x80) {
-            anhaengen(cp);
-        } else if (cp < 0x800) {
-            anhaengen(0xC0 | (cp >> 6));
-            anhaengen(0x80 | (cp & 0x3F));
-        } else {
-            anhaengen(0xE0 | (cp >> 12));
-            anhaengen(0x80 | ((cp >> 6) & 0x3F));
-            anhaengen(0x80 | (cp & 0x3F));
-        }
+        utf8::schreiben(cp1252::codepunkt(cp1252.zeichen[i]), anhaengen);
     }
     ergebnis.laenge = static_cast<std::uint8_t>(stand);
     ergebnis.zeichenzahl = cp1252.zeichenzahl;

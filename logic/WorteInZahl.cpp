@@ -8,6 +8,7 @@
 #include <array>
 
 #include "Cp1252.h"
+#include "Utf8.h"
 #include "Worttabellen.h"
 
 namespace lesoplan {
@@ -202,31 +203,11 @@ std::vector<Zeichen> zeichenLesen(std::string_view text)
     while (i < text.size()) {
         Zeichen z;
         z.byte = i;
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        std::size_t folge = 0;
-        char32_t cp = b0;
-        char32_t minimum = 0;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            folge = 1, cp = b0 & 0x1Fu, minimum = 0x80;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            folge = 2, cp = b0 & 0x0Fu, minimum = 0x800;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            folge = 3, cp = b0 & 0x07u, minimum = 0x10000;
-        } else if (b0 >= 0x80) {
-            z.gueltig = false;
-        }
-        z.gueltig = z.gueltig && i + folge < text.size();
-        for (std::size_t k = 1; z.gueltig && k <= folge; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            z.gueltig = (b & 0xC0) == 0x80;
-            cp = (cp << 6) | (b & 0x3Fu);
-        }
-        z.gueltig = z.gueltig && cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        z.bytes = z.gueltig ? folge + 1 : 1;
-        z.codepunkt = z.gueltig ? cp : 0xFFFD;
-        // From here on only what was decoded counts, never the bits of a
-        // sequence that broke off.
-        cp = z.codepunkt;
+        const utf8::Gelesen gelesen = utf8::lesen(text, i);
+        z.gueltig = gelesen.gueltig;
+        z.bytes = gelesen.laenge;
+        z.codepunkt = gelesen.codepunkt;
+        const char32_t cp = z.codepunkt;
         z.leer = istLeer(cp);
         z.gross = (cp >= 'A' && cp <= 'Z') || cp == 0xC4 || cp == 0xD6 || cp == 0xDC || cp == 0x1E9E;
         z.sz = cp == 0xDF || cp == 0x1E9E;
@@ -685,16 +666,7 @@ private:
             } else if (z.gross) {
                 cp += 0x20;
             }
-            if (cp < 0x80) {
-                text.push_back(static_cast<char>(cp));
-            } else if (cp < 0x800) {
-                text.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-                text.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-            } else if (cp == 0xFFFD) {
-                text += "\uFFFD";
-            } else {
-                text.append(text_.substr(z.byte, z.bytes));
-            }
+            utf8::anhaengen(cp, text);
         }
         if (gross && !text.empty() && text[0] >= 'a' && text[0] <= 'z') {
             text[0] = static_cast<char>(text[0] - 0x20);

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "Utf8.h"
+
 // A broken invariant stops the fuzzer at once and names itself; libFuzzer
 // then saves the input that did it.
 #define PRUEFEN(bedingung)                                                                                             \
@@ -41,41 +43,7 @@ inline std::string zifferfolge(std::string_view text)
 // Strict UTF-8: shortest forms only, no surrogates, nothing past U+10FFFF.
 inline bool gueltigesUtf8(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        std::size_t folge = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((b & 0xE0) == 0xC0) {
-            folge = 1, cp = b & 0x1Fu, minimum = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            folge = 2, cp = b & 0x0Fu, minimum = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            folge = 3, cp = b & 0x07u, minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + folge >= text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= folge; ++k) {
-            const auto f = static_cast<unsigned char>(text[i + k]);
-            if ((f & 0xC0) != 0x80) {
-                return false;
-            }
-            cp = (cp << 6) | (f & 0x3Fu);
-        }
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return false;
-        }
-        i += folge + 1;
-    }
-    return true;
+    return lesoplan::utf8::gueltig(text);
 }
 
 } // namespace fuzz
