@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What kind of mistake a wrong number in digits is, told apart the way
+// teachers tell them apart: German says the units before the tens, so the
+// commonest slip swaps them; zeros that the words do not say get lost or
+// added; a whole group of three drops out or comes in twice.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace lesoplan {
+
+enum class Ziffernfehler {
+    Keiner,           // the same digits
+    Zahlendreher,     // two neighbouring digits swapped
+    NullFehlt,        // one or more zeros left out
+    NullZuViel,       // one or more zeros put in
+    StelleVerschoben, // whole groups of three left out or put in
+    ZifferFalsch,     // one digit wrong, the length right
+    AndereZahl,       // anything else
+};
+
+// The kind's name as a teacher and a record see it.
+[[nodiscard]] std::string_view fehlerartName(Ziffernfehler art);
+
+struct Ziffernbefund {
+    Ziffernfehler art = Ziffernfehler::Keiner;
+    // The places concerned, counted from the units (0 the units, 1 the
+    // tens, 3 the thousands …), in ascending order. For what is missing
+    // they are places of the right number, for what is extra places of the
+    // answer, otherwise places of both. Where a run of zeros or of groups
+    // is one shorter than the other, it is its lowest places that count.
+    // Empty for «Keiner» and «andere Zahl».
+    std::vector<std::size_t> stellen;
+
+    friend bool operator==(const Ziffernbefund&, const Ziffernbefund&) = default;
+};
+
+// Compares the answer's digits with the task's, both as plain digit
+// strings without separators. Any length; an empty answer is «andere Zahl».
+[[nodiscard]] Ziffernbefund ZiffernVergleichen(std::string_view richtig, std::string_view antwort);
+
+} // namespace lesoplan
