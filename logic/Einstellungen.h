@@ -21,6 +21,10 @@ enum class Uebung { Lesen, Hoeren, Schreiben };
 
 enum class Kontrast { Normal, Hoch };
 
+// How the voice says a number: as German speaks it, units before tens, or
+// in the order of its places («zwanzigeins»), as some classes practise it.
+enum class Sprechweise { Ueblich, Zehneins };
+
 // Without a file, or with a file that says nothing, these are the classic game.
 struct Einstellungen {
     // Absent: the game's own generator with its 2 to 12 digits.
@@ -28,6 +32,7 @@ struct Einstellungen {
     Wortschreibung schreibweise = Wortschreibung::Lesoplan;
     Uebung uebung = Uebung::Lesen;
     Kontrast kontrast = Kontrast::Normal;
+    Sprechweise sprechweise = Sprechweise::Ueblich;
     friend bool operator==(const Einstellungen&, const Einstellungen&) = default;
 };
 

@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Sprechtext.h"
+
+#include <string_view>
+
+#include "Cp1252.h"
+#include "Worttabellen.h"
+#include "ZahlInWorteDuden.h"
+#include "Ziffern.h"
+
+namespace lesoplan {
+
+namespace {
+
+constexpr std::size_t HoechsteZiffernzahl = StufeEinzahl.size() * 3;
+
+// Joins the pieces of one number word.
+constexpr std::string_view Fuge = "-";
+
+std::string utf8(const KurzText& wort)
+{
+    return cp1252::nachUtf8(wort.ansicht());
+}
+
+std::string_view ohneLeerzeichen(std::string_view wort)
+{
+    const std::size_t anfang = wort.find_first_not_of(' ');
+    if (anfang == std::string_view::npos) {
+        return {};
+    }
+    return wort.substr(anfang, wort.find_last_not_of(' ') + 1 - anfang);
+}
+
+// Where the group stands: alone at the end, before «tausend», or before a
+// power word from «Million» up. A count ending in one is «eins» only at the
+// very end, «ein» before «tausend» and «eine» before the feminine power words.
+enum class Vor { Nichts, Tausend, Stufenwort };
+
+std::string einsVor(Vor vor)
+{
+    switch (vor) {
+    case Vor::Tausend:
+        return "ein";
+    case Vor::Stufenwort:
+        return "eine";
+    case Vor::Nichts:
+        break;
+    }
+    return "eins";
+}
+
+void stueckAnhaengen(std::string& wort, std::string_view stueck)
+{
+    if (!wort.empty()) {
+        wort.append(Fuge);
+    }
+    wort.append(stueck);
+}
+
+// The pieces of a group of 1 to 999, joined by hyphens: the engine then
+// reads each piece as it reads it alone.
+std::string gruppenwort(std::size_t g, Vor vor, Sprechweise sprechweise)
+{
+    std::string wort;
+    if (g >= 100) {
+        stueckAnhaengen(wort, g < 200 ? std::string("ein") : utf8(Einer[g / 100]));
+        stueckAnhaengen(wort, "hundert");
+    }
+    const std::size_t rest = g % 100;
+    const std::size_t einer = rest % 10;
+    const std::size_t zehner = rest / 10;
+    // What the units are called where they end the number.
+    const std::string einerAmEnde = einer == 1 ? einsVor(vor) : utf8(Einer[einer]);
+    if (sprechweise == Sprechweise::Zehneins) {
+        // Tens first, then units, the teens too: «zehn-drei».
+        if (zehner > 0) {
+            stueckAnhaengen(wort, utf8(Zehner[zehner]));
+        }
+        if (einer > 0) {
+            stueckAnhaengen(wort, einerAmEnde);
+        }
+        return wort;
+    }
+    if (rest == 0) {
+        return wort;
+    }
+    if (rest == 1) {
+        stueckAnhaengen(wort, einerAmEnde);
+    } else if (rest < 20) {
+        stueckAnhaengen(wort, utf8(Einer[rest]));
+    } else {
+        if (einer > 0) {
+            stueckAnhaengen(wort, einer == 1 ? std::string("ein") : utf8(Einer[einer]));
+            stueckAnhaengen(wort, "und");
+        }
+        stueckAnhaengen(wort, utf8(Zehner[zehner]));
+    }
+    return wort;
+}
+
+// A power word from «Million» up, as the chosen spelling writes it.
+std::string geschriebenesStufenwort(std::size_t stufe, bool einzahl, Wortschreibung schreibweise)
+{
+    if (schreibweise == Wortschreibung::Duden) {
+        // The standard spelling's own words, taken from its writer: «eine
+        // Sextillion», «zwei Sextillionen».
+        const std::string zeile =
+            ZahlInWorteDuden(KurzText{std::string(einzahl ? "1" : "2") + std::string(stufe * 3, '0')});
+        return cp1252::nachUtf8(std::string_view(zeile).substr(zeile.find(' ') + 1));
+    }
+    return utf8(KurzText{ohneLeerzeichen((einzahl ? StufeEinzahl : StufeMehrzahl)[stufe].ansicht())});
+}
+
+// espeak-ng stresses «Milliarde» and its kin on the first syllable and
+// makes four of «-lliar-»; spelled «Mill-jarde» it says «-lj'ar-», the
+// stress on «ar» as in «Million».
+std::string stufenwortFuerDasOhr(std::string wort)
+{
+    constexpr std::string_view Geschrieben = "lliard";
+    constexpr std::string_view Gesprochen = "ll-jard";
+    const std::size_t stelle = wort.find(Geschrieben);
+    if (stelle != std::string::npos) {
+        wort.replace(stelle, Geschrieben.size(), Gesprochen);
+    }
+    return wort;
+}
+
+} // namespace
+
+std::vector<std::string> sprechgruppen(const KurzText& text, Wortschreibung schreibweise, Sprechweise sprechweise)
+{
+    const KurzText ziffern = NurZiffern(text);
+    const std::size_t erste = ziffern.ansicht().find_first_not_of('0');
+    if (ziffern.laenge() > HoechsteZiffernzahl || erste == std::string_view::npos) {
+        // «null», «ungültige Zahl», «zu große Zahl»: no compound to mend.
+        return {cp1252::nachUtf8(ZahlInWorteDuden(ziffern))};
+    }
+    const std::string_view wert = ziffern.ansicht().substr(erste);
+    std::vector<std::string> gruppen;
+    for (std::size_t anfang = 0, laenge = (wert.size() - 1) % 3 + 1; anfang < wert.size();
+         anfang += laenge, laenge = 3) {
+        const auto g = static_cast<std::size_t>(GruppenWert(wert.substr(anfang, laenge)));
+        const std::size_t stufe = (wert.size() - anfang - 1) / 3;
+        if (g == 0) {
+            continue;
+        }
+        if (stufe == 0) {
+            gruppen.push_back(gruppenwort(g, Vor::Nichts, sprechweise));
+        } else if (stufe == 1) {
+            std::string gruppe = gruppenwort(g, Vor::Tausend, sprechweise);
+            stueckAnhaengen(gruppe, "tausend");
+            gruppen.push_back(std::move(gruppe));
+        } else {
+            gruppen.push_back(gruppenwort(g, Vor::Stufenwort, sprechweise) + ' ' +
+                              stufenwortFuerDasOhr(geschriebenesStufenwort(stufe, g == 1, schreibweise)));
+        }
+    }
+    return gruppen;
+}
+
+std::string sprechtext(const KurzText& text, Wortschreibung schreibweise, Sprechweise sprechweise)
+{
+    std::string ganz;
+    for (const std::string& gruppe : sprechgruppen(text, schreibweise, sprechweise)) {
+        if (!ganz.empty()) {
+            ganz += ", ";
+        }
+        ganz += gruppe;
+    }
+    return ganz;
+}
+
+} // namespace lesoplan
