@@ -7,48 +7,10 @@
 #include <array>
 #include <string_view>
 
-#include "HunderterTabelle.h"
 #include "WorteSchreiben.h"
 #include "Zeilensenke.h"
 
 namespace lesoplan {
-
-KurzText Hunderter(std::int16_t n, bool& worteGebildet)
-{
-    worteGebildet = true;
-    if (n < 0 || n > 999) {
-        return {};
-    }
-    return KurzText{detail::Hunderte[static_cast<std::size_t>(n)]};
-}
-
-void Zeilensammler::ZeileAnhaengen(const KurzText& stueck)
-{
-    ZeileAnhaengen(stueck.ansicht());
-}
-
-void Zeilensammler::ZeileAnhaengen(std::string_view stueck)
-{
-    if (stueck == Zeilenende.ansicht()) {
-        ausgabe_.Anhaengen(zeile_);
-        zeile_.leeren();
-    } else if (zeile_.laenge() + stueck.size() >= KurzText::Kapazitaet) {
-        ausgabe_.Anhaengen(zeile_);
-        zeile_.leeren();
-        zeile_.anhaengen(stueck);
-    } else {
-        zeile_.anhaengen(stueck);
-    }
-}
-
-void Zeilensammler::TabellenstueckAnhaengen(std::string_view stueck)
-{
-    if (zeile_.laenge() + stueck.size() >= KurzText::Kapazitaet) {
-        ausgabe_.Anhaengen(zeile_);
-        zeile_.leeren();
-    }
-    zeile_.gepolstertAnhaengen(stueck);
-}
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "WorteSchreiben.h"
 #include "Worttabellen.h"
 #include "ZahlInWorte.h"
+#include "Zeilensammler.h"
 #include "Zeilenliste.h"
 #include "Zeilenpuffer.h"
 #include "Zeilensenke.h"

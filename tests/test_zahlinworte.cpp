@@ -11,6 +11,7 @@
 
 #include "KurzText.h"
 #include "ZahlInWorte.h"
+#include "Zeilensammler.h"
 #include "Zeilenliste.h"
 
 using lesoplan::GesammelteZeilen;

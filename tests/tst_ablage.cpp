@@ -14,12 +14,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "Ablage.h"
 #include "FensterHilfen.h"
 
 namespace {
 // The user id of nobody on Debian.
 constexpr uid_t Niemand = 65534;
+
+// A settings file that is there but cannot be read.
+class Dateifehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the settings file at `pfad`, if there is one, and drops what it
+// says. Throws Dateifehler when the file cannot be opened or read, is larger
+// than lesoplan::GroessteAblage, or holds a line of 4096 bytes or more.
+void ablageDurchlesen(const QString& pfad)
+{
+    const lesoplan::Ablage ablage = lesoplan::ablageLesen({QFile::encodeName(pfad).toStdString()});
+    if (!ablage.dateifehler.empty()) {
+        throw Dateifehler(ablage.dateifehler);
+    }
+}
 } // namespace
 
 class Ablage : public QObject {

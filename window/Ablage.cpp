@@ -16,14 +16,6 @@ std::filesystem::path alsPfad(const QString& pfad)
 }
 } // namespace
 
-void ablageDurchlesen(const QString& pfad)
-{
-    const lesoplan::Ablage ablage = lesoplan::ablageLesen(alsPfad(pfad));
-    if (!ablage.dateifehler.empty()) {
-        throw Dateifehler(ablage.dateifehler);
-    }
-}
-
 AblageBeimStart ablageBeimStartLesen(const QString& programmordner, const lesoplan::Umgebung& umgebung)
 {
     const lesoplan::Ablage ablage = lesoplan::ablageSuchenUndLesen(alsPfad(programmordner), umgebung);

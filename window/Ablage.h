@@ -7,21 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <stdexcept>
-
 #include "Ablagedatei.h"
 #include "Einstellungen.h"
-
-// A settings file that is there but cannot be read.
-class Dateifehler : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Reads the settings file at `pfad`, if there is one, and drops what it
-// says. Throws Dateifehler when the file cannot be opened or read, is larger
-// than lesoplan::GroessteAblage, or holds a line of 4096 bytes or more.
-void ablageDurchlesen(const QString& pfad);
 
 // The settings for the game's start and the texts for its error boxes, each
 // without the closing full stop that fehlerZeigen adds. With no file, or a
