@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Stellenwerte.h"
 #include "Ziffernfehler.h"
 
 using lesoplan::fehlerartName;
@@ -137,4 +138,33 @@ TEST(FehlerartName, IsTheNameTeachersAndRecordsUse)
     for (const auto& [art, name] : namen) {
         EXPECT_EQ(fehlerartName(art), name);
     }
+}
+
+TEST(Stellenwerte, HeadTheColumnsAsSchoolbooksDo)
+{
+    const std::vector<std::string> kuerzel = {"E",   "Z",    "H",    "T", "ZT", "HT", "M",   "ZM",   "HM",
+                                              "Mrd", "ZMrd", "HMrd", "B", "ZB", "HB", "Brd", "ZBrd", "HBrd"};
+    for (std::size_t stelle = 0; stelle < kuerzel.size(); ++stelle) {
+        EXPECT_EQ(lesoplan::stellenKuerzel(stelle), kuerzel[stelle]) << "place " << stelle;
+    }
+    EXPECT_EQ(lesoplan::stellenKuerzel(18), "");
+    const std::vector<std::pair<std::size_t, std::string>> namen = {
+        {0, "Einer"},
+        {1, "Zehner"},
+        {2, "Hunderter"},
+        {3, "Tausender"},
+        {4, "Zehntausender"},
+        {5, "Hunderttausender"},
+        {6, "Millionen"},
+        {7, "Zehnmillionen"},
+        {11, "Hundertmilliarden"},
+        {17, "Hundertbilliarden"},
+        {18, ""},
+    };
+    for (const auto& [stelle, name] : namen) {
+        EXPECT_EQ(lesoplan::stellenName(stelle), name) << "place " << stelle;
+    }
+    EXPECT_EQ(lesoplan::zifferAnStelle("305", 0), '5');
+    EXPECT_EQ(lesoplan::zifferAnStelle("305", 2), '3');
+    EXPECT_EQ(lesoplan::zifferAnStelle("305", 3), '\0');
 }
