@@ -15,6 +15,7 @@
 
 #include "Arbeitsblatt.h"
 #include "Arbeitsblattaufruf.h"
+#include "SichtbarerText.h"
 #include "Stellenbereich.h"
 #include "Zahlargument.h"
 
@@ -55,7 +56,9 @@ int main(int argc, char** argv)
                                                                             : lesoplan::Wortschreibung::Lesoplan;
     const QByteArray pdf = arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, schreibung, stellen), *art);
     if (const auto fehler = arbeitsblatt::speichern(pdf, ausgabe)) {
-        std::fprintf(stderr, "lesoplan-worte: %s\n", fehler->c_str());
+        // The message names the file as it was given, which may hold anything.
+        std::fprintf(stderr, "lesoplan-worte: %s\n",
+                     lesoplan::sichtbar(*fehler, lesoplan::GezeigteMeldungszeichen).c_str());
         return arbeitsblatt::ExitFehler;
     }
     return 0;

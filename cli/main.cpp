@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "Ausgabe.h"
 #include "Hilfsprogramm.h"
 #include "KurzText.h"
+#include "SichtbarerText.h"
 #include "Stellenbereich.h"
 #include "Systemfehler.h"
 #include "Umwandler.h"
@@ -110,6 +112,35 @@ struct Aufruffehler {
     std::string meldung;
 };
 
+// An argument as a message shows it again.
+std::string zitiert(std::string_view argument)
+{
+    return "«" + lesoplan::sichtbar(argument) + "»";
+}
+
+// Digits alone, which only fail as a number by being too big for it.
+bool nurZiffern(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// `text` as a number of that type for the option `name`; `erwartet` tells
+// what is allowed when it is no number at all.
+template <typename Zahl>
+Zahl zahlLesen(std::string_view text, std::string_view name, std::string_view was, std::string_view erwartet)
+{
+    const auto zahl = alsZahl<Zahl>(text);
+    if (zahl) {
+        return *zahl;
+    }
+    if (nurZiffern(text)) {
+        throw Aufruffehler{"zu große Zahl für " + std::string(name) + ": " + zitiert(text) + " (höchstens " +
+                           std::to_string(std::numeric_limits<Zahl>::max()) + ")"};
+    }
+    throw Aufruffehler{std::string(was) + " für " + std::string(name) + ": " + zitiert(text) + " (" +
+                       std::string(erwartet) + ")"};
+}
+
 // An option given twice is a mistake whichever value was meant.
 void nichtDoppelt(bool schonGegeben, std::string_view name)
 {
@@ -142,15 +173,19 @@ std::size_t arbeitsblattAnzahl(std::string_view argument, const std::vector<std:
     std::optional<std::string_view> text;
     if (argument.size() > std::string_view("--arbeitsblatt").size()) {
         text = argument.substr(argument.find('=') + 1);
-    } else if (i + 1 < argumente.size() && alsZahl<std::uint64_t>(argumente[i + 1])) {
+    } else if (i + 1 < argumente.size() && nurZiffern(argumente[i + 1])) {
         text = argumente[++i];
     }
     if (!text) {
         return arbeitsblatt::StandardAufgaben;
     }
     const auto anzahl = alsZahl<std::uint64_t>(*text);
+    if (!anzahl && nurZiffern(*text)) {
+        throw Aufruffehler{"zu große Anzahl für --arbeitsblatt: " + zitiert(*text) + " (höchstens " +
+                           std::to_string(arbeitsblatt::MeisteAufgaben) + ")"};
+    }
     if (!anzahl || *anzahl < arbeitsblatt::WenigsteAufgaben || *anzahl > arbeitsblatt::MeisteAufgaben) {
-        throw Aufruffehler{"ungültige Anzahl für --arbeitsblatt: «" + std::string(*text) + "» (erwartet 1 bis 40)"};
+        throw Aufruffehler{"ungültige Anzahl für --arbeitsblatt: " + zitiert(*text) + " (erwartet 1 bis 40)"};
     }
     return static_cast<std::size_t>(*anzahl);
 }
@@ -159,19 +194,15 @@ lesoplan::Stellenbereich stellenLesen(std::string_view text)
 {
     const auto stellen = lesoplan::stellenbereichLesen(text);
     if (!stellen) {
-        throw Aufruffehler{"ungültige Stellenzahl für --stellen: «" + std::string(text) +
-                           "» (erwartet VON-BIS mit 1 ≤ VON ≤ BIS ≤ 18, etwa 1-3, oder eine Zahl)"};
+        throw Aufruffehler{"ungültige Stellenzahl für --stellen: " + zitiert(text) +
+                           " (erwartet VON-BIS mit 1 ≤ VON ≤ BIS ≤ 18, etwa 1-3, oder eine Zahl)"};
     }
     return *stellen;
 }
 
 std::uint32_t keimLesen(std::string_view text)
 {
-    const auto keim = alsZahl<std::uint32_t>(text);
-    if (!keim) {
-        throw Aufruffehler{"ungültiger Startwert für --seed: «" + std::string(text) + "» (erwartet 0 bis 4294967295)"};
-    }
-    return *keim;
+    return zahlLesen<std::uint32_t>(text, "--seed", "ungültiger Startwert", "erwartet 0 bis 4294967295");
 }
 
 // The digits and the spelling asked for, where they apply.
@@ -278,11 +309,8 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
             auftrag.stellen = stellenLesen(*bereich);
         } else if (const auto n = optionswert(argument, "--aufgaben", argumente, i)) {
             nichtDoppelt(auftrag.aufgaben.has_value(), "--aufgaben");
-            auftrag.aufgaben = alsZahl<std::uint64_t>(*n);
-            if (!auftrag.aufgaben) {
-                throw Aufruffehler{"ungültige Anzahl für --aufgaben: «" + std::string(*n) +
-                                   "» (erwartet eine ganze Zahl ab 0)"};
-            }
+            auftrag.aufgaben = zahlLesen<std::uint64_t>(*n, "--aufgaben", "ungültige Anzahl",
+                                                        "erwartet eine ganze Zahl ab 0");
         } else if (argument == "--arbeitsblatt" || argument.starts_with("--arbeitsblatt=")) {
             nichtDoppelt(auftrag.arbeitsblatt.has_value(), "--arbeitsblatt");
             auftrag.arbeitsblatt = arbeitsblattAnzahl(argument, argumente, i);
@@ -293,7 +321,7 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
             nichtDoppelt(auftrag.keim.has_value(), "--seed");
             auftrag.keim = keimLesen(*s);
         } else {
-            throw Aufruffehler{"unbekannte Option «" + std::string(argument) + "»"};
+            throw Aufruffehler{"unbekannte Option " + zitiert(argument)};
         }
     }
     if (!auftrag.hilfe) {
@@ -305,6 +333,10 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
 
 // The words of a number of up to 60 digits run to about 900 characters.
 constexpr std::size_t LaengsteWortzeile = 4096;
+
+// Where the texts of --zahl come from, as its hints name them.
+constexpr const char* Zeilenherkunft = "Zeile";
+constexpr const char* Argumentherkunft = "Argument";
 
 // Number words to digits in groups of three, or the reason why not.
 class Zahlleser {
@@ -326,16 +358,27 @@ private:
                                " Bytes");
             return;
         }
+        // A file saved by a Windows editor begins with a byte order mark,
+        // which is no part of what its first line says.
+        constexpr std::string_view Bom = "\xEF\xBB\xBF";
+        if (nummer_ == 1 && std::string_view(herkunft_) == Zeilenherkunft && text.starts_with(Bom)) {
+            text.remove_prefix(Bom.size());
+        }
         const lesoplan::Zahlwortlesung lesung = lesoplan::WorteInZahl(text);
         if (!lesung.gelesen()) {
-            ausgabe_.utf8Zeile("kein Zahlwort: " + lesoplan::Begruendung(*lesung.fehler));
+            lesoplan::Lesefehler gezeigt = *lesung.fehler;
+            for (std::string* stueck : {&gezeigt.stueck, &gezeigt.wort, &gezeigt.vorher}) {
+                *stueck = lesoplan::sichtbar(*stueck);
+            }
+            ausgabe_.utf8Zeile("kein Zahlwort: " + lesoplan::Begruendung(gezeigt));
             return;
         }
         ausgabe_.zeile(lesoplan::Gliedern(KurzText(lesung.ziffern), ' '));
         if (!lesung.hinweise.empty()) {
             // What went before stays before the hints, also in one stream.
             ausgabe_.leeren();
-            for (const lesoplan::Grammatikhinweis& hinweis : lesung.hinweise) {
+            for (lesoplan::Grammatikhinweis hinweis : lesung.hinweise) {
+                hinweis.geschrieben = lesoplan::sichtbar(hinweis.geschrieben);
                 std::fprintf(stderr, "lesoplan-worte: %s %zu: Hinweis: %s\n", herkunft_, nummer_,
                              lesoplan::Hinweistext(hinweis).c_str());
             }
@@ -359,7 +402,7 @@ int standardeingabeUmwandeln(Ausgabe& ausgabe, bool duden)
 
 int standardeingabeLesen(Ausgabe& ausgabe)
 {
-    Zahlleser leser(ausgabe, "Zeile");
+    Zahlleser leser(ausgabe, Zeilenherkunft);
     return zeilenLesen(LaengsteWortzeile, ausgabe,
                        [&leser](std::string_view zeile, bool zuLang) { leser.lesen(zeile, zuLang); });
 }
@@ -394,7 +437,7 @@ int arbeitsblattSchreiben(const Auftrag& auftrag)
          auftrag.ausgabe.value_or(std::string(arbeitsblatt::Ohne)),
          std::string(duden ? arbeitsblatt::SchreibweiseDuden : arbeitsblatt::SchreibweiseSpiel),
          auftrag.stellen ? lesoplan::alsText(*auftrag.stellen) : std::string(arbeitsblatt::Ohne), std::string(art)});
-    std::fprintf(stderr, "lesoplan-worte: %s\n", meldung.c_str());
+    std::fprintf(stderr, "lesoplan-worte: %s\n", lesoplan::sichtbar(meldung, lesoplan::GezeigteMeldungszeichen).c_str());
     return ExitFehler;
 }
 
@@ -433,7 +476,7 @@ int main(int argc, char** argv)
         if (auftrag.texte.empty()) {
             lesefehler = standardeingabeLesen(ausgabe);
         } else {
-            Zahlleser leser(ausgabe, "Argument");
+            Zahlleser leser(ausgabe, Argumentherkunft);
             for (auto text = auftrag.texte.begin(); text != auftrag.texte.end() && !ausgabe.fehlgeschlagen(); ++text) {
                 leser.lesen(*text);
             }

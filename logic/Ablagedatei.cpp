@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "SichtbarerText.h"
+
 namespace lesoplan {
 
 namespace {
@@ -31,12 +33,12 @@ bool brauchbar(const std::optional<std::string>& pfad)
 
 std::string nichtLesbar(const fs::path& pfad)
 {
-    return "Kann Datei " + pfad.string() + " nicht öffnen";
+    return "Kann Datei " + sichtbar(pfad.string(), GezeigtePfadzeichen) + " nicht öffnen";
 }
 
 std::string zuGross(const fs::path& pfad)
 {
-    return "Datei " + pfad.string() + " ist zu groß";
+    return "Datei " + sichtbar(pfad.string(), GezeigtePfadzeichen) + " ist zu groß";
 }
 
 // Closes the descriptor on every way out.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Cp1252.h"
+#include "SichtbarerText.h"
 #include "Utf8.h"
 
 namespace lesoplan {
@@ -18,8 +19,6 @@ namespace {
 
 // A box with hundreds of lines helps nobody; the first few show what is wrong.
 constexpr std::size_t GezeigteFehler = 5;
-// Characters of a bad line shown in the message.
-constexpr std::size_t GezeigteZeichen = 60;
 
 constexpr std::string_view Leerraum = " \t\r\f\v";
 
@@ -88,30 +87,6 @@ std::string gefaltet(std::string_view utf8)
             }
         }
         ergebnis.push_back(c);
-    }
-    return ergebnis;
-}
-
-// The line as the teacher wrote it, for the message: control characters
-// would upset the box, and a very long line would fill the screen.
-std::string zumZeigen(std::string_view utf8)
-{
-    std::string ergebnis;
-    std::size_t zeichen = 0;
-    for (const char c : utf8) {
-        const auto b = static_cast<unsigned char>(c);
-        const bool neuesZeichen = (b & 0xC0U) != 0x80U;
-        if (neuesZeichen && ++zeichen > GezeigteZeichen) {
-            ergebnis += "…";
-            break;
-        }
-        if (b == '\t') {
-            ergebnis.push_back(' ');
-        } else if (b < 0x20 || b == 0x7F) {
-            ergebnis.push_back('?');
-        } else {
-            ergebnis.push_back(c);
-        }
     }
     return ergebnis;
 }
@@ -243,8 +218,8 @@ Auswertung einstellungenAuswerten(std::string_view text, std::string_view datein
             ++weitereFehler;
             continue;
         }
-        fehler.push_back(std::string(dateiname) + ", Zeile " + std::to_string(nummer) + ": „" +
-                         zumZeigen(getrimmt(zeile)) + "“ – " + std::string(erlaubt));
+        fehler.push_back(sichtbar(dateiname, GezeigtePfadzeichen) + ", Zeile " + std::to_string(nummer) + ": „" +
+                         sichtbar(getrimmt(zeile)) + "“ – " + std::string(erlaubt));
     }
     for (const std::string& eine : fehler) {
         if (!auswertung.meldung.empty()) {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "Cp1252.h"
+#include "SichtbarerText.h"
 #include "Utf8.h"
 #include "Worttabellen.h"
 
@@ -652,7 +653,7 @@ private:
 
     // Lower case as written; a power word from «Million» up with its capital.
     // Control characters are shown as U+FFFD, so that no text can steer the
-    // terminal it is shown in.
+    // terminal it is shown in, and the other invisible ones by their code.
     [[nodiscard]] std::string anzeige(std::size_t erstes, std::size_t letztes, bool gross = false) const
     {
         std::string text;
@@ -661,6 +662,10 @@ private:
             char32_t cp = z.codepunkt;
             if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) {
                 cp = 0xFFFD;
+            } else if (unsichtbar(cp)) {
+                // A direction override would turn the message around.
+                text += zeichencode(cp);
+                continue;
             } else if (cp == 0x1E9E) {
                 cp = 0xDF;
             } else if (z.gross) {

@@ -331,6 +331,8 @@ TEST(Einstellungen, SeveralBadLinesMakeOneShortMessage)
     }
 }
 
+// Whatever the line holds, the message shows every character as something
+// to see, and no character of the line acts on the box or the terminal.
 TEST(Einstellungen, ALongOrOddBadLineIsShownShortAndPlain)
 {
     const std::vector<std::pair<std::string, std::string>> faelle = {
@@ -345,9 +347,14 @@ TEST(Einstellungen, ALongOrOddBadLineIsShownShortAndPlain)
                                                      return u;
                                                  }() +
                                                  "…"},
-        {std::string("Farbe=\x01\x1b[31mrot\x7f", 16), "Farbe=??[31mrot?"},
+        {std::string("Farbe=\x01\x1b[31mrot\x7f", 16), "Farbe=<U+0001><U+001B>[31mrot<U+007F>"},
         {"Farbe\t=\trot", "Farbe = rot"},
-        {std::string("Farbe=\0rot", 10), "Farbe=?rot"},
+        {std::string("Farbe=\0rot", 10), "Farbe=<U+0000>rot"},
+        // A terminal's one-byte escape, and an override that would turn the
+        // rest of the message around.
+        {"Farbe=\xC2\x9B" "31m\u202Erot", "Farbe=<U+009B>31m<U+202E>rot"},
+        {"Farbe=\u200B\uFEFFrot", "Farbe=<U+200B><U+FEFF>rot"},
+        {"Farbe=" + std::string(20, '\x1b'), "Farbe=" + std::string("<U+001B>") + "<U+001B><U+001B><U+001B><U+001B><U+001B>…"},
     };
     for (const auto& [zeile, gezeigt] : faelle) {
         const std::string meldung = auswerten("[Aufgaben]\n" + zeile + "\n").meldung;

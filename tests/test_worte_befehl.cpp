@@ -515,7 +515,28 @@ INSTANTIATE_TEST_SUITE_P(
         Blattoption{"wordsWithABadSeed", "--arbeitsblatt 3 --worte --seed x --ausgabe blatt.pdf",
                     "ungültiger Startwert für --seed: «x» (erwartet 0 bis 4294967295)"},
         Blattoption{"dictationWithAValue", "--arbeitsblatt 3 --diktat=ja --ausgabe blatt.pdf",
-                    "unbekannte Option «--diktat=ja»"}),
+                    "unbekannte Option «--diktat=ja»"},
+        // A count that is a number, only too big for one, is named as such.
+        Blattoption{"countBeyondEveryNumber", "--arbeitsblatt 18446744073709551616 --ausgabe blatt.pdf",
+                    "zu große Anzahl für --arbeitsblatt: «18446744073709551616» (höchstens 40)"},
+        Blattoption{"countBeyondEveryNumberWithEquals", "--arbeitsblatt=99999999999999999999 --ausgabe blatt.pdf",
+                    "zu große Anzahl für --arbeitsblatt: «99999999999999999999» (höchstens 40)"},
+        Blattoption{"seedBeyondItsNumbers", "--arbeitsblatt 3 --seed 4294967296 --ausgabe blatt.pdf",
+                    "zu große Zahl für --seed: «4294967296» (höchstens 4294967295)"},
+        Blattoption{"tasksBeyondEveryNumber", "--aufgaben 18446744073709551616",
+                    "zu große Zahl für --aufgaben: «18446744073709551616» (höchstens 18446744073709551615)"},
+        // What is echoed shows what would act on the terminal, and no more
+        // than a line of it.
+        Blattoption{"anOptionWithEscapes", "--arbeitsblatt 3 \"--x$(printf '\\033[2J\\007')\" --ausgabe blatt.pdf",
+                    "unbekannte Option «--x<U+001B>[2J<U+0007>»"},
+        Blattoption{"anOptionWithAnOverride", "--arbeitsblatt 3 \"--fdp.$(printf '\\342\\200\\256')exe\"",
+                    "unbekannte Option «--fdp.<U+202E>exe»"},
+        Blattoption{"anOptionThatIsNoUtf8", "--arbeitsblatt 3 \"--$(printf '\\377\\300')\"",
+                    "unbekannte Option «--<Byte FF><Byte C0>»"},
+        Blattoption{"aHugeOption", "--arbeitsblatt 3 \"--$(head -c 120000 /dev/zero | tr '\\0' y)\"",
+                    "unbekannte Option «--" + std::string(58, 'y') + "…»"},
+        Blattoption{"aBadSeedWithAnEscape", "--arbeitsblatt 3 --seed \"1$(printf '\\033')\"",
+                    "ungültiger Startwert für --seed: «1<U+001B>» (erwartet 0 bis 4294967295)"}),
     [](const testing::TestParamInfo<Blattoption>& fall) { return std::string(fall.param.name); });
 
 TEST_F(WorteBefehl, HelpNamesBothNewSheets)

@@ -399,6 +399,10 @@ private Q_SLOTS:
         QTest::newRow("twice") << QStringList{"--stellen", "3", "--stellen", "4"} << 2 << "doppelt";
         QTest::newRow("unknown") << QStringList{"--schnell"} << 2 << "lesoplan: ";
         QTest::newRow("an argument") << QStringList{"12"} << 2 << "unerwartetes Argument";
+        QTest::newRow("an argument that steers the terminal")
+            << QStringList{QStringLiteral("\x1b[2J\u202E")} << 2 << "unerwartetes Argument «<U+001B>[2J<U+202E>»";
+        QTest::newRow("a value that steers the terminal")
+            << QStringList{"--stellen", QStringLiteral("3\x07")} << 2 << "--stellen: «3<U+0007>»";
         // clang-format on
     }
     void theCommandLineIsReadOrRefusedInGerman()

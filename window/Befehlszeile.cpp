@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "LesoplanVersion.h"
+#include "SichtbarerText.h"
 #include "Stellenbereich.h"
 
 namespace {
@@ -35,6 +36,12 @@ constexpr const char* Hilfetext =
     "Die Optionen gehen den Angaben in ABLAGE.INI vor (siehe lesoplan(1)).\n"
     "Rückgabewert: 0 nach dem Schließen des Fensters, 1 ohne Bildschirm,\n"
     "2 bei falschem Aufruf.\n";
+
+// An argument as a message shows it again.
+QString zitiert(const QString& argument)
+{
+    return QStringLiteral("«%1»").arg(QString::fromStdString(lesoplan::sichtbar(argument.toStdString())));
+}
 
 Befehlszeilenergebnis aufruffehler(const QString& meldung)
 {
@@ -74,7 +81,9 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     const QCommandLineOption version(QStringLiteral("version"));
     leser.addOptions({stellen, duden, hoeren, schreiben, kontrast, hilfe, version});
     if (!leser.parse(argumente)) {
-        return aufruffehler(leser.errorText());
+        // Qt's text names the unknown option as it was given.
+        return aufruffehler(
+            QString::fromStdString(lesoplan::sichtbar(leser.errorText().toStdString(), lesoplan::GezeigtePfadzeichen)));
     }
     if (leser.isSet(hilfe)) {
         return {{}, 0, Hilfetext};
@@ -83,7 +92,7 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
         return {{}, 0, "lesoplan " + std::string(lesoplan::Version) + "\n"};
     }
     if (!leser.positionalArguments().isEmpty()) {
-        return aufruffehler(QStringLiteral("unerwartetes Argument «%1»").arg(leser.positionalArguments().first()));
+        return aufruffehler(QStringLiteral("unerwartetes Argument %1").arg(zitiert(leser.positionalArguments().first())));
     }
     Befehlszeilenergebnis ergebnis;
     if (leser.isSet(stellen)) {
@@ -94,7 +103,7 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
         ergebnis.befehlszeile.stellen = lesoplan::stellenbereichLesen(wert.toStdString());
         if (!ergebnis.befehlszeile.stellen) {
             return aufruffehler(
-                QStringLiteral("ungültige Stellenzahl für --stellen: «%1» (erwartet 1 bis 18, etwa 3-6)").arg(wert));
+                QStringLiteral("ungültige Stellenzahl für --stellen: %1 (erwartet 1 bis 18, etwa 3-6)").arg(zitiert(wert)));
         }
     }
     ergebnis.befehlszeile.duden = leser.isSet(duden);
