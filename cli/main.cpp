@@ -26,6 +26,7 @@
 #include "Stellenbereich.h"
 #include "Systemfehler.h"
 #include "Umwandler.h"
+#include "Meldungen.h"
 #include "WorteInZahl.h"
 #include "Zahlargument.h"
 #include "Zeilenleser.h"

@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "Cp1252.h"
+#include "Meldungen.h"
 #include "Schreibbewertung.h"
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
@@ -124,18 +125,17 @@ void Spiel::neueAufgabe()
     loesungSichtbar_ = false;
 }
 
-bool Spiel::antworten(std::string_view antwort)
+Urteil Spiel::antworten(std::string_view antwort)
 {
-    bool richtig = false;
+    Urteil urteil;
     if (einstellungen_.uebung == Uebung::Schreiben) {
-        Schreibbewertung bewertung = ZahlwortBewerten(antwort, zahl_, einstellungen_.schreibweise);
-        richtig = bewertung.richtig;
-        hinweis_ = std::move(bewertung.hinweis);
+        urteil = ZahlwortBewerten(antwort, zahl_, einstellungen_.schreibweise);
+        hinweis_ = Urteilstext(urteil);
         schreibzeilenBilden();
     } else {
-        richtig = NurZiffern(zahl_) == NurZiffern(KurzText::ausUtf8(antwort));
+        urteil = ZiffernBeurteilen(NurZiffern(zahl_).ansicht(), NurZiffern(KurzText::ausUtf8(antwort)).ansicht());
     }
-    if (richtig) {
+    if (urteil.richtig) {
         ++anzahlRichtig_;
         phase_ = Phase::Richtig;
         bild_ = Bild::Lachen;
@@ -155,7 +155,7 @@ bool Spiel::antworten(std::string_view antwort)
     naechsteMoeglich_ = true;
     richtigText_ = "richtig : " + std::to_string(anzahlRichtig_);
     falschText_ = "falsch : " + std::to_string(anzahlFalsch_);
-    return richtig;
+    return urteil;
 }
 
 const std::vector<std::string>& Spiel::aufgabenZeilen() const

@@ -17,6 +17,7 @@
 
 #include "Einstellungen.h"
 #include "KurzText.h"
+#include "Urteil.h"
 #include "Zufallsgenerator.h"
 
 namespace lesoplan {
@@ -68,9 +69,8 @@ public:
     // call during the drawing is replaced by this one when it ends.
     void neueAufgabe();
     // Counts the answer (UTF-8), compared with the task by its digits
-    // alone, or in the writing exercise by its words. Returns whether it
-    // was right.
-    bool antworten(std::string_view antwort);
+    // alone, or in the writing exercise by its words. Returns the verdict.
+    Urteil antworten(std::string_view antwort);
     // After a wrong answer: the right one, to be read; counts as no answer.
     void loesungZeigen();
     // Every change of the answer text (UTF-8), typed or set.

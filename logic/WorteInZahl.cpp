@@ -744,16 +744,6 @@ private:
     std::vector<std::size_t> herkunft_;
 };
 
-std::string zeichenangabe(const Textstelle& stelle)
-{
-    return " (Zeichen " + std::to_string(stelle.zeichen + 1) + ")";
-}
-
-std::string inAnfuehrung(std::string_view text)
-{
-    return "«" + std::string(text) + "»";
-}
-
 } // namespace
 
 Schreibweise Zahlwortlesung::schreibweise() const
@@ -778,44 +768,6 @@ Zahlwortlesung WorteInZahl(std::string_view utf8)
 Zahlwortlesung WorteInZahl(const KurzText& text)
 {
     return WorteInZahl(text.alsUtf8());
-}
-
-std::string Begruendung(const Lesefehler& fehler)
-{
-    const std::string stueck = inAnfuehrung(fehler.stueck);
-    const std::string imWort = fehler.wort != fehler.stueck ? "in " + inAnfuehrung(fehler.wort) + " " : "";
-    std::string text;
-    switch (fehler.art) {
-    case Lesefehlerart::Leer:
-        return "der Text enthält kein Wort";
-    case Lesefehlerart::Unbekannt:
-        text = fehler.wort == fehler.stueck ? stueck + " ist unbekannt"
-                                            : inAnfuehrung(fehler.wort) + " ist ab " + stueck + " unbekannt";
-        break;
-    case Lesefehlerart::Fehlplatziert:
-        text = (imWort.empty() ? stueck + " kann" : imWort + "kann " + stueck) + " nicht " +
-               (fehler.vorher.empty() ? "am Anfang" : "nach " + inAnfuehrung(fehler.vorher)) + " stehen";
-        break;
-    case Lesefehlerart::Unvollstaendig:
-        text = "nach " + inAnfuehrung(fehler.vorher) + " fehlt ein Zahlwort";
-        break;
-    case Lesefehlerart::ZahlFehlt:
-        text = "vor " + stueck + " fehlt die Zahl";
-        break;
-    case Lesefehlerart::StufeDoppelt:
-        text = stueck + " steht zweimal";
-        break;
-    case Lesefehlerart::StufeReihenfolge:
-        text = stueck + " kann nicht nach " + inAnfuehrung(fehler.vorher) + " stehen, die größere Stufe kommt zuerst";
-        break;
-    }
-    return text + zeichenangabe(fehler.stelle);
-}
-
-std::string Hinweistext(const Grammatikhinweis& hinweis)
-{
-    return "es heißt " + inAnfuehrung(hinweis.richtig) + ", nicht " + inAnfuehrung(hinweis.geschrieben) +
-           zeichenangabe(hinweis.stelle);
 }
 
 } // namespace lesoplan

@@ -109,8 +109,6 @@ struct Zahlwortlesung {
 // The same for a short text of the game; places count in its UTF-8 form.
 [[nodiscard]] Zahlwortlesung WorteInZahl(const KurzText& text);
 
-// In German, for a pupil or a teacher, with the character counted from 1.
-[[nodiscard]] std::string Begruendung(const Lesefehler& fehler);
-[[nodiscard]] std::string Hinweistext(const Grammatikhinweis& hinweis);
+// What a reason or a hint says in German is in Meldungen.h.
 
 } // namespace lesoplan

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "KurzText.h"
+#include "Meldungen.h"
 #include "WorteInZahl.h"
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"

@@ -17,6 +17,7 @@
 
 #include "Einstellungen.h"
 #include "KurzText.h"
+#include "Meldungen.h"
 #include "Schreibbewertung.h"
 #include "Skriptzufall.h"
 #include "Spiel.h"
@@ -27,7 +28,6 @@
 
 using lesoplan::Bild;
 using lesoplan::Phase;
-using lesoplan::Schreibbewertung;
 using lesoplan::Spiel;
 using lesoplan::Uebung;
 using lesoplan::Wortschreibung;
@@ -58,10 +58,10 @@ class Schreibregeln : public testing::TestWithParam<Regel> {};
 TEST_P(Schreibregeln, JudgeTheWordsAndSayWhatIsWrong)
 {
     const Regel& regel = GetParam();
-    const Schreibbewertung bewertung =
+    const lesoplan::Urteil urteil =
         lesoplan::ZahlwortBewerten(regel.antwort, lesoplan::KurzText(regel.zahl), regel.schreibweise);
-    EXPECT_EQ(bewertung.hinweis, regel.hinweis);
-    EXPECT_EQ(bewertung.richtig, std::string_view(regel.hinweis).empty());
+    EXPECT_EQ(lesoplan::Urteilstext(urteil), regel.hinweis);
+    EXPECT_EQ(urteil.richtig, std::string_view(regel.hinweis).empty());
 }
 
 // clang-format off

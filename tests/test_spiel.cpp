@@ -294,7 +294,7 @@ TEST(Spiel, WithoutATaskOnlyAnAnswerWithoutDigitsIsRight)
         spiel.zufallsquelleSetzen(Skriptzufall({}));
         EXPECT_EQ(spiel.zahl().alsUtf8(), "");
         EXPECT_TRUE(spiel.worte().empty());
-        EXPECT_EQ(spiel.antworten(antwort.text), antwort.richtig) << antwort.text;
+        EXPECT_EQ(spiel.antworten(antwort.text).richtig, antwort.richtig) << antwort.text;
         EXPECT_EQ(spiel.bild(), antwort.richtig ? Bild::Lachen : Bild::Trauer);
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "KurzText.h"
+#include "Meldungen.h"
 #include "WorteInZahl.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"

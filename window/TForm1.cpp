@@ -225,7 +225,7 @@ void TForm1::BuZufallClick()
 
 void TForm1::BuOkClick()
 {
-    const bool richtig = spiel.antworten(ui.MaskEdit1->text().toStdString());
+    const bool richtig = spiel.antworten(ui.MaskEdit1->text().toStdString()).richtig;
     ui.BuZeigen->setVisible(spiel.loesungSichtbar());
     ui.BuZeigen->setEnabled(spiel.loesungMoeglich());
     if (richtig) {

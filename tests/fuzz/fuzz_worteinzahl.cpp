@@ -11,6 +11,7 @@
 
 #include "KurzText.h"
 #include "Pruefen.h"
+#include "Meldungen.h"
 #include "WorteInZahl.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"

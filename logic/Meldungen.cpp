@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Meldungen.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+
+#include "KurzText.h"
+#include "Ziffern.h"
+
+namespace lesoplan {
+
+namespace {
+
+std::string inAnfuehrung(std::string_view text)
+{
+    return "«" + std::string(text) + "»";
+}
+
+// Counted from 1, as a pupil counts the characters he typed.
+std::string zeichenangabe(const Textstelle& stelle)
+{
+    return " (Zeichen " + std::to_string(stelle.zeichen + 1) + ")";
+}
+
+std::string mitStelle(std::string satz, const std::optional<Textstelle>& stelle)
+{
+    if (stelle) {
+        satz += zeichenangabe(*stelle);
+    }
+    return satz + ".";
+}
+
+std::string grossAnfangen(std::string text)
+{
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    return text;
+}
+
+std::string ohneNullen(std::string_view ziffern)
+{
+    std::string ergebnis;
+    std::copy_if(ziffern.begin(), ziffern.end(), std::back_inserter(ergebnis), [](char z) { return z != '0'; });
+    return ergebnis;
+}
+
+// Whether `kurz` is `lang` with one of its zeros left out.
+bool eineNullWeniger(std::string_view lang, std::string_view kurz)
+{
+    if (lang.size() != kurz.size() + 1) {
+        return false;
+    }
+    for (std::size_t i = 0; i < lang.size(); ++i) {
+        if (lang[i] == '0' && lang.substr(0, i) == kurz.substr(0, i) && lang.substr(i + 1) == kurz.substr(i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool nachbarnVertauscht(std::string_view soll, std::string_view ist)
+{
+    if (soll.size() != ist.size()) {
+        return false;
+    }
+    const auto erste = std::mismatch(soll.begin(), soll.end(), ist.begin());
+    const auto i = static_cast<std::size_t>(erste.first - soll.begin());
+    if (i + 1 >= soll.size()) {
+        return false;
+    }
+    return soll[i] == ist[i + 1] && soll[i + 1] == ist[i] && soll.substr(i + 2) == ist.substr(i + 2);
+}
+
+// The writing exercise's sentence for the slip that turns the task's digits
+// into the answer's, where it is one a pupil can learn from. It keeps its
+// own narrower rules (one zero, not several), which the pupils know.
+std::string fehlerartSatz(std::string_view soll, std::string_view ist)
+{
+    if (nachbarnVertauscht(soll, ist)) {
+        return " Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher.";
+    }
+    if (eineNullWeniger(soll, ist)) {
+        return " Es fehlt eine Null.";
+    }
+    if (eineNullWeniger(ist, soll)) {
+        return " Eine Null ist zu viel.";
+    }
+    if (ohneNullen(soll) == ohneNullen(ist)) {
+        return " Die Ziffern stimmen, aber nicht jede steht an ihrer Stelle.";
+    }
+    return {};
+}
+
+// What makes right digits in the wrong words wrong.
+std::string schreibweiseSatz(const Urteil& urteil)
+{
+    if (!urteil.merkmal) {
+        return "Die Zahl stimmt, aber nicht ihre Schreibweise.";
+    }
+    const bool duden = urteil.schreibweise == Wortschreibung::Duden;
+    std::string satz;
+    switch (*urteil.merkmal) {
+    case Merkmal::StufenwortKlein:
+        satz = urteil.stufenwort + " schreibt man groß";
+        break;
+    case Merkmal::StufenwortAngehaengt:
+        satz = "Vor und nach " + urteil.stufenwort + " steht ein Leerzeichen";
+        break;
+    case Merkmal::LeerzeichenNachTausend:
+        satz = "Zahlen unter einer Million schreibt man zusammen";
+        break;
+    case Merkmal::EinsVorStufenwort:
+        satz = "Vor «tausend» schreibt man «ein», vor «Million» und den größeren «eine», nicht «eins»";
+        break;
+    case Merkmal::Hexillion:
+        satz = "Nach der Quintilliarde kommt die Sextillion, nicht die Hexillion";
+        break;
+    case Merkmal::LeerzeichenImZahlwort:
+        satz =
+            duden ? "Zahlen unter einer Million schreibt man zusammen" : "Zahlen unter tausend schreibt man zusammen";
+        break;
+    case Merkmal::Grossbuchstabe:
+        satz = "Groß schreibt man nur Million und die größeren Zahlwörter";
+        break;
+    case Merkmal::SsStattSz:
+        satz = "Dreißig schreibt man mit ß";
+        break;
+    case Merkmal::OhneEin:
+        satz = "Hier schreibt man «einhundert» und «eintausend»";
+        break;
+    case Merkmal::UndEingeschoben:
+        satz = "Nach «hundert» und «tausend» steht kein «und»";
+        break;
+    case Merkmal::ZusammenNachTausend:
+    case Merkmal::EinVorStufenwort:
+    case Merkmal::Sextillion:
+        return "Die Zahl stimmt, aber nicht ihre Schreibweise.";
+    }
+    return mitStelle(satz, urteil.stelle);
+}
+
+} // namespace
+
+std::string Begruendung(const Lesefehler& fehler)
+{
+    const std::string stueck = inAnfuehrung(fehler.stueck);
+    const std::string imWort = fehler.wort != fehler.stueck ? "in " + inAnfuehrung(fehler.wort) + " " : "";
+    std::string text;
+    switch (fehler.art) {
+    case Lesefehlerart::Leer:
+        return "der Text enthält kein Wort";
+    case Lesefehlerart::Unbekannt:
+        text = fehler.wort == fehler.stueck ? stueck + " ist unbekannt"
+                                            : inAnfuehrung(fehler.wort) + " ist ab " + stueck + " unbekannt";
+        break;
+    case Lesefehlerart::Fehlplatziert:
+        text = (imWort.empty() ? stueck + " kann" : imWort + "kann " + stueck) + " nicht " +
+               (fehler.vorher.empty() ? "am Anfang" : "nach " + inAnfuehrung(fehler.vorher)) + " stehen";
+        break;
+    case Lesefehlerart::Unvollstaendig:
+        text = "nach " + inAnfuehrung(fehler.vorher) + " fehlt ein Zahlwort";
+        break;
+    case Lesefehlerart::ZahlFehlt:
+        text = "vor " + stueck + " fehlt die Zahl";
+        break;
+    case Lesefehlerart::StufeDoppelt:
+        text = stueck + " steht zweimal";
+        break;
+    case Lesefehlerart::StufeReihenfolge:
+        text = stueck + " kann nicht nach " + inAnfuehrung(fehler.vorher) + " stehen, die größere Stufe kommt zuerst";
+        break;
+    }
+    return text + zeichenangabe(fehler.stelle);
+}
+
+std::string Hinweistext(const Grammatikhinweis& hinweis)
+{
+    return "es heißt " + inAnfuehrung(hinweis.richtig) + ", nicht " + inAnfuehrung(hinweis.geschrieben) +
+           zeichenangabe(hinweis.stelle);
+}
+
+std::string Urteilstext(const Urteil& urteil)
+{
+    switch (urteil.art) {
+    case Fehlerart::Keiner:
+        return {};
+    case Fehlerart::InZiffern:
+        return "Schreibe die Zahl in Worten, nicht in Ziffern.";
+    case Fehlerart::KeinZahlwort:
+        return urteil.lesefehler ? "Das ist kein Zahlwort: " + Begruendung(*urteil.lesefehler) + "." : std::string();
+    case Fehlerart::FalscheZahl:
+        return "Das ist " + Gliedern(KurzText(urteil.gegeben), ' ').alsUtf8() + "." +
+               fehlerartSatz(urteil.erwartet, urteil.gegeben);
+    case Fehlerart::Grammatik:
+        return urteil.grammatik ? grossAnfangen(Hinweistext(*urteil.grammatik)) + "." : std::string();
+    case Fehlerart::Schreibweise:
+        return schreibweiseSatz(urteil);
+    }
+    return {};
+}
+
+std::string_view Fehlerartname(const Urteil& urteil)
+{
+    switch (urteil.art) {
+    case Fehlerart::Keiner:
+        return {};
+    case Fehlerart::FalscheZahl:
+        return fehlerartName(urteil.ziffern.art);
+    case Fehlerart::InZiffern:
+        return "in Ziffern";
+    case Fehlerart::KeinZahlwort:
+        return "kein Zahlwort";
+    case Fehlerart::Grammatik:
+        return "Grammatik";
+    case Fehlerart::Schreibweise:
+        return "Schreibweise";
+    }
+    return {};
+}
+
+} // namespace lesoplan

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The German sentences made from what the reader and the exercises found,
+// in UTF-8: one place for every such text, so that one wording serves the
+// game, the command line and the tests alike.
+
+#include <string>
+#include <string_view>
+
+#include "Urteil.h"
+#include "WorteInZahl.h"
+
+namespace lesoplan {
+
+// Why a text is not a number word, for a pupil or a teacher, with the
+// character counted from 1.
+[[nodiscard]] std::string Begruendung(const Lesefehler& fehler);
+// A slip of grammar and its right form, with the character counted from 1.
+[[nodiscard]] std::string Hinweistext(const Grammatikhinweis& hinweis);
+
+// What a pupil is told about a wrong answer in words: one or two sentences
+// that say what is wrong, and where if the words give a place; empty for a
+// right answer.
+[[nodiscard]] std::string Urteilstext(const Urteil& urteil);
+
+// The mistake's name as a teacher reads it, «Zahlendreher» or «Null fehlt»
+// for another number; empty for a right answer.
+[[nodiscard]] std::string_view Fehlerartname(const Urteil& urteil);
+
+} // namespace lesoplan

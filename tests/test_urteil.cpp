@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The verdict as data: which kind of mistake, where, and what of it the
+// exercises hand on, apart from the sentences made from it.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "KurzText.h"
+#include "Meldungen.h"
+#include "Schreibbewertung.h"
+#include "Skriptzufall.h"
+#include "Spiel.h"
+#include "Urteil.h"
+#include "Ziffern.h"
+
+using lesoplan::Fehlerart;
+using lesoplan::Merkmal;
+using lesoplan::Urteil;
+
+// The kinds and places themselves are the comparison's (test_ziffernfehler);
+// here what the verdict keeps of them.
+TEST(Ziffernurteil, KeepsBothDigitStringsAndTheKind)
+{
+    const Urteil richtig = lesoplan::ZiffernBeurteilen("12000305", "12000305");
+    EXPECT_TRUE(richtig.richtig);
+    EXPECT_TRUE(static_cast<bool>(richtig));
+    EXPECT_EQ(richtig.art, Fehlerart::Keiner);
+    EXPECT_EQ(lesoplan::Fehlerartname(richtig), "");
+
+    const Urteil dreher = lesoplan::ZiffernBeurteilen("34", "43");
+    EXPECT_FALSE(dreher.richtig);
+    EXPECT_FALSE(static_cast<bool>(dreher));
+    EXPECT_EQ(dreher.art, Fehlerart::FalscheZahl);
+    EXPECT_EQ(dreher.erwartet, "34");
+    EXPECT_EQ(dreher.gegeben, "43");
+    EXPECT_EQ(dreher.ziffern.art, lesoplan::Ziffernfehler::Zahlendreher);
+    EXPECT_EQ(dreher.ziffern.stellen, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(lesoplan::Fehlerartname(dreher), "Zahlendreher");
+
+    const Urteil leer = lesoplan::ZiffernBeurteilen("34", "");
+    EXPECT_EQ(leer.art, Fehlerart::FalscheZahl);
+    EXPECT_EQ(lesoplan::Fehlerartname(leer), "andere Zahl");
+}
+
+namespace {
+
+struct Wortfall {
+    const char* name;
+    const char* zahl;
+    lesoplan::Wortschreibung schreibweise;
+    const char* antwort;
+    Fehlerart art;
+    lesoplan::Ziffernfehler ziffern;
+    std::optional<Merkmal> merkmal;
+    // The character the mistake is at, counted from 0; none where the
+    // words give no place.
+    std::optional<std::size_t> zeichen;
+};
+
+void PrintTo(const Wortfall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+class Worturteil : public testing::TestWithParam<Wortfall> {};
+
+constexpr auto Lesoplan = lesoplan::Wortschreibung::Lesoplan;
+constexpr auto Duden = lesoplan::Wortschreibung::Duden;
+constexpr auto Keiner = lesoplan::Ziffernfehler::Keiner;
+
+} // namespace
+
+TEST_P(Worturteil, KeepsWhatTheReaderFoundApartFromItsSentence)
+{
+    const Wortfall& fall = GetParam();
+    const Urteil urteil = lesoplan::ZahlwortBewerten(fall.antwort, lesoplan::KurzText(fall.zahl), fall.schreibweise);
+    EXPECT_EQ(urteil.art, fall.art);
+    EXPECT_EQ(urteil.ziffern.art, fall.ziffern);
+    EXPECT_EQ(urteil.merkmal, fall.merkmal);
+    EXPECT_EQ(urteil.stelle.has_value(), fall.zeichen.has_value());
+    if (urteil.stelle && fall.zeichen) {
+        EXPECT_EQ(urteil.stelle->zeichen, *fall.zeichen);
+    }
+    EXPECT_EQ(urteil.schreibweise, fall.schreibweise);
+    EXPECT_EQ(urteil.erwartet, lesoplan::NurZiffern(lesoplan::KurzText(fall.zahl)).alsUtf8());
+    // Each kind has its name for a teacher, a right answer none.
+    EXPECT_EQ(lesoplan::Fehlerartname(urteil).empty(), urteil.richtig);
+    EXPECT_EQ(lesoplan::Urteilstext(urteil).empty(), urteil.richtig);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Urteil, Worturteil, testing::Values(
+    Wortfall{"Right", "12 000 305", Lesoplan, "zwölf Millionen dreihundertfünf", Fehlerart::Keiner, Keiner, {}, {}},
+    Wortfall{"Digits", "12 000 305", Lesoplan, "12000305", Fehlerart::InZiffern, Keiner, {}, {}},
+    Wortfall{"NoNumberWord", "30", Lesoplan, "dreizig", Fehlerart::KeinZahlwort, Keiner, {}, 4},
+    Wortfall{"Swapped", "34", Lesoplan, "dreiundvierzig", Fehlerart::FalscheZahl, lesoplan::Ziffernfehler::Zahlendreher,
+             {}, {}},
+    Wortfall{"GroupMissing", "12 000 305", Lesoplan, "zwölftausenddreihundertfünf", Fehlerart::FalscheZahl,
+             lesoplan::Ziffernfehler::StelleVerschoben, {}, {}},
+    Wortfall{"PowerWordSmall", "12 000 305", Lesoplan, "zwölf millionen dreihundertfünf", Fehlerart::Schreibweise,
+             Keiner, Merkmal::StufenwortKlein, 6},
+    Wortfall{"Grammar", "2 000 000", Lesoplan, "zwei Million", Fehlerart::Grammatik, Keiner, {}, 5},
+    Wortfall{"GamesFormInTheDuden", "40 705", Duden, "vierzigtausend siebenhundertfünf", Fehlerart::Schreibweise,
+             Keiner, Merkmal::LeerzeichenNachTausend, 14},
+    Wortfall{"GamesFormInTheGame", "40 705", Lesoplan, "vierzigtausend siebenhundertfünf", Fehlerart::Keiner, Keiner, {},
+             {}}
+));
+// clang-format on
+
+TEST(Spielurteil, TheDigitExercisesHandOnBothDigitStrings)
+{
+    // Draws that give 12000305, as the game's rule tables use them.
+    lesoplan::Spiel spiel;
+    spiel.zufallsquelleSetzen(Skriptzufall({3, 3, 4, 0, 0, 1, 4, 2, 6, 4}));
+    spiel.starten();
+    const Urteil falsch = spiel.antworten("12.305");
+    EXPECT_FALSE(falsch.richtig);
+    EXPECT_EQ(falsch.art, Fehlerart::FalscheZahl);
+    EXPECT_EQ(falsch.ziffern.art, lesoplan::Ziffernfehler::StelleVerschoben);
+    EXPECT_EQ(falsch.erwartet, "12000305");
+    EXPECT_EQ(falsch.gegeben, "12305");
+    const Urteil richtig = spiel.antworten(" 12 000 305");
+    EXPECT_TRUE(richtig.richtig);
+    EXPECT_EQ(richtig.gegeben, "12000305");
+}
