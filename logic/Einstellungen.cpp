@@ -30,9 +30,14 @@ constexpr std::string_view ErlaubtSchreibweise =
 constexpr std::string_view ErlaubtUebung =
     "erlaubt sind „lesen“, „hoeren“ und „schreiben“, zum Beispiel „Uebung=hoeren“";
 constexpr std::string_view ErlaubtKontrast = "erlaubt sind „normal“ und „hoch“, zum Beispiel „Kontrast=hoch“";
+constexpr std::string_view ErlaubtSprechweise =
+    "erlaubt sind „ueblich“ und „zehneins“, zum Beispiel „Sprechweise=zehneins“";
+constexpr std::string_view ErlaubtSprechtempo =
+    "erlaubt sind „langsam“, „normal“ und „schnell“, zum Beispiel „Sprechtempo=langsam“";
+constexpr std::string_view ErlaubtDiktat = "erlaubt sind „einmal“ und „zweimal“, zum Beispiel „Diktat=zweimal“";
 constexpr std::string_view ErlaubtSchluessel =
-    "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Uebung und Kontrast, "
-    "zum Beispiel „Stellen=3-6“";
+    "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Uebung, Kontrast, "
+    "Sprechweise, Sprechtempo und Diktat, zum Beispiel „Stellen=3-6“";
 
 std::string_view getrimmt(std::string_view text)
 {
@@ -176,6 +181,28 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
             {"hoch", Kontrast::Hoch},
         }};
         return wahlLesen(wert, wahl, ErlaubtKontrast, einstellungen.kontrast);
+    }
+    if (name == "sprechweise") {
+        constexpr std::array<std::pair<std::string_view, Sprechweise>, 2> wahl{{
+            {"ueblich", Sprechweise::Ueblich},
+            {"zehneins", Sprechweise::Zehneins},
+        }};
+        return wahlLesen(wert, wahl, ErlaubtSprechweise, einstellungen.sprechweise);
+    }
+    if (name == "sprechtempo") {
+        constexpr std::array<std::pair<std::string_view, Sprechtempo>, 3> wahl{{
+            {"normal", Sprechtempo::Normal},
+            {"langsam", Sprechtempo::Langsam},
+            {"schnell", Sprechtempo::Schnell},
+        }};
+        return wahlLesen(wert, wahl, ErlaubtSprechtempo, einstellungen.sprechtempo);
+    }
+    if (name == "diktat") {
+        constexpr std::array<std::pair<std::string_view, Diktat>, 2> wahl{{
+            {"einmal", Diktat::Einmal},
+            {"zweimal", Diktat::Zweimal},
+        }};
+        return wahlLesen(wert, wahl, ErlaubtDiktat, einstellungen.diktat);
     }
     return ErlaubtSchluessel;
 }

@@ -25,6 +25,13 @@ enum class Kontrast { Normal, Hoch };
 // in the order of its places («zwanzigeins»), as some classes practise it.
 enum class Sprechweise { Ueblich, Zehneins };
 
+// How fast the voice says a task; normal is the voice's own rate.
+enum class Sprechtempo { Normal, Langsam, Schnell };
+
+// Whether a new task is said once, or twice as a teacher dictates: whole,
+// then group by group, slowly.
+enum class Diktat { Einmal, Zweimal };
+
 // Without a file, or with a file that says nothing, these are the classic game.
 struct Einstellungen {
     // Absent: the game's own generator with its 2 to 12 digits.
@@ -33,6 +40,8 @@ struct Einstellungen {
     Uebung uebung = Uebung::Lesen;
     Kontrast kontrast = Kontrast::Normal;
     Sprechweise sprechweise = Sprechweise::Ueblich;
+    Sprechtempo sprechtempo = Sprechtempo::Normal;
+    Diktat diktat = Diktat::Einmal;
     friend bool operator==(const Einstellungen&, const Einstellungen&) = default;
 };
 

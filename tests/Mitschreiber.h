@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Sprecher.h"
 #include "TForm1.h"
@@ -27,6 +28,8 @@ public:
         int gebaut = 0;
         int vorbereitet = 0;
         QStringList gesagt;
+        // The sentences of each task said, as made for the ear.
+        std::vector<std::vector<lesoplan::Satz>> vorgetragen;
     };
 
     Mitschreiber(std::shared_ptr<Protokoll> protokoll, std::optional<Sprachmangel> mangel, Zeitpunkt zeitpunkt)
@@ -49,6 +52,14 @@ public:
             return;
         }
         protokoll_->gesagt << text;
+    }
+
+    void vortragen(const Vortrag& vortrag) override
+    {
+        if (!mangel_) {
+            protokoll_->vorgetragen.push_back(vortrag.saetze);
+        }
+        sprechen(vortrag.worte);
     }
 
     // The window's voices, taken down in `protokoll`.

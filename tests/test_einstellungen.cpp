@@ -23,8 +23,11 @@
 
 namespace fs = std::filesystem;
 using lesoplan::Ablage;
+using lesoplan::Diktat;
 using lesoplan::Einstellungen;
 using lesoplan::Kontrast;
+using lesoplan::Sprechtempo;
+using lesoplan::Sprechweise;
 using lesoplan::Stellenbereich;
 using lesoplan::Uebung;
 using lesoplan::Umgebung;
@@ -61,6 +64,14 @@ Einstellungen mitKontrast(Kontrast k)
     e.kontrast = k;
     return e;
 }
+Einstellungen mitStimme(Sprechweise weise, Sprechtempo tempo, Diktat diktat)
+{
+    Einstellungen e;
+    e.sprechweise = weise;
+    e.sprechtempo = tempo;
+    e.diktat = diktat;
+    return e;
+}
 
 std::string beschrieben(const Einstellungen& e)
 {
@@ -68,6 +79,9 @@ std::string beschrieben(const Einstellungen& e)
     text += e.schreibweise == Wortschreibung::Duden ? " Duden" : " Lesoplan";
     text += " Uebung " + std::to_string(static_cast<int>(e.uebung));
     text += " Kontrast " + std::to_string(static_cast<int>(e.kontrast));
+    text += " Sprechweise " + std::to_string(static_cast<int>(e.sprechweise));
+    text += " Sprechtempo " + std::to_string(static_cast<int>(e.sprechtempo));
+    text += " Diktat " + std::to_string(static_cast<int>(e.diktat));
     return text;
 }
 
@@ -154,6 +168,13 @@ TEST(Einstellungen, EveryKeysGoodValuesApply)
         {"UEBUNG=Schreiben", mitUebung(Uebung::Schreiben)},
         {"Kontrast=hoch", mitKontrast(Kontrast::Hoch)},
         {"KONTRAST = Normal", mitKontrast(Kontrast::Normal)},
+        {"Sprechweise=zehneins", mitStimme(Sprechweise::Zehneins, Sprechtempo::Normal, Diktat::Einmal)},
+        {"Sprechweise=üblich", mitStimme(Sprechweise::Ueblich, Sprechtempo::Normal, Diktat::Einmal)},
+        {"Sprechtempo=langsam", mitStimme(Sprechweise::Ueblich, Sprechtempo::Langsam, Diktat::Einmal)},
+        {"SPRECHTEMPO = Schnell", mitStimme(Sprechweise::Ueblich, Sprechtempo::Schnell, Diktat::Einmal)},
+        {"Sprechtempo=normal", mitStimme(Sprechweise::Ueblich, Sprechtempo::Normal, Diktat::Einmal)},
+        {"Diktat=zweimal", mitStimme(Sprechweise::Ueblich, Sprechtempo::Normal, Diktat::Zweimal)},
+        {"Diktat=einmal", mitStimme(Sprechweise::Ueblich, Sprechtempo::Normal, Diktat::Einmal)},
     };
     for (const auto& [zeile, erwartet] : faelle) {
         const auto auswertung = auswerten("[Aufgaben]\n" + zeile + "\n");
@@ -168,9 +189,13 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
     const std::string schreibweise = "erlaubt sind „Lesoplan“ und „Duden“, zum Beispiel „Schreibweise=Duden“";
     const std::string uebung = "erlaubt sind „lesen“, „hoeren“ und „schreiben“, zum Beispiel „Uebung=hoeren“";
     const std::string kontrast = "erlaubt sind „normal“ und „hoch“, zum Beispiel „Kontrast=hoch“";
+    const std::string sprechweise = "erlaubt sind „ueblich“ und „zehneins“, zum Beispiel „Sprechweise=zehneins“";
+    const std::string sprechtempo =
+        "erlaubt sind „langsam“, „normal“ und „schnell“, zum Beispiel „Sprechtempo=langsam“";
+    const std::string diktat = "erlaubt sind „einmal“ und „zweimal“, zum Beispiel „Diktat=zweimal“";
     const std::string schluessel =
-        "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Uebung und "
-        "Kontrast, zum Beispiel „Stellen=3-6“";
+        "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Uebung, Kontrast, "
+        "Sprechweise, Sprechtempo und Diktat, zum Beispiel „Stellen=3-6“";
     const std::vector<std::pair<std::string, std::string>> faelle = {
         {"Stellen=1-40", stellen},
         {"Stellen=0", stellen},
@@ -193,6 +218,11 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
         {"Uebung=rechnen", uebung},
         {"Übung=", uebung},
         {"Kontrast=mittel", kontrast},
+        {"Sprechweise=zehnundeins", sprechweise},
+        {"Sprechtempo=0.5", sprechtempo},
+        {"Sprechtempo=", sprechtempo},
+        {"Diktat=dreimal", diktat},
+        {"Diktat=2", diktat},
         {"Farbe=rot", schluessel},
         {"Stellen 3-6", schluessel},
         {"=3-6", schluessel},
@@ -281,9 +311,10 @@ TEST(Einstellungen, AnOldWindows1252FileWorks)
     Einstellungen erwartet = mitStellen(3, 5);
     erwartet.uebung = Uebung::Hoeren;
     EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet));
-    EXPECT_EQ(auswertung.meldung,
-              "ABLAGE.INI, Zeile 5: „Farbe=grün“ – erlaubt sind in [Aufgaben] die Angaben "
-              "Stellen, Schreibweise, Uebung und Kontrast, zum Beispiel „Stellen=3-6“");
+    EXPECT_EQ(
+        auswertung.meldung,
+        "ABLAGE.INI, Zeile 5: „Farbe=grün“ – erlaubt sind in [Aufgaben] die Angaben "
+        "Stellen, Schreibweise, Uebung, Kontrast, Sprechweise, Sprechtempo und Diktat, zum Beispiel „Stellen=3-6“");
 }
 
 TEST(Einstellungen, UTF8WithAndWithoutByteOrderMarkWorks)

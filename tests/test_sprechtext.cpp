@@ -18,6 +18,7 @@
 #include "Cp1252.h"
 #include "KurzText.h"
 #include "Sprechtext.h"
+#include "Vortrag.h"
 #include "ZahlInWorteDuden.h"
 
 using lesoplan::KurzText;
@@ -326,6 +327,41 @@ TEST_F(Aussprache, StufenwoerterBetontWieMillion)
         const std::string betont = "j'" + laute(endung).substr(1, 1);
         EXPECT_NE(wort.find(betont), std::string::npos) << namen[i] << ": „" << zeilen[3 * i] << "“ klingt " << wort;
     }
+}
+
+} // namespace
+
+namespace {
+
+using lesoplan::Diktat;
+using lesoplan::Satz;
+using lesoplan::Sprechtempo;
+
+TEST(Vortrag, EinmalIstEinSatzImGewaehltenTempo)
+{
+    lesoplan::Einstellungen einstellungen;
+    const KurzText zahl{"12 000 305"};
+    EXPECT_EQ(lesoplan::vortrag(zahl, einstellungen, true),
+              (std::vector<Satz>{{"zwölf Millionen, drei-hundert-fünf", Sprechtempo::Normal}}));
+    einstellungen.sprechtempo = Sprechtempo::Schnell;
+    EXPECT_EQ(lesoplan::vortrag(zahl, einstellungen, true),
+              (std::vector<Satz>{{"zwölf Millionen, drei-hundert-fünf", Sprechtempo::Schnell}}));
+    EXPECT_TRUE(lesoplan::vortrag(KurzText{}, einstellungen, true).empty());
+}
+
+TEST(Vortrag, EinDiktatSagtDieNeueAufgabeGanzUndDannGruppenweiseLangsam)
+{
+    lesoplan::Einstellungen einstellungen;
+    einstellungen.diktat = Diktat::Zweimal;
+    einstellungen.sprechweise = Sprechweise::Zehneins;
+    const KurzText zahl{"12 021 305"};
+    EXPECT_EQ(lesoplan::vortrag(zahl, einstellungen, true),
+              (std::vector<Satz>{{"zehn-zwei Millionen, zwanzig-ein-tausend, drei-hundert-fünf", Sprechtempo::Normal},
+                                 {"zehn-zwei Millionen", Sprechtempo::Langsam},
+                                 {"zwanzig-ein-tausend", Sprechtempo::Langsam},
+                                 {"drei-hundert-fünf", Sprechtempo::Langsam}}));
+    // F5 repeats it once.
+    EXPECT_EQ(lesoplan::vortrag(zahl, einstellungen, false).size(), 1U);
 }
 
 } // namespace

@@ -117,6 +117,50 @@ private Q_SLOTS:
         QVERIFY(hoerknopf(spiel)->isEnabled());
     }
 
+    // What the voice gets is written for the ear; a dictation says a new
+    // task twice, the second time slowly group by group, and F5 once more.
+    void theVoiceGetsTheTaskForTheEarAndADictationSaysItTwice()
+    {
+        Spiel spiel(ZweiAufgaben);
+        auto protokoll = std::make_shared<Protokoll>();
+        Befehlszeile befehlszeile = mitHoeren();
+        befehlszeile.diktat = true;
+        befehlszeile.sprechtempo = lesoplan::Sprechtempo::Schnell;
+        spiel.form.befehlszeileSetzen(befehlszeile);
+        spiel.form.sprecherfabrikSetzen(Mitschreiber::fabrik(protokoll));
+        QVERIFY(spiel.starten());
+        using lesoplan::Satz;
+        using lesoplan::Sprechtempo;
+        const std::vector<Satz> diktat = {{"zwölf Millionen, drei-hundert-fünf", Sprechtempo::Schnell},
+                                          {"zwölf Millionen", Sprechtempo::Langsam},
+                                          {"drei-hundert-fünf", Sprechtempo::Langsam}};
+        QCOMPARE(protokoll->vorgetragen.size(), std::size_t{1});
+        QVERIFY(protokoll->vorgetragen.back() == diktat);
+        f5(spiel);
+        QCOMPARE(protokoll->vorgetragen.size(), std::size_t{2});
+        QVERIFY(protokoll->vorgetragen.back() == std::vector<Satz>{diktat.front()});
+        QCOMPARE(protokoll->gesagt, QStringList(2, Worte12000305));
+    }
+
+    void theSettingsFileSetsTheWayOfSpeaking()
+    {
+        QFile ablage(ablagePfad());
+        QVERIFY(ablage.open(QIODevice::WriteOnly));
+        ablage.write("[Aufgaben]\r\nUebung=hoeren\r\nSprechweise=zehneins\r\nSprechtempo=langsam\r\n");
+        ablage.close();
+        Spiel spiel;
+        auto protokoll = std::make_shared<Protokoll>();
+        spiel.form.sprecherfabrikSetzen(Mitschreiber::fabrik(protokoll));
+        QVERIFY(spiel.starten());
+        QCOMPARE(protokoll->vorgetragen.size(), std::size_t{1});
+        QVERIFY(protokoll->vorgetragen.back() == (std::vector<lesoplan::Satz>{{"zehn-zwei Millionen, drei-hundert-fünf",
+                                                                               lesoplan::Sprechtempo::Langsam}}));
+        // Only the voice counts in the order of the places.
+        spiel.antworten(QStringLiteral("1"));
+        QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
+        QVERIFY(spiel.memo().contains(QStringLiteral("zwölf Millionen")));
+    }
+
     // The box shows the game's own words, the voice says the standard
     // spelling, which it does not stumble over.
     void theVoiceIsHandedTheStandardSpelling()

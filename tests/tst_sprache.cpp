@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "Befehlszeile.h"
 #include "Sprachausgabe.h"
 #include "Sprachmangel.h"
 
@@ -218,6 +219,36 @@ private Q_SLOTS:
         spiel.kill();
         spiel.waitForFinished(5000);
         QCOMPARE(gesucht, sprachdienstGesucht);
+    }
+
+    // The voice's own options, as the settings file has them.
+    void theCommandLineSetsPaceDictationAndWayOfSpeaking()
+    {
+        const Befehlszeilenergebnis gelesen =
+            befehlszeileLesen({QStringLiteral("lesoplan"), QStringLiteral("--sprechtempo"), QStringLiteral("langsam"),
+                               QStringLiteral("--diktat"), QStringLiteral("--zehneins")});
+        QVERIFY(!gelesen.ende);
+        lesoplan::Einstellungen einstellungen;
+        gelesen.befehlszeile.anwenden(einstellungen);
+        QCOMPARE(einstellungen.sprechtempo, lesoplan::Sprechtempo::Langsam);
+        QCOMPARE(einstellungen.diktat, lesoplan::Diktat::Zweimal);
+        QCOMPARE(einstellungen.sprechweise, lesoplan::Sprechweise::Zehneins);
+
+        lesoplan::Einstellungen ohne;
+        ohne.sprechtempo = lesoplan::Sprechtempo::Schnell;
+        befehlszeileLesen({QStringLiteral("lesoplan")}).befehlszeile.anwenden(ohne);
+        QCOMPARE(ohne.sprechtempo, lesoplan::Sprechtempo::Schnell);
+
+        for (const QString& falsch : {QStringLiteral("gemütlich"), QString()}) {
+            const Befehlszeilenergebnis fehler =
+                befehlszeileLesen({QStringLiteral("lesoplan"), QStringLiteral("--sprechtempo"), falsch});
+            QCOMPARE(fehler.ende, std::optional<int>(2));
+            QVERIFY2(QString::fromStdString(fehler.text).contains(QStringLiteral("langsam, normal oder schnell")) ||
+                         falsch.isEmpty(),
+                     fehler.text.c_str());
+        }
+        QVERIFY(befehlszeileLesen({QStringLiteral("lesoplan"), QStringLiteral("--help")}).text.find("--sprechtempo") !=
+                std::string::npos);
     }
 
     void anUnknownArgumentIsAUsageError()

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* Hilfetext =
     "Aufruf: lesoplan [--stellen VON-BIS] [--duden] [--hoeren | --schreiben] [--kontrast]\n"
+    "                 [--sprechtempo TEMPO] [--diktat] [--zehneins]\n"
     "\n"
     "Übungsspiel: eine Zahl in deutschen Zahlwörtern lesen und in Ziffern schreiben.\n"
     "\n"
@@ -30,6 +31,11 @@ constexpr const char* Hilfetext =
     "                     geschrieben wird sie in Worten\n"
     "  --kontrast         dunklere Schrift: die Anweisungen und der Punktestand\n"
     "                     heben sich deutlicher vom grauen Grund ab\n"
+    "  --sprechtempo TEMPO  wie schnell die Stimme spricht: langsam, normal oder schnell\n"
+    "  --diktat           jede neue Zahl zweimal sagen wie beim Diktat: erst ganz,\n"
+    "                     dann langsam Gruppe für Gruppe\n"
+    "  --zehneins         die Stimme sagt die Stellen der Reihe nach\n"
+    "                     («zwanzigeins» statt «einundzwanzig»)\n"
     "  --help             diese Hilfe\n"
     "  --version          die Version\n"
     "\n"
@@ -67,6 +73,15 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
     if (schreiben) {
         einstellungen.uebung = lesoplan::Uebung::Schreiben;
     }
+    if (sprechtempo) {
+        einstellungen.sprechtempo = *sprechtempo;
+    }
+    if (diktat) {
+        einstellungen.diktat = lesoplan::Diktat::Zweimal;
+    }
+    if (zehneins) {
+        einstellungen.sprechweise = lesoplan::Sprechweise::Zehneins;
+    }
 }
 
 Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
@@ -77,9 +92,12 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     const QCommandLineOption hoeren(QStringLiteral("hoeren"));
     const QCommandLineOption kontrast(QStringLiteral("kontrast"));
     const QCommandLineOption schreiben(QStringLiteral("schreiben"));
+    const QCommandLineOption sprechtempo(QStringLiteral("sprechtempo"), QString(), QStringLiteral("TEMPO"));
+    const QCommandLineOption diktat(QStringLiteral("diktat"));
+    const QCommandLineOption zehneins(QStringLiteral("zehneins"));
     const QCommandLineOption hilfe(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    leser.addOptions({stellen, duden, hoeren, schreiben, kontrast, hilfe, version});
+    leser.addOptions({stellen, duden, hoeren, schreiben, kontrast, sprechtempo, diktat, zehneins, hilfe, version});
     if (!leser.parse(argumente)) {
         // Qt's text names the unknown option as it was given.
         return aufruffehler(
@@ -106,6 +124,25 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
                 QStringLiteral("ungültige Stellenzahl für --stellen: %1 (erwartet 1 bis 18, etwa 3-6)").arg(zitiert(wert)));
         }
     }
+    if (leser.isSet(sprechtempo)) {
+        const QString wert = leser.value(sprechtempo);
+        if (leser.values(sprechtempo).size() > 1) {
+            return aufruffehler(QStringLiteral("--sprechtempo ist doppelt angegeben"));
+        }
+        if (wert == QStringLiteral("langsam")) {
+            ergebnis.befehlszeile.sprechtempo = lesoplan::Sprechtempo::Langsam;
+        } else if (wert == QStringLiteral("normal")) {
+            ergebnis.befehlszeile.sprechtempo = lesoplan::Sprechtempo::Normal;
+        } else if (wert == QStringLiteral("schnell")) {
+            ergebnis.befehlszeile.sprechtempo = lesoplan::Sprechtempo::Schnell;
+        } else {
+            return aufruffehler(
+                QStringLiteral("ungültiges Tempo für --sprechtempo: «%1» (erwartet langsam, normal oder schnell)")
+                    .arg(wert));
+        }
+    }
+    ergebnis.befehlszeile.diktat = leser.isSet(diktat);
+    ergebnis.befehlszeile.zehneins = leser.isSet(zehneins);
     ergebnis.befehlszeile.duden = leser.isSet(duden);
     ergebnis.befehlszeile.hoeren = leser.isSet(hoeren);
     ergebnis.befehlszeile.kontrast = leser.isSet(kontrast);

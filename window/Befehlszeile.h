@@ -22,6 +22,11 @@ struct Befehlszeile {
     bool kontrast = false;
     // «Zahlwörter schreiben»: the writing exercise.
     bool schreiben = false;
+    // How the voice says the tasks: its pace, each new task twice as in a
+    // dictation, the places in order («zwanzigeins»).
+    std::optional<lesoplan::Sprechtempo> sprechtempo;
+    bool diktat = false;
+    bool zehneins = false;
 
     void anwenden(lesoplan::Einstellungen& einstellungen) const;
 };

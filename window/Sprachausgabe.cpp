@@ -6,9 +6,35 @@
 
 #include <QTextToSpeech>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
+#include <deque>
 #include <optional>
 #include <utility>
+
+namespace {
+
+// Between two sentences of a dictation, time to write a group down.
+constexpr std::chrono::milliseconds SatzPause(450);
+
+// QTextToSpeech's rate runs from -1 to 1. speech-dispatcher's espeak-ng
+// says a 12-digit number in about five seconds at 0: too fast to take
+// down; at -0.5 it takes about half as long again.
+double rateFuer(lesoplan::Sprechtempo tempo, double grund)
+{
+    switch (tempo) {
+    case lesoplan::Sprechtempo::Langsam:
+        return std::clamp(grund - 0.5, -1.0, 1.0);
+    case lesoplan::Sprechtempo::Schnell:
+        return std::clamp(grund + 0.3, -1.0, 1.0);
+    case lesoplan::Sprechtempo::Normal:
+        break;
+    }
+    return grund;
+}
+
+} // namespace
 
 // The part that talks to the engine, in the voice's own thread.
 class Stimme : public QObject {
@@ -48,6 +74,17 @@ public:
             Q_EMIT fehlt(*mangel_);
             return;
         }
+        grundRate_ = maschine_->rate();
+        connect(maschine_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State zustand) {
+            if (zustand == QTextToSpeech::Speaking) {
+                spricht_ = true;
+            } else if (zustand == QTextToSpeech::Ready && std::exchange(spricht_, false) && !folgende_.empty()) {
+                pause_.start();
+            }
+        });
+        pause_.setSingleShot(true);
+        pause_.setInterval(SatzPause);
+        connect(&pause_, &QTimer::timeout, this, &Stimme::naechsterSatz);
         connect(maschine_, &QTextToSpeech::errorOccurred, this, [this] {
             // Reported once; the window then goes on without a voice.
             if (!mangel_) {
@@ -58,7 +95,9 @@ public:
         Q_EMIT bereit();
     }
 
-    void sprechen(const QString& text)
+    void sprechen(const QString& text) { vortragen({{text.toStdString(), lesoplan::Sprechtempo::Normal}}); }
+
+    void vortragen(const std::vector<lesoplan::Satz>& saetze)
     {
         vorbereiten();
         if (maschine_ == nullptr || mangel_) {
@@ -66,8 +105,11 @@ public:
         }
         // A repeat starts the number again rather than queueing it behind
         // the rest of the last one.
+        pause_.stop();
+        folgende_.assign(saetze.begin(), saetze.end());
+        spricht_ = false;
         maschine_->stop(QTextToSpeech::BoundaryHint::Immediate);
-        maschine_->say(text);
+        naechsterSatz();
     }
 
 Q_SIGNALS:
@@ -77,8 +119,29 @@ Q_SIGNALS:
     void fehlt(Sprachmangel mangel);
 
 private:
+    // Qt 6.4 has no queue of its own: each sentence is said once the last
+    // has ended and the pause after it is over.
+    void naechsterSatz()
+    {
+        if (folgende_.empty() || maschine_ == nullptr) {
+            return;
+        }
+        const lesoplan::Satz satz = folgende_.front();
+        folgende_.pop_front();
+        const double rate = rateFuer(satz.tempo, grundRate_);
+        // The user's own rate stays untouched until another is asked for.
+        if (rate != maschine_->rate()) {
+            maschine_->setRate(rate);
+        }
+        maschine_->say(QString::fromStdString(satz.text));
+    }
+
     QString maschinenName_;
     QTextToSpeech* maschine_ = nullptr;
+    double grundRate_ = 0;
+    std::deque<lesoplan::Satz> folgende_;
+    bool spricht_ = false;
+    QTimer pause_{this};
     bool geprueft_ = false;
     std::optional<Sprachmangel> mangel_;
 };
@@ -130,6 +193,16 @@ void Sprachausgabe::sprechen(const QString& text)
     }
     QMetaObject::invokeMethod(
         stimme_, [stimme = stimme_, text] { stimme->sprechen(text); }, Qt::QueuedConnection);
+}
+
+void Sprachausgabe::vortragen(const Vortrag& vortrag)
+{
+    vorbereiten();
+    if (verloren_) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        stimme_, [stimme = stimme_, saetze = vortrag.saetze] { stimme->vortragen(saetze); }, Qt::QueuedConnection);
 }
 
 void Sprachausgabe::gefunden()

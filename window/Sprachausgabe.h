@@ -14,8 +14,9 @@
 class QThread;
 class Stimme;
 
-// The desktop's own voice through Qt TextToSpeech, in German. The voice,
-// rate and volume are left as the user set them for speech-dispatcher.
+// The desktop's own voice through Qt TextToSpeech, in German. The voice
+// and volume are left as the user set them for speech-dispatcher, and so is
+// the rate until a slower or faster pace is asked for.
 //
 // Starting speech-dispatcher takes seconds, and a broken one may not answer
 // at all, so the engine lives in a thread of its own and is only created
@@ -35,6 +36,7 @@ public:
 
     void vorbereiten() override;
     void sprechen(const QString& text) override;
+    void vortragen(const Vortrag& vortrag) override;
 
 private:
     void gefunden();

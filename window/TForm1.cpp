@@ -21,7 +21,6 @@
 #include "Schriften.h"
 #include "Sprachausgabe.h"
 
-
 namespace {
 
 // A stored hint is "short|long"; the tooltip shows the short part, with a
@@ -160,7 +159,7 @@ void TForm1::FormActivate()
     if (sprachmangel) {
         SprachmangelMelden();
     } else if (spiel.sprichtAufgaben()) {
-        AufgabeSprechen();
+        AufgabeSprechen(true);
     }
 }
 
@@ -219,7 +218,7 @@ void TForm1::BuZufallClick()
     FrageZeichnen();
     ansagen(lesoplan::ansageNeueAufgabe(spiel));
     if (spiel.sprichtAufgaben()) {
-        AufgabeSprechen();
+        AufgabeSprechen(true);
     }
 }
 
@@ -276,14 +275,15 @@ void TForm1::BuHoerenClick()
         SprachmangelMelden();
         return;
     }
-    AufgabeSprechen();
+    AufgabeSprechen(false);
 }
 
-void TForm1::AufgabeSprechen()
+void TForm1::AufgabeSprechen(bool neueAufgabe)
 {
     const std::string text = spiel.vorleseText();
     if (!text.empty()) {
-        sprecher().sprechen(QString::fromStdString(text));
+        sprecher().vortragen(
+            {QString::fromStdString(text), lesoplan::vortrag(spiel.zahl(), spiel.einstellungen(), neueAufgabe)});
     }
 }
 

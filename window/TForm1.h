@@ -75,7 +75,8 @@ protected:
 private:
     void AblageLesen();
     void WorteZeigen();
-    void AufgabeSprechen();
+    // A new task may be dictated twice; a repeat is said once.
+    void AufgabeSprechen(bool neueAufgabe);
     // Shows the task box anew where it is to show something else now.
     void AufgabeAuffrischen();
     Sprecher& sprecher();
