@@ -25,6 +25,7 @@
 #include "Systemfehler.h"
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
+#include "Zeilenaufteilung.h"
 #include "Zeilenliste.h"
 #include "Zieldatei.h"
 #include "Ziffern.h"
@@ -94,22 +95,24 @@ QFont schrift(qreal punkte, bool fett = false)
 }
 
 // Breaks the words into lines that fit the width, only at blanks: the
-// words of a group are one word, so a power word never splits.
+// words of a group are one word, so a power word never splits. The lines are
+// as even as the words allow, so that a short word is not left alone.
 QStringList umbrechen(const QString& worte, const QFontMetricsF& masse, qreal breite)
 {
-    QStringList zeilen;
-    QString zeile;
-    for (const QString& wort : worte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString laenger = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
-        if (!zeile.isEmpty() && masse.horizontalAdvance(laenger) > breite) {
-            zeilen << zeile;
-            zeile = wort;
-        } else {
-            zeile = laenger;
-        }
+    const QStringList woerter = worte.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::vector<double> breiten;
+    breiten.reserve(static_cast<std::size_t>(woerter.size()));
+    for (const QString& wort : woerter) {
+        breiten.push_back(masse.horizontalAdvance(wort));
     }
-    if (!zeile.isEmpty() || zeilen.isEmpty()) {
-        zeilen << zeile;
+    QStringList zeilen;
+    qsizetype wort = 0;
+    for (const std::size_t anzahl : zeilenAufteilen(breiten, masse.horizontalAdvance(QLatin1Char(' ')), breite)) {
+        zeilen << woerter.mid(wort, static_cast<qsizetype>(anzahl)).join(QLatin1Char(' '));
+        wort += static_cast<qsizetype>(anzahl);
+    }
+    if (zeilen.isEmpty()) {
+        zeilen << QString();
     }
     return zeilen;
 }
@@ -174,14 +177,10 @@ struct Gestaltung {
     QFont loesung = schrift(12);
     QFont fuss = schrift(10);
     qreal einzug = mm(11);
-    qreal schreibraum = mm(10);
     qreal abstand = mm(3);
-    // How wide a pupil of the third or fourth year writes the words: larger
-    // than print, on the 10 mm of room that the sheets give.
-    QFont handschrift = schrift(16);
-    // Between the lines of one task on a sheet of words, and after the task.
-    qreal zeilenabstand = mm(2);
-    qreal aufgabenabstand = mm(5);
+    // After a task's last system of lines on a sheet of words, beyond the
+    // room between two systems.
+    qreal aufgabenabstand = mm(3);
     // Digits take less room than words: twenty lines of a dictation fit a
     // page, so forty need two.
     qreal diktatraum = mm(8.5);
@@ -233,6 +232,15 @@ public:
         maler_.drawText(QPointF(breite_ - metrik.horizontalAdvance(text), hoehe_ - metrik.descent()), text);
     }
     void linie(qreal x1, qreal x2, qreal yLinie) { maler_.drawLine(QPointF(x1, yLinie), QPointF(x2, yLinie)); }
+    // One system of the Lineatur with its top at `oben`; gives the line the
+    // writing stands on.
+    qreal linien(const Lineatur& lineatur, qreal x1, qreal x2, qreal oben)
+    {
+        for (std::size_t i = 0; i < lineatur.linienzahl; ++i) {
+            linie(x1, x2, oben + mm(lineatur.linien.at(i)));
+        }
+        return oben + mm(lineatur.linien.at(lineatur.grundlinie));
+    }
 
 private:
     QPdfWriter& drucker_;
@@ -285,7 +293,7 @@ qreal fusshoehe(const Seiten& seiten, const Gestaltung& g)
     return seiten.zeilenhoehe(g.fuss) + mm(4);
 }
 
-void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const Gestaltung& g)
+void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const Gestaltung& g, const Lineatur& lineatur)
 {
     const QFontMetricsF masse = seiten.masse(g.aufgabe);
     const qreal zeile = masse.lineSpacing();
@@ -293,7 +301,7 @@ void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
     std::vector<double> hoehen;
     for (const Aufgabe& aufgabe : aufgaben) {
         zeilen.push_back(umbrechen(QString::fromStdString(aufgabe.worte), masse, seiten.breite() - g.einzug));
-        hoehen.push_back(zeile * static_cast<qreal>(zeilen.back().size()) + g.schreibraum + g.abstand);
+        hoehen.push_back(zeile * static_cast<qreal>(zeilen.back().size()) + mm(lineatur.unten) + g.abstand);
     }
     const std::vector<std::size_t> aufteilung =
         gleichmaessigAufteilen(hoehen, seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g));
@@ -308,9 +316,8 @@ void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
                 seiten.text(g.einzug, text, g.aufgabe);
                 seiten.y() += zeile;
             }
-            seiten.y() += g.schreibraum;
-            seiten.linie(g.einzug, seiten.breite(), seiten.y());
-            seiten.y() += g.abstand;
+            seiten.linien(lineatur, g.einzug, seiten.breite(), seiten.y());
+            seiten.y() += mm(lineatur.unten) + g.abstand;
         }
         seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
     }
@@ -340,21 +347,28 @@ void loesungenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, con
 }
 
 // The pupils' pages of a dictation: nothing but numbered lines, so that
-// only what is heard can be written.
-void diktatZeichnen(Seiten& seiten, std::size_t anzahl, const Gestaltung& g)
+// only what is heard can be written. Each line runs across the page, more
+// than the longest number's digits need at any Lineatur's hand.
+void diktatZeichnen(Seiten& seiten, std::size_t anzahl, const Gestaltung& g, const std::optional<Lineatur>& lineatur)
 {
-    const std::vector<std::size_t> aufteilung =
-        gleichmaessigAufteilen(std::vector<double>(anzahl, g.diktatraum + g.abstand),
-                               seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g));
+    // Digits take less room than words: without a Lineatur twenty lines of
+    // a dictation fit a page, so forty need two.
+    const qreal hoehe = lineatur ? mm(lineatur->abstand) : g.diktatraum;
+    const std::vector<std::size_t> aufteilung = gleichmaessigAufteilen(
+        std::vector<double>(anzahl, hoehe + g.abstand), seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g));
     std::size_t i = 0;
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         kopfZeichnen(seiten, g, titelDes(Blattart::Diktat));
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
-            const qreal linie = seiten.y() + g.diktatraum;
+            qreal linie = seiten.y() + g.diktatraum;
+            if (lineatur) {
+                linie = seiten.linien(*lineatur, g.einzug, seiten.breite(), seiten.y());
+            } else {
+                seiten.linie(g.einzug, seiten.breite(), linie);
+            }
             seiten.textAufGrundlinie(0, linie - g.ueberLinie, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
-            seiten.linie(g.einzug, seiten.breite(), linie);
-            seiten.y() = linie + g.abstand;
+            seiten.y() += hoehe + g.abstand;
         }
         seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
     }
@@ -370,43 +384,81 @@ qreal breitesteZahl(const Seiten& seiten, const std::vector<Aufgabe>& aufgaben, 
     return breite;
 }
 
+// How many letters a pupil writes for the words: the blanks between them
+// take room in a hand too.
+qreal buchstabenVon(const std::string& worte)
+{
+    return static_cast<qreal>(einfacheLeerzeichen(worte).size());
+}
+
 // The pupils' pages of a sheet of words: each task's digits, and beside and
-// below them as many lines as its words take in a pupil's hand.
-void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const Gestaltung& g)
+// below them as many systems of lines as its words take in a pupil's hand.
+// Where a page has room left, the tasks with the least line for their
+// letters get a system more, round by round, for a hand that writes larger
+// still, up to half as many again as they need.
+void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const Gestaltung& g, const Lineatur& lineatur)
 {
     // The first line of every task begins where the widest digits end, so
     // that the lines start in one column.
     const qreal linieAb = g.einzug + breitesteZahl(seiten, aufgaben, g.aufgabe) + mm(5);
     const qreal ersteLinie = seiten.breite() - linieAb;
     const qreal weitereLinie = seiten.breite() - g.einzug;
-    const QFontMetricsF hand = seiten.masse(g.handschrift);
+    const qreal abstand = mm(lineatur.abstand);
+    // Tasks lie further apart than the systems of one task.
+    const auto hoeheBei = [&](std::size_t linien) { return static_cast<qreal>(linien) * abstand + g.aufgabenabstand; };
     std::vector<std::size_t> linien;
     std::vector<double> hoehen;
     for (const Aufgabe& aufgabe : aufgaben) {
-        const qreal noetig = hand.horizontalAdvance(einfacheLeerzeichen(aufgabe.worte));
+        const qreal noetig = mm(lineatur.mmJeBuchstabe) * buchstabenVon(aufgabe.worte);
         const qreal weiter = std::max<qreal>(0, noetig - ersteLinie);
         linien.push_back(1 + static_cast<std::size_t>(std::ceil(weiter / weitereLinie)));
-        const auto n = static_cast<qreal>(linien.back());
-        hoehen.push_back(n * g.schreibraum + (n - 1) * g.zeilenabstand + g.aufgabenabstand);
+        hoehen.push_back(hoeheBei(linien.back()));
     }
-    const std::vector<std::size_t> aufteilung =
-        gleichmaessigAufteilen(hoehen, seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g));
+    const qreal platz = seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g);
+    const std::vector<std::size_t> aufteilung = gleichmaessigAufteilen(hoehen, platz);
+
+    // A short number's words fit its first line and keep to it.
+    const auto laengeJeBuchstabe = [&](std::size_t i) {
+        return (ersteLinie + static_cast<qreal>(linien[i] - 1) * weitereLinie) / buchstabenVon(aufgaben[i].worte);
+    };
+    for (std::size_t seite = 0, von = 0; seite < aufteilung.size(); von += aufteilung[seite++]) {
+        std::vector<std::size_t> mehrzeilig;
+        qreal frei = platz;
+        for (std::size_t i = von; i < von + aufteilung[seite]; ++i) {
+            frei -= hoehen[i];
+            if (linien[i] > 1) {
+                mehrzeilig.push_back(i);
+            }
+        }
+        std::stable_sort(mehrzeilig.begin(), mehrzeilig.end(),
+                         [&](std::size_t a, std::size_t b) { return laengeJeBuchstabe(a) < laengeJeBuchstabe(b); });
+        const std::vector<std::size_t> noetig(linien.begin(), linien.end());
+        for (bool weiter = true; weiter;) {
+            weiter = false;
+            for (const std::size_t i : mehrzeilig) {
+                if (frei >= abstand && linien[i] < noetig[i] + (noetig[i] + 1) / 2) {
+                    ++linien[i];
+                    frei -= abstand;
+                    weiter = true;
+                }
+            }
+        }
+    }
 
     std::size_t i = 0;
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         kopfZeichnen(seiten, g, titelDes(Blattart::Worte));
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
-            qreal linie = seiten.y() + g.schreibraum;
+            const qreal oben = seiten.y();
+            const qreal linie = seiten.linien(lineatur, linieAb, seiten.breite(), oben);
             seiten.textAufGrundlinie(0, linie - g.ueberLinie, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
             seiten.textAufGrundlinie(g.einzug, linie - g.ueberLinie, QString::fromStdString(aufgaben[i].zahl),
                                      g.aufgabe);
-            seiten.linie(linieAb, seiten.breite(), linie);
             for (std::size_t weitere = 1; weitere < linien[i]; ++weitere) {
-                linie += g.zeilenabstand + g.schreibraum;
-                seiten.linie(g.einzug, seiten.breite(), linie);
+                seiten.linien(lineatur, g.einzug, seiten.breite(), oben + static_cast<qreal>(weitere) * abstand);
             }
-            seiten.y() = linie + g.aufgabenabstand;
+            seiten.y() = oben + hoeheBei(linien[i]);
         }
         seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
     }
@@ -466,7 +518,7 @@ std::optional<std::string> speichern(const QByteArray& pdf, const std::optional<
     return std::nullopt;
 }
 
-QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art)
+QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art, std::optional<int> lineatur)
 {
     QByteArray pdf;
     QBuffer puffer(&pdf);
@@ -482,15 +534,16 @@ QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art)
         const Gestaltung gestaltung;
         switch (art) {
         case Blattart::Lesen:
-            blattZeichnen(seiten, aufgaben, gestaltung);
+            blattZeichnen(seiten, aufgaben, gestaltung, lineaturZu(lineatur));
             loesungenZeichnen(seiten, aufgaben, gestaltung);
             break;
         case Blattart::Diktat:
-            diktatZeichnen(seiten, aufgaben.size(), gestaltung);
+            diktatZeichnen(seiten, aufgaben.size(), gestaltung,
+                           lineatur ? std::optional<Lineatur>(lineaturZu(lineatur)) : std::nullopt);
             loesungenMitWortenZeichnen(seiten, aufgaben, gestaltung, QStringLiteral("Lösungen zum Vorlesen"));
             break;
         case Blattart::Worte:
-            worteZeichnen(seiten, aufgaben, gestaltung);
+            worteZeichnen(seiten, aufgaben, gestaltung, lineaturZu(lineatur));
             loesungenMitWortenZeichnen(seiten, aufgaben, gestaltung, QStringLiteral("Lösungen"));
             break;
         }

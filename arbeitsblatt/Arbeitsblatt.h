@@ -18,6 +18,7 @@
 
 #include "Arbeitsblattaufruf.h"
 #include "Einstellungen.h"
+#include "Lineatur.h"
 #include "Stellenbereich.h"
 
 namespace arbeitsblatt {
@@ -59,9 +60,11 @@ enum class Blattart {
 
 // The sheet, its tasks spread evenly over as few pages as they need, each
 // page with name, date and its number; then on pages of its own the key,
-// with the words too on a dictation's and on a sheet of words. Needs a
-// QGuiApplication for fonts.
-QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art = Blattart::Lesen);
+// with the words too on a dictation's and on a sheet of words. The lines to
+// write on are ruled as the Lineatur of that number (1 to 4), or without
+// one as a single line. Needs a QGuiApplication for fonts.
+QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art = Blattart::Lesen,
+                  std::optional<int> lineatur = std::nullopt);
 
 // Writes the PDF into the file (see inDateiSchreiben), or without a file to
 // standard output. Returns what went wrong, in German, or nothing.

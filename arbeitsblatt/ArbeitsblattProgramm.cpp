@@ -15,13 +15,14 @@
 
 #include "Arbeitsblatt.h"
 #include "Arbeitsblattaufruf.h"
+#include "Lineatur.h"
 #include "SichtbarerText.h"
 #include "Stellenbereich.h"
 #include "Zahlargument.h"
 
 int main(int argc, char** argv)
 {
-    const bool vollstaendig = argc == 7;
+    const bool vollstaendig = argc == 7 || argc == 8;
     const auto anzahl = vollstaendig ? alsZahl<std::size_t>(argv[1]) : std::nullopt;
     const std::string_view keimText = vollstaendig ? argv[2] : "";
     const auto keim = alsZahl<std::uint32_t>(keimText);
@@ -29,13 +30,15 @@ int main(int argc, char** argv)
     const std::string_view stellenText = vollstaendig ? argv[5] : "";
     const auto stellen = lesoplan::stellenbereichLesen(stellenText);
     const auto art = arbeitsblatt::blattartLesen(vollstaendig ? argv[6] : "");
+    const std::string_view lineaturText = argc == 8 ? argv[7] : arbeitsblatt::Ohne;
+    const auto lineatur = arbeitsblatt::lineaturnummerLesen(lineaturText);
     if (!anzahl || *anzahl < arbeitsblatt::WenigsteAufgaben || *anzahl > arbeitsblatt::MeisteAufgaben ||
         (keimText != arbeitsblatt::Ohne && !keim) ||
         (schreibweise != arbeitsblatt::SchreibweiseSpiel && schreibweise != arbeitsblatt::SchreibweiseDuden) ||
-        (stellenText != arbeitsblatt::Ohne && !stellen) || !art) {
+        (stellenText != arbeitsblatt::Ohne && !stellen) || !art || (lineaturText != arbeitsblatt::Ohne && !lineatur)) {
         std::fprintf(stderr,
                      "Aufruf: lesoplan-worte --arbeitsblatt [N] [--diktat | --worte] [--duden] "
-                     "[--stellen VON-BIS] [--seed S] [--ausgabe DATEI.pdf]\n");
+                     "[--stellen VON-BIS] [--lineatur 1-4] [--seed S] [--ausgabe DATEI.pdf]\n");
         return arbeitsblatt::ExitAufruf;
     }
     if (const auto fehler = arbeitsblatt::zuWenigeZahlen(*anzahl, stellen)) {
@@ -54,7 +57,8 @@ int main(int argc, char** argv)
 
     const auto schreibung = schreibweise == arbeitsblatt::SchreibweiseDuden ? lesoplan::Wortschreibung::Duden
                                                                             : lesoplan::Wortschreibung::Lesoplan;
-    const QByteArray pdf = arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, schreibung, stellen), *art);
+    const QByteArray pdf =
+        arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, schreibung, stellen), *art, lineatur);
     if (const auto fehler = arbeitsblatt::speichern(pdf, ausgabe)) {
         // The message names the file as it was given, which may hold anything.
         std::fprintf(stderr, "lesoplan-worte: %s\n",

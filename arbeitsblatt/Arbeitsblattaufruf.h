@@ -9,11 +9,13 @@
 // lesoplan-worte by some 15 ms, so the sheet is made by a program of its own
 // that lesoplan-worte hands over to:
 //
-//   lesoplan-arbeitsblatt N KEIM DATEI SCHREIBWEISE STELLEN ART
+//   lesoplan-arbeitsblatt N KEIM DATEI SCHREIBWEISE STELLEN ART [LINEATUR]
 //
 // with KEIM and DATEI each "-" when not given (the clock; standard output),
 // SCHREIBWEISE "spiel" or "duden", STELLEN "VON-BIS" or "-" for the game's
-// own lengths, and ART the kind of sheet: "lesen", "diktat" or "worte".
+// own lengths, ART the kind of sheet: "lesen", "diktat" or "worte", and
+// LINEATUR "1" to "4" for the lines of those school years' exercise books,
+// or "-" or nothing for a single line.
 
 #include <cstddef>
 #include <cstdint>

@@ -22,6 +22,7 @@
 #include "Ausgabe.h"
 #include "Hilfsprogramm.h"
 #include "KurzText.h"
+#include "Lineatur.h"
 #include "SichtbarerText.h"
 #include "Stellenbereich.h"
 #include "Systemfehler.h"
@@ -47,7 +48,8 @@ constexpr std::string_view Hilfetext =
     "        lesoplan-worte --zahl [--] [WORTE …]\n"
     "        lesoplan-worte --aufgaben N [--stellen VON-BIS] [--seed S] [--zeilenweise]\n"
     "        lesoplan-worte --arbeitsblatt [N] [--diktat | --worte] [--duden]\n"
-    "                       [--stellen VON-BIS] [--seed S] [--ausgabe DATEI.pdf]\n"
+    "                       [--stellen VON-BIS] [--lineatur 1-4] [--seed S]\n"
+    "                       [--ausgabe DATEI.pdf]\n"
     "\n"
     "Schreibt Zahlen in deutschen Zahlwörtern, wie das Spiel Lesoplan sie zeigt.\n"
     "\n"
@@ -80,6 +82,10 @@ constexpr std::string_view Hilfetext =
     "                 Aufgaben mit VON bis BIS Ziffern (1 bis 18), jede Länge gleich\n"
     "                 oft, etwa 1-3 für Zahlen bis 999; auch eine Zahl wie 4.\n"
     "                 Ohne die Option 2 bis 12 Ziffern wie im Spiel\n"
+    "  --lineatur 1-4 die Linien zum Schreiben wie in den Heften der Klassen 1 bis 4:\n"
+    "                 1 vier Linien je 5 mm, 2 vier Linien je 4 mm, 3 zwei Linien\n"
+    "                 3,5 mm auseinander, 4 eine Linie, 10 mm von Zeile zu Zeile;\n"
+    "                 ohne die Option eine Linie je Zeile\n"
     "  --ausgabe DATEI.pdf\n"
     "                 das Arbeitsblatt in diese Datei schreiben\n"
     "  --seed S       Startwert des Zufalls, 0 bis 4294967295 (sonst die Uhrzeit);\n"
@@ -106,6 +112,7 @@ struct Auftrag {
     bool zeilenweise = false;
     bool duden = false;
     std::optional<lesoplan::Stellenbereich> stellen;
+    std::optional<int> lineatur;
     std::vector<std::string_view> texte;
 };
 
@@ -229,6 +236,9 @@ void zusammenPruefen(const Auftrag& auftrag)
     if (auftrag.keim && !auftrag.aufgaben && !auftrag.arbeitsblatt) {
         throw Aufruffehler{"--seed gilt nur zusammen mit --aufgaben oder --arbeitsblatt"};
     }
+    if (auftrag.lineatur && !auftrag.arbeitsblatt) {
+        throw Aufruffehler{"--lineatur gilt nur zusammen mit --arbeitsblatt"};
+    }
     if (auftrag.ausgabe && !auftrag.arbeitsblatt) {
         throw Aufruffehler{"--ausgabe gilt nur zusammen mit --arbeitsblatt"};
     }
@@ -318,6 +328,13 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
         } else if (const auto datei = optionswert(argument, "--ausgabe", argumente, i)) {
             nichtDoppelt(auftrag.ausgabe.has_value(), "--ausgabe");
             auftrag.ausgabe = std::string(*datei);
+        } else if (const auto nummer = optionswert(argument, "--lineatur", argumente, i)) {
+            nichtDoppelt(auftrag.lineatur.has_value(), "--lineatur");
+            auftrag.lineatur = arbeitsblatt::lineaturnummerLesen(*nummer);
+            if (!auftrag.lineatur) {
+                throw Aufruffehler{"ungültige Lineatur für --lineatur: " + zitiert(*nummer) +
+                                   " (erwartet 1, 2, 3 oder 4)"};
+            }
         } else if (const auto s = optionswert(argument, "--seed", argumente, i)) {
             nichtDoppelt(auftrag.keim.has_value(), "--seed");
             auftrag.keim = keimLesen(*s);
@@ -437,8 +454,10 @@ int arbeitsblattSchreiben(const Auftrag& auftrag)
          auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne),
          auftrag.ausgabe.value_or(std::string(arbeitsblatt::Ohne)),
          std::string(duden ? arbeitsblatt::SchreibweiseDuden : arbeitsblatt::SchreibweiseSpiel),
-         auftrag.stellen ? lesoplan::alsText(*auftrag.stellen) : std::string(arbeitsblatt::Ohne), std::string(art)});
-    std::fprintf(stderr, "lesoplan-worte: %s\n", lesoplan::sichtbar(meldung, lesoplan::GezeigteMeldungszeichen).c_str());
+         auftrag.stellen ? lesoplan::alsText(*auftrag.stellen) : std::string(arbeitsblatt::Ohne), std::string(art),
+         auftrag.lineatur ? std::to_string(*auftrag.lineatur) : std::string(arbeitsblatt::Ohne)});
+    std::fprintf(stderr, "lesoplan-worte: %s\n",
+                 lesoplan::sichtbar(meldung, lesoplan::GezeigteMeldungszeichen).c_str());
     return ExitFehler;
 }
 

@@ -32,6 +32,7 @@
 #include "Seitenaufteilung.h"
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
+#include "Zeilenaufteilung.h"
 #include "Zeilenliste.h"
 #include "Ziffern.h"
 
@@ -1097,7 +1098,7 @@ std::vector<Linie> linienIn(const Graubild& bild)
 } // namespace
 
 // The words of a long number run to almost 150 letters; a pupil writes more
-// than 2.5 mm of line for each. A short one needs one line.
+// than 4.5 mm of line for each. A short one needs one line.
 TEST_F(GezeichnetesBlatt, ASheetOfWordsGivesEachTaskLinesForItsWordsInAPupilsHand)
 {
     const std::vector<arbeitsblatt::Aufgabe> aufgaben = {
@@ -1133,7 +1134,7 @@ TEST_F(GezeichnetesBlatt, ASheetOfWordsGivesEachTaskLinesForItsWordsInAPupilsHan
             }
         }
         const auto buchstaben = static_cast<double>(QString::fromStdString(aufgaben[i].worte).size());
-        EXPECT_GE(laenge, 2.5 * buchstaben) << aufgaben[i].worte;
+        EXPECT_GE(laenge, 4.5 * buchstaben) << aufgaben[i].worte;
         if (buchstaben < 10) {
             EXPECT_EQ(anzahl, 1) << aufgaben[i].worte;
         } else if (buchstaben > 100) {
@@ -1192,4 +1193,269 @@ TEST_F(Arbeitsblatt, TheWorksheetProgramRefusesACallWithoutAKnownKindOfSheet)
         EXPECT_EQ(lauf.status, 0) << lauf.fehler;
         EXPECT_TRUE(lauf.ausgabe.starts_with("%PDF-")) << argumente;
     }
+}
+
+TEST(Zeilenaufteilung, FillsAsFewLinesAsPlainFillingAndLeavesNoShortWordAloneWhereAnotherBreakExists)
+{
+    struct Fall {
+        const char* was;
+        std::vector<double> breiten;
+        double zeilenbreite;
+        std::vector<std::size_t> zeilen;
+    };
+    // One unit between two words of a line.
+    const std::vector<Fall> faelle = {
+        {"nothing", {}, 20, {}},
+        {"all on one line", {3, 3, 3}, 20, {3}},
+        {"exactly the width", {9, 10}, 20, {2}},
+        // Filling one after the other leaves the 3 alone on the second line.
+        {"a short last word gets company", {10, 10, 10, 3}, 33, {2, 2}},
+        {"the even break of three lines", {8, 8, 8, 8, 8, 8, 2}, 26, {2, 2, 3}},
+        // Evening out never costs a line; of even breaks the earlier lines
+        // are the fuller.
+        {"as few lines as filling", {10, 10, 10, 10, 10}, 21, {2, 2, 1}},
+        {"a word wider than the line alone", {5, 50, 5}, 20, {1, 1, 1}},
+        {"a word wider than the line first", {50, 5, 5}, 20, {1, 2}},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(arbeitsblatt::zeilenAufteilen(fall.breiten, 1, fall.zeilenbreite), fall.zeilen) << fall.was;
+    }
+}
+
+namespace {
+
+// The numbered tasks of a plain sheet's pages, each as its lines of words.
+std::vector<std::vector<std::string>> aufgabenzeilen(const std::string& text)
+{
+    static const std::regex nummeriert(R"(^\s*\d+\.\s+(.*\S)\s*$)");
+    std::vector<std::vector<std::string>> aufgaben;
+    std::istringstream zeilen(text.substr(0, text.find("Lösungen")));
+    std::string zeile;
+    bool inAufgabe = false;
+    while (std::getline(zeilen, zeile)) {
+        std::smatch teile;
+        const std::string einfach = einfacheLeerzeichen(zeile);
+        if (std::regex_match(zeile, teile, nummeriert)) {
+            aufgaben.push_back({teile[1]});
+            inAufgabe = true;
+        } else if (einfach.find("Seite ") != std::string::npos || zeile.find('\f') != std::string::npos) {
+            inAufgabe = false;
+        } else if (inAufgabe && !einfach.empty()) {
+            aufgaben.back().push_back(einfach);
+        }
+    }
+    return aufgaben;
+}
+
+class GuteUmbrueche : public Arbeitsblatt, public testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+// Sheets on which filling line after line left «zehn», «fünf», «neunzig»
+// or «fünfzig» alone on the last line of a task.
+TEST_P(GuteUmbrueche, LeaveNoShortWordAloneOnALineOfAPlainSheet)
+{
+    const Gelesen gelesen = blatt(GetParam());
+    ASSERT_FALSE(gelesen.zahlen.empty());
+    const std::vector<std::vector<std::string>> aufgaben = aufgabenzeilen(pdfText(pdf()));
+    ASSERT_EQ(aufgaben.size(), gelesen.zahlen.size());
+    int mehrzeilig = 0;
+    for (std::size_t i = 0; i < aufgaben.size(); ++i) {
+        std::string worte;
+        for (const std::string& zeile : aufgaben[i]) {
+            worte += (worte.empty() ? "" : " ") + zeile;
+            if (aufgaben[i].size() > 1) {
+                EXPECT_FALSE(zeile.find(' ') == std::string::npos && QString::fromStdString(zeile).size() <= 8)
+                    << "task " << i + 1 << ": «" << zeile << "» alone in " << testing::PrintToString(aufgaben[i]);
+            }
+        }
+        mehrzeilig += aufgaben[i].size() > 1 ? 1 : 0;
+        EXPECT_EQ(worte, einfacheLeerzeichen(worteVon(gelesen.zahlen[i]))) << "task " << i + 1;
+    }
+    EXPECT_GE(mehrzeilig, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, GuteUmbrueche,
+                         testing::Values("--arbeitsblatt 10 --seed 5", "--arbeitsblatt 10 --seed 2",
+                                         "--arbeitsblatt 10 --seed 43", "--arbeitsblatt 10 --seed 53",
+                                         "--arbeitsblatt 20 --seed 47"));
+
+namespace {
+
+// The dimensions of the exercise books' Lineatur 1 to 4 (DIN 16552-1):
+// four lines 5 mm apart; four lines 4 mm apart; two lines 3.5 mm apart; one
+// line, 10 mm from one to the next. Without a Lineatur one line.
+struct Linienvorgabe {
+    const char* name;
+    std::string option;
+    std::size_t linien;         // in one system
+    double band;                // between two lines of a system, in mm
+    std::optional<double> takt; // from system to system, where prescribed
+};
+
+void PrintTo(const Linienvorgabe& fall, std::ostream* aus)
+{
+    *aus << (fall.option.empty() ? "without --lineatur" : fall.option);
+}
+
+// Lines less than 5.5 mm apart are one system: no Lineatur has a band wider
+// than 5 mm, and the sheets leave more than that between two systems.
+struct Liniensystem {
+    std::vector<double> linien; // in points from the top
+    double laenge = 1e9;        // the shortest of its lines, in mm
+};
+
+std::vector<Liniensystem> systemeIn(const std::vector<Linie>& linien)
+{
+    std::vector<Liniensystem> systeme;
+    for (const Linie& linie : linien) {
+        if (systeme.empty() || linie.oben - systeme.back().linien.back() > 5.5 * PunkteJeMm) {
+            systeme.emplace_back();
+        }
+        systeme.back().linien.push_back(linie.oben);
+        systeme.back().laenge = std::min(systeme.back().laenge, linie.laenge);
+    }
+    return systeme;
+}
+
+// Each system of the first page under the number of the task it belongs
+// to: the number stands on the first system's writing line.
+std::vector<std::vector<Liniensystem>> systemeJeAufgabe(const std::filesystem::path& pdf)
+{
+    const std::vector<Blattseite> seiten = woerterMitOrt(pdfText(pdf, "-bbox"));
+    std::vector<double> nummern;
+    if (!seiten.empty()) {
+        for (const Wort& wort : seiten[0].woerter) {
+            if (std::regex_match(wort.text, std::regex(R"(\d+\.)"))) {
+                nummern.push_back(wort.unten);
+            }
+        }
+    }
+    std::vector<std::vector<Liniensystem>> jeAufgabe(nummern.size());
+    for (const Liniensystem& system : systemeIn(linienIn(ersteSeiteAlsBild(pdf)))) {
+        const double unten = system.linien.back() + PunkteJeMm;
+        const auto danach = std::upper_bound(nummern.begin(), nummern.end(), unten);
+        if (danach != nummern.begin()) {
+            jeAufgabe[static_cast<std::size_t>(danach - nummern.begin() - 1)].push_back(system);
+        }
+    }
+    return jeAufgabe;
+}
+
+class Lineaturen : public Arbeitsblatt, public testing::WithParamInterface<Linienvorgabe> {
+protected:
+    // Draws the sheet and reads the numbers of its key.
+    std::vector<std::string> zeichnen(const std::string& art)
+    {
+        const Lauf lauf = starten("--arbeitsblatt 10 --seed 5 " + art + " " + GetParam().option + " --ausgabe '" +
+                                  pdf().string() + "'");
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        const std::string text = pdfText(pdf());
+        return art.empty() ? lesen(text).zahlen : inhaltLesen(text).zahlen;
+    }
+
+    // Every system as the Lineatur rules it.
+    void systemePruefen(const std::vector<std::vector<Liniensystem>>& jeAufgabe)
+    {
+        const Linienvorgabe& vorgabe = GetParam();
+        for (std::size_t i = 0; i < jeAufgabe.size(); ++i) {
+            const std::vector<Liniensystem>& systeme = jeAufgabe[i];
+            ASSERT_FALSE(systeme.empty()) << "task " << i + 1;
+            for (std::size_t s = 0; s < systeme.size(); ++s) {
+                ASSERT_EQ(systeme[s].linien.size(), vorgabe.linien) << "task " << i + 1 << ", system " << s + 1;
+                for (std::size_t l = 1; l < vorgabe.linien; ++l) {
+                    EXPECT_NEAR((systeme[s].linien[l] - systeme[s].linien[l - 1]) / PunkteJeMm, vorgabe.band, 0.35)
+                        << "task " << i + 1 << ", system " << s + 1;
+                }
+                if (s > 0 && vorgabe.takt) {
+                    EXPECT_NEAR((systeme[s].linien[0] - systeme[s - 1].linien[0]) / PunkteJeMm, *vorgabe.takt, 0.35)
+                        << "task " << i + 1;
+                }
+            }
+        }
+    }
+};
+
+double gesamtlaenge(const std::vector<Liniensystem>& systeme)
+{
+    return std::accumulate(systeme.begin(), systeme.end(), 0.0,
+                           [](double summe, const Liniensystem& system) { return summe + system.laenge; });
+}
+
+} // namespace
+
+// A pupil writes at least 4.5 mm of line for each letter of the words, and
+// a beginner's hand on wider lines more; the page's lower half is for that.
+TEST_P(Lineaturen, RuleASheetOfWordsAsTheExerciseBooksWithRoomForEveryLetter)
+{
+    const std::vector<std::string> zahlen = zeichnen("--worte");
+    const std::vector<std::vector<Liniensystem>> jeAufgabe = systemeJeAufgabe(pdf());
+    ASSERT_GE(jeAufgabe.size(), 3U);
+    ASSERT_GE(zahlen.size(), jeAufgabe.size());
+    systemePruefen(jeAufgabe);
+    double wenigste = 1e9;
+    double unterste = 0;
+    for (std::size_t i = 0; i < jeAufgabe.size(); ++i) {
+        const auto buchstaben =
+            static_cast<double>(QString::fromStdString(einfacheLeerzeichen(worteVon(zahlen[i]))).size());
+        wenigste = std::min(wenigste, gesamtlaenge(jeAufgabe[i]) / buchstaben);
+        unterste = std::max(unterste, jeAufgabe[i].back().linien.back());
+    }
+    EXPECT_GE(wenigste, 4.5) << "mm of line per letter";
+    EXPECT_GT(unterste, 297 / 2.0 * PunkteJeMm);
+}
+
+// The digits of a dictation and the reading sheet's answers, on lines ruled
+// the same way, with as much room for each digit.
+TEST_P(Lineaturen, RuleTheLinesOfADictationAndOfAPlainSheetTheSameWay)
+{
+    for (const std::string art : {"--diktat", ""}) {
+        const std::vector<std::string> zahlen = zeichnen(art);
+        const std::vector<std::vector<Liniensystem>> jeAufgabe = systemeJeAufgabe(pdf());
+        ASSERT_GE(jeAufgabe.size(), 3U) << art;
+        systemePruefen(jeAufgabe);
+        for (std::size_t i = 0; i < jeAufgabe.size(); ++i) {
+            EXPECT_EQ(jeAufgabe[i].size(), 1U) << art << " task " << i + 1;
+            EXPECT_GE(gesamtlaenge(jeAufgabe[i]), 6 * static_cast<double>(zahlen.at(i).size())) << art;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Lineaturen,
+                         testing::Values(Linienvorgabe{"withoutLineatur", "", 1, 0, std::nullopt},
+                                         Linienvorgabe{"lineatur1", "--lineatur 1", 4, 5, std::nullopt},
+                                         Linienvorgabe{"lineatur2", "--lineatur=2", 4, 4, std::nullopt},
+                                         Linienvorgabe{"lineatur3", "--lineatur 3", 2, 3.5, std::nullopt},
+                                         Linienvorgabe{"lineatur4", "--lineatur 4", 1, 0, 10}),
+                         [](const testing::TestParamInfo<Linienvorgabe>& fall) {
+                             return std::string(fall.param.name);
+                         });
+
+// A Lineatur the exercise books do not have, or one without a sheet, is a
+// usage error that says what is allowed, and leaves no sheet.
+TEST_F(Arbeitsblatt, ALineaturThatIsNoneOfTheFourIsRefusedWithWhatIsAllowed)
+{
+    const std::string Erlaubt = "» (erwartet 1, 2, 3 oder 4)";
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"--lineatur 0", "ungültige Lineatur für --lineatur: «0" + Erlaubt},
+        {"--lineatur 5", "ungültige Lineatur für --lineatur: «5" + Erlaubt},
+        {"--lineatur=12", "ungültige Lineatur für --lineatur: «12" + Erlaubt},
+        {"--lineatur=", "ungültige Lineatur für --lineatur: «" + Erlaubt},
+        {"--lineatur drei", "ungültige Lineatur für --lineatur: «drei" + Erlaubt},
+        {"--lineatur 1 --lineatur 2", "--lineatur ist doppelt angegeben"},
+        {"--lineatur", "--lineatur braucht einen Wert"},
+    };
+    for (const auto& [argumente, meldung] : faelle) {
+        const Lauf lauf = starten("--arbeitsblatt 3 --worte --ausgabe blatt.pdf " + argumente);
+        EXPECT_EQ(lauf.status, 2) << argumente;
+        EXPECT_EQ(lauf.fehler, "lesoplan-worte: " + meldung + "\nMehr mit: lesoplan-worte --help\n") << argumente;
+        EXPECT_FALSE(std::filesystem::exists(verzeichnis() / "blatt.pdf")) << argumente;
+    }
+    const Lauf ohneBlatt = starten("--lineatur 2 12");
+    EXPECT_EQ(ohneBlatt.status, 2);
+    EXPECT_EQ(ohneBlatt.fehler,
+              "lesoplan-worte: --lineatur gilt nur zusammen mit --arbeitsblatt\nMehr mit: lesoplan-worte --help\n");
+    const std::string hilfe = starten("--help").ausgabe;
+    EXPECT_NE(hilfe.find("[--lineatur 1-4]"), std::string::npos);
+    EXPECT_NE(hilfe.find("--lineatur 1-4 die Linien zum Schreiben"), std::string::npos);
 }
