@@ -8,13 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "Lexikon.h"
 #include "Stellenbereich.h"
 
 // What a teacher sets in the section [Aufgaben] of ABLAGE.INI.
 namespace lesoplan {
-
-// Whose spelling the words follow: the game's own or the Duden's.
-enum class Wortschreibung { Lesoplan, Duden };
 
 // What the pupil does with a task: read the words, hear them, or write them.
 enum class Uebung { Lesen, Hoeren, Schreiben };

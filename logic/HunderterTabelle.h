@@ -9,13 +9,9 @@
 #include <string_view>
 
 #include "KurzText.h"
-#include "Worttabellen.h"
+#include "Lexikon.h"
 
 namespace lesoplan::detail {
-
-constexpr KurzText HundertWort = "hundert"_kt;
-constexpr KurzText EinWort = "ein"_kt;
-constexpr KurzText UndWort = "und"_kt;
 
 // The words for 0 to 999, formed the long way: hundreds, then a number
 // below twenty, or units before their tens.

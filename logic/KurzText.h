@@ -91,18 +91,6 @@ public:
     // one of the program's own tables.
     static constexpr std::size_t Polster = 32;
 
-    // For a piece of at most Polster characters with Polster readable bytes
-    // behind its start: one copy of fixed size where the room allows.
-    void gepolstertAnhaengen(std::string_view stueck)
-    {
-        if (laenge_ + Polster <= Kapazitaet && stueck.size() <= Polster) {
-            std::memcpy(zeichen_.data() + laenge_, stueck.data(), Polster);
-            laenge_ = static_cast<std::uint8_t>(laenge_ + stueck.size());
-        } else {
-            anhaengen(stueck);
-        }
-    }
-
     constexpr KurzText& operator+=(const KurzText& rest)
     {
         anhaengen(rest.ansicht());

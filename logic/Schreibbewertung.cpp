@@ -58,15 +58,11 @@ std::string stufenwortGenannt(std::string_view antwort, const std::optional<Text
 // them a spelling takes as its own.
 bool nurErlaubteFormen(const Zahlwortlesung& lesung, Wortschreibung schreibweise)
 {
-    constexpr std::array<Merkmal, 3> dudenformen = {Merkmal::ZusammenNachTausend, Merkmal::EinVorStufenwort,
-                                                    Merkmal::Sextillion};
-    constexpr std::array<Merkmal, 3> spielformen = {Merkmal::LeerzeichenNachTausend, Merkmal::EinsVorStufenwort,
-                                                    Merkmal::Hexillion};
     for (std::size_t i = 0; i < Merkmalzahl; ++i) {
         const auto merkmal = static_cast<Merkmal>(i);
-        const bool erlaubt = std::find(dudenformen.begin(), dudenformen.end(), merkmal) != dudenformen.end() ||
-                             (schreibweise == Wortschreibung::Lesoplan &&
-                              std::find(spielformen.begin(), spielformen.end(), merkmal) != spielformen.end());
+        // The game's spelling takes the Duden's forms as well as its own.
+        const bool erlaubt = istEigeneForm(Wortschreibung::Duden, merkmal) ||
+                             (schreibweise == Wortschreibung::Lesoplan && istEigeneForm(Wortschreibung::Lesoplan, merkmal));
         if (lesung.hat(merkmal) && !erlaubt) {
             return false;
         }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Cp1252.h"
-#include "Worttabellen.h"
+#include "Lexikon.h"
 #include "ZahlInWorteDuden.h"
 #include "Ziffern.h"
 
@@ -15,7 +15,7 @@ namespace lesoplan {
 
 namespace {
 
-constexpr std::size_t HoechsteZiffernzahl = StufeEinzahl.size() * 3;
+constexpr std::size_t HoechsteZiffernzahl = Stufenzahl * 3;
 
 // Joins the pieces of one number word.
 constexpr std::string_view Fuge = "-";
@@ -23,15 +23,6 @@ constexpr std::string_view Fuge = "-";
 std::string utf8(const KurzText& wort)
 {
     return cp1252::nachUtf8(wort.ansicht());
-}
-
-std::string_view ohneLeerzeichen(std::string_view wort)
-{
-    const std::size_t anfang = wort.find_first_not_of(' ');
-    if (anfang == std::string_view::npos) {
-        return {};
-    }
-    return wort.substr(anfang, wort.find_last_not_of(' ') + 1 - anfang);
 }
 
 // Where the group stands: alone at the end, before «tausend», or before a
@@ -104,14 +95,8 @@ std::string gruppenwort(std::size_t g, Vor vor, Sprechweise sprechweise)
 // A power word from «Million» up, as the chosen spelling writes it.
 std::string geschriebenesStufenwort(std::size_t stufe, bool einzahl, Wortschreibung schreibweise)
 {
-    if (schreibweise == Wortschreibung::Duden) {
-        // The standard spelling's own words, taken from its writer: «eine
-        // Sextillion», «zwei Sextillionen».
-        const std::string zeile =
-            ZahlInWorteDuden(KurzText{std::string(einzahl ? "1" : "2") + std::string(stufe * 3, '0')});
-        return cp1252::nachUtf8(std::string_view(zeile).substr(zeile.find(' ') + 1));
-    }
-    return utf8(KurzText{ohneLeerzeichen((einzahl ? StufeEinzahl : StufeMehrzahl)[stufe].ansicht())});
+    const Stufenwort& wort = stufenwoerter(schreibweise)[stufe];
+    return utf8(einzahl ? wort.einzahl : wort.mehrzahl);
 }
 
 // espeak-ng stresses «Milliarde» and its kin on the first syllable and

@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "Cp1252.h"
+#include "Lexikon.h"
 #include "SichtbarerText.h"
 #include "Utf8.h"
-#include "Worttabellen.h"
 
 namespace lesoplan {
 
@@ -69,30 +70,24 @@ constexpr Eintrag eintrag(std::string_view cp1252, Art art, int wert, Form form 
     return e;
 }
 
-// The words nobody's tables hold: the game's writer has them as fixed texts,
-// and the Duden names 10^36 and 10^39 differently from the game.
-constexpr std::string_view Ein = "ein";
-constexpr std::string_view Eine = "eine";
-constexpr std::string_view Und = "und";
-constexpr std::string_view Hundert = "hundert";
-constexpr std::string_view Null = "null";
-constexpr std::size_t HexillionStufe = 12;
-// clang-format off
-constexpr std::array<std::array<std::string_view, 2>, 2> SextillionWorte = {{
-    {"Sextillion", "Sextillionen"},
-    {"Sextilliarde", "Sextilliarden"},
-}};
-// clang-format on
+// Powers that the Duden names otherwise than the game; the reader knows both.
+consteval std::size_t strittigeStufen()
+{
+    std::size_t anzahl = 0;
+    for (std::size_t d = 2; d < Stufenzahl; ++d) {
+        anzahl += stufenwortStrittig(d) ? 1 : 0;
+    }
+    return anzahl;
+}
 
-constexpr std::size_t Stufenzahl = StufeEinzahl.size();
-constexpr std::size_t Lexikongroesse = 3 + 8 + 10 + 8 + 3 + 1 + 2 * (Stufenzahl - 2) + 4;
+constexpr std::size_t Lexikongroesse = 3 + 8 + 10 + 8 + 3 + 1 + 2 * (Stufenzahl - 2) + 2 * strittigeStufen();
 
 consteval std::array<Eintrag, Lexikongroesse> lexikonBauen()
 {
     std::array<Eintrag, Lexikongroesse> lexikon{};
     std::size_t n = 0;
-    lexikon[n++] = eintrag(Ein, Art::Einer, 1, Form::Ein);
-    lexikon[n++] = eintrag(Eine, Art::Einer, 1, Form::Eine);
+    lexikon[n++] = eintrag(EinWort.ansicht(), Art::Einer, 1, Form::Ein);
+    lexikon[n++] = eintrag(EineWort.ansicht(), Art::Einer, 1, Form::Eine);
     lexikon[n++] = eintrag(Einer[1].ansicht(), Art::Einer, 1, Form::Eins);
     for (int k = 2; k <= 9; ++k) {
         lexikon[n++] = eintrag(Einer[static_cast<std::size_t>(k)].ansicht(), Art::Einer, k);
@@ -103,18 +98,21 @@ consteval std::array<Eintrag, Lexikongroesse> lexikonBauen()
     for (int k = 2; k <= 9; ++k) {
         lexikon[n++] = eintrag(Zehner[static_cast<std::size_t>(k)].ansicht(), Art::Zehner, k * 10);
     }
-    lexikon[n++] = eintrag(Und, Art::Und, 0);
-    lexikon[n++] = eintrag(Hundert, Art::Hundert, 0);
-    lexikon[n++] = eintrag(Null, Art::Null, 0);
-    lexikon[n++] = eintrag(StufeEinzahl[1].ansicht(), Art::Stufe, 1);
+    lexikon[n++] = eintrag(UndWort.ansicht(), Art::Und, 0);
+    lexikon[n++] = eintrag(HundertWort.ansicht(), Art::Hundert, 0);
+    lexikon[n++] = eintrag(NullWort.ansicht(), Art::Null, 0);
+    lexikon[n++] = eintrag(TausendWort.ansicht(), Art::Stufe, 1);
+    const std::array<Stufenwort, Stufenzahl>& spiel = stufenwoerter(Wortschreibung::Lesoplan);
+    const std::array<Stufenwort, Stufenzahl>& duden = stufenwoerter(Wortschreibung::Duden);
     for (std::size_t d = 2; d < Stufenzahl; ++d) {
-        lexikon[n++] = eintrag(StufeEinzahl[d].ansicht(), Art::Stufe, static_cast<int>(d), Form::Einzahl);
-        lexikon[n++] = eintrag(StufeMehrzahl[d].ansicht(), Art::Stufe, static_cast<int>(d), Form::Mehrzahl);
+        lexikon[n++] = eintrag(spiel[d].einzahl.ansicht(), Art::Stufe, static_cast<int>(d), Form::Einzahl);
+        lexikon[n++] = eintrag(spiel[d].mehrzahl.ansicht(), Art::Stufe, static_cast<int>(d), Form::Mehrzahl);
     }
-    for (std::size_t k = 0; k < SextillionWorte.size(); ++k) {
-        const int d = static_cast<int>(HexillionStufe + k);
-        lexikon[n++] = eintrag(SextillionWorte[k][0], Art::Stufe, d, Form::Einzahl, true);
-        lexikon[n++] = eintrag(SextillionWorte[k][1], Art::Stufe, d, Form::Mehrzahl, true);
+    for (std::size_t d = 2; d < Stufenzahl; ++d) {
+        if (stufenwortStrittig(d)) {
+            lexikon[n++] = eintrag(duden[d].einzahl.ansicht(), Art::Stufe, static_cast<int>(d), Form::Einzahl, true);
+            lexikon[n++] = eintrag(duden[d].mehrzahl.ansicht(), Art::Stufe, static_cast<int>(d), Form::Mehrzahl, true);
+        }
     }
     return lexikon;
 }
@@ -157,24 +155,19 @@ constexpr std::array<std::uint8_t, 257> Faecher = faecherBauen();
 // The word as the tables write it, in UTF-8.
 std::string stufenwort(std::size_t stufe, bool einzahl, bool duden)
 {
-    if (duden) {
-        return std::string(SextillionWorte[stufe - HexillionStufe][einzahl ? 0 : 1]);
-    }
-    const std::string_view roh = (einzahl ? StufeEinzahl : StufeMehrzahl)[stufe].ansicht();
-    const std::size_t anfang = roh.find_first_not_of(' ');
-    const std::size_t ende = roh.find_last_not_of(' ');
-    return cp1252::nachUtf8(roh.substr(anfang, ende - anfang + 1));
+    const Stufenwort& wort = stufenwoerter(duden ? Wortschreibung::Duden : Wortschreibung::Lesoplan)[stufe];
+    return (einzahl ? wort.einzahl : wort.mehrzahl).alsUtf8();
 }
 
 std::string_view einsform(Form form)
 {
     switch (form) {
     case Form::Ein:
-        return Ein;
+        return EinWort.ansicht();
     case Form::Eine:
-        return Eine;
+        return EineWort.ansicht();
     default:
-        return "eins";
+        return Einer[1].ansicht();
     }
 }
 
@@ -535,7 +528,7 @@ private:
                 hinweis(einzahl ? Grammatikart::MehrzahlStattEinzahl : Grammatikart::EinzahlStattMehrzahl, stufenteil,
                         stufenwort(d, einzahl, stufenteil.eintrag->duden));
             }
-            if (d == HexillionStufe || d == HexillionStufe + 1) {
+            if (stufenwortStrittig(d)) {
                 merken(stufenteil.eintrag->duden ? Merkmal::Sextillion : Merkmal::Hexillion, stelleVon(stufenteil));
             }
         }
@@ -746,18 +739,21 @@ private:
 
 } // namespace
 
-Schreibweise Zahlwortlesung::schreibweise() const
+Formenherkunft Zahlwortlesung::formenherkunft() const
 {
-    const bool spiel =
-        hat(Merkmal::LeerzeichenNachTausend) || hat(Merkmal::EinsVorStufenwort) || hat(Merkmal::Hexillion);
-    const bool duden = hat(Merkmal::ZusammenNachTausend) || hat(Merkmal::EinVorStufenwort) || hat(Merkmal::Sextillion);
+    const auto zeigt = [this](Wortschreibung schreibweise) {
+        const std::span<const Merkmal> formen = eigeneFormen(schreibweise);
+        return std::any_of(formen.begin(), formen.end(), [this](Merkmal merkmal) { return hat(merkmal); });
+    };
+    const bool spiel = zeigt(Wortschreibung::Lesoplan);
+    const bool duden = zeigt(Wortschreibung::Duden);
     if (spiel && duden) {
-        return Schreibweise::Gemischt;
+        return Formenherkunft::Gemischt;
     }
     if (spiel) {
-        return Schreibweise::Spiel;
+        return Formenherkunft::Lesoplan;
     }
-    return duden ? Schreibweise::Duden : Schreibweise::Beide;
+    return duden ? Formenherkunft::Duden : Formenherkunft::Beide;
 }
 
 Zahlwortlesung WorteInZahl(std::string_view utf8)

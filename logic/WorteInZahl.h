@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "KurzText.h"
+#include "Lexikon.h"
 
 namespace lesoplan {
 
@@ -60,38 +61,18 @@ struct Grammatikhinweis {
     std::string richtig;
 };
 
-// Ways of writing that the reader accepts and notes, so that an exercise can
-// count them right or wrong. Each is kept with the place of its first
-// occurrence.
-enum class Merkmal : std::uint8_t {
-    // Forms of the game's own writer.
-    LeerzeichenNachTausend, // «zweitausend dreihundert»
-    EinsVorStufenwort,      // «einhunderteinstausend», «einhunderteins Millionen»
-    Hexillion,              // «Hexillion», «Hexilliarde» for 10^36 and 10^39
-    // Forms of standard German as the Duden writes it.
-    ZusammenNachTausend, // «zweitausenddreihundert»
-    EinVorStufenwort,    // «einhunderteintausend», «einhunderteine Millionen»
-    Sextillion,          // «Sextillion», «Sextilliarde»
-    // Neither writer's, all the same clear.
-    OhneEin,               // «hundert», «tausend» without «ein»
-    UndEingeschoben,       // «hundertundeins», «tausendundeins»
-    SsStattSz,             // «dreissig»
-    StufenwortKlein,       // «zwölf millionen»
-    Grossbuchstabe,        // a capital inside the number words, the text's first letter aside
-    LeerzeichenImZahlwort, // a blank inside a number below a million other than after «tausend»: «zwei hundert»
-    StufenwortAngehaengt,  // a power word from «Million» up without its blanks: «zwölfmillionen»
-};
-inline constexpr std::size_t Merkmalzahl = 13;
-
-// Which writer's forms a text follows. Most texts fit both («zwölf Millionen
-// dreihundertfünf»); only the forms above tell them apart.
-enum class Schreibweise : std::uint8_t { Beide, Spiel, Duden, Gemischt };
+// Whose forms a text shows (the forms of each spelling are the lexicon's,
+// eigeneFormen): most texts fit both spellings («zwölf Millionen
+// dreihundertfünf»), some only one, some mix the two.
+enum class Formenherkunft : std::uint8_t { Beide, Lesoplan, Duden, Gemischt };
 
 struct Zahlwortlesung {
     // The digits without leading zeros, "0" for «null»; empty when not read.
     std::string ziffern;
     std::optional<Lesefehler> fehler;
     std::vector<Grammatikhinweis> hinweise;
+    // The ways of writing the text shows, each with the place of its first
+    // occurrence.
     std::array<std::optional<Textstelle>, Merkmalzahl> merkmale{};
 
     [[nodiscard]] bool gelesen() const { return !fehler.has_value(); }
@@ -100,7 +81,7 @@ struct Zahlwortlesung {
     {
         return merkmale[static_cast<std::size_t>(merkmal)];
     }
-    [[nodiscard]] Schreibweise schreibweise() const;
+    [[nodiscard]] Formenherkunft formenherkunft() const;
 };
 
 // Reads German number words of up to 60 digits, in any case and with any

@@ -11,7 +11,7 @@
 
 #include "HunderterTabelle.h"
 #include "KurzText.h"
-#include "Worttabellen.h"
+#include "Lexikon.h"
 #include "Zeilensenke.h"
 
 // The pieces of the number words once more, each in a slot of its own, so
@@ -62,7 +62,7 @@ constexpr std::array<Wortplatz, 20> einsPlaetze()
     plaetze[0] = platz(Hunderte[1]);
     plaetze[1] = platz(EinWort.ansicht());
     for (std::size_t d = 2; d < plaetze.size(); ++d) {
-        plaetze[d] = platz("eine"_kt.ansicht());
+        plaetze[d] = platz(EineWort.ansicht());
     }
     return plaetze;
 }
@@ -102,7 +102,7 @@ inline constexpr std::array<std::array<Wortplatz, 3>, 20> StufenPlaetze = stufen
 
 inline constexpr Wortplatz UngueltigeZahlPlatz = platz("ungültige Zahl"_kt.ansicht());
 inline constexpr Wortplatz ZuGrosseZahlPlatz = platz("zu große Zahl"_kt.ansicht());
-inline constexpr Wortplatz NullPlatz = platz("null"_kt.ansicht());
+inline constexpr Wortplatz NullPlatz = platz(NullWort.ansicht());
 
 // The slots WorteSchreiben writes from: these, in the logic's Windows-1252,
 // or the same words in UTF-8 for output (Utf8Wortplaetze.h).

@@ -4,12 +4,11 @@
 
 #include "ZahlInWorteDuden.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "HunderterTabelle.h"
-#include "Worttabellen.h"
+#include "Lexikon.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
 #include "Ziffern.h"
@@ -19,42 +18,12 @@ namespace lesoplan {
 namespace {
 
 // As many digits as there are power words for.
-constexpr std::size_t HoechsteZiffernzahl = StufeEinzahl.size() * 3;
-
-// The game's power words bring the blanks of its own spelling.
-constexpr std::string_view ohneLeerzeichen(std::string_view wort)
-{
-    const std::size_t anfang = wort.find_first_not_of(' ');
-    if (anfang == std::string_view::npos) {
-        return {};
-    }
-    return wort.substr(anfang, wort.find_last_not_of(' ') + 1 - anfang);
-}
-
-constexpr std::string_view TausendWort = ohneLeerzeichen(StufeEinzahl[1].ansicht());
-
-// The only power words that German spells otherwise than the game: 10^36
-// has the Latin number «sex», not the Greek «hex».
-struct Stufenwort {
-    std::size_t stufe;
-    KurzText einzahl;
-    KurzText mehrzahl;
-};
-// clang-format off
-constexpr std::array<Stufenwort, 2> AndereStufenwoerter = {{
-    {12, "Sextillion"_kt,   "Sextillionen"_kt},
-    {13, "Sextilliarde"_kt, "Sextilliarden"_kt},
-}};
-// clang-format on
+constexpr std::size_t HoechsteZiffernzahl = Stufenzahl * 3;
 
 std::string_view stufenwort(std::size_t stufe, bool einzahl)
 {
-    const auto* const anders = std::find_if(AndereStufenwoerter.begin(), AndereStufenwoerter.end(),
-                                            [stufe](const Stufenwort& wort) { return wort.stufe == stufe; });
-    if (anders != AndereStufenwoerter.end()) {
-        return (einzahl ? anders->einzahl : anders->mehrzahl).ansicht();
-    }
-    return ohneLeerzeichen((einzahl ? StufeEinzahl : StufeMehrzahl)[stufe].ansicht());
+    const Stufenwort& wort = stufenwoerter(Wortschreibung::Duden)[stufe];
+    return (einzahl ? wort.einzahl : wort.mehrzahl).ansicht();
 }
 
 // The words of a group that counts a power of a thousand. A count that ends
@@ -112,7 +81,7 @@ void ZahlInWorteDuden(const KurzText& text, std::string& zeile)
             zeile.append(detail::Hunderte[g]);
         } else if (stufe == 1) {
             zaehlerAnhaengen(g, stufe, zeile);
-            zeile.append(TausendWort);
+            zeile.append(TausendWort.ansicht());
         } else {
             zaehlerAnhaengen(g, stufe, zeile);
             zeile.push_back(' ');

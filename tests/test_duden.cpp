@@ -262,7 +262,7 @@ TEST(Duden, ReadsBackToItsDigitsAsTheDudensSpelling)
         ASSERT_TRUE(lesung.gelesen()) << zahl << ": " << lesoplan::Begruendung(*lesung.fehler);
         EXPECT_EQ(lesung.ziffern, zahl);
         EXPECT_TRUE(lesung.hinweise.empty()) << zahl;
-        ASSERT_NE(lesung.schreibweise(), lesoplan::Schreibweise::Spiel) << zahl;
-        ASSERT_NE(lesung.schreibweise(), lesoplan::Schreibweise::Gemischt) << zahl;
+        ASSERT_NE(lesung.formenherkunft(), lesoplan::Formenherkunft::Lesoplan) << zahl;
+        ASSERT_NE(lesung.formenherkunft(), lesoplan::Formenherkunft::Gemischt) << zahl;
     }
 }

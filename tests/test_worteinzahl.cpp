@@ -21,7 +21,7 @@ using lesoplan::Grammatikart;
 using lesoplan::KurzText;
 using lesoplan::Lesefehlerart;
 using lesoplan::Merkmal;
-using lesoplan::Schreibweise;
+using lesoplan::Formenherkunft;
 using lesoplan::WorteInZahl;
 using lesoplan::Zahlwortlesung;
 
@@ -82,16 +82,16 @@ std::set<Merkmal> merkmaleVon(const Zahlwortlesung& lesung)
     return menge;
 }
 
-const char* name(Schreibweise schreibweise)
+const char* name(Formenherkunft herkunft)
 {
-    switch (schreibweise) {
-    case Schreibweise::Beide:
+    switch (herkunft) {
+    case Formenherkunft::Beide:
         return "Beide";
-    case Schreibweise::Spiel:
-        return "Spiel";
-    case Schreibweise::Duden:
+    case Formenherkunft::Lesoplan:
+        return "Lesoplan";
+    case Formenherkunft::Duden:
         return "Duden";
-    case Schreibweise::Gemischt:
+    case Formenherkunft::Gemischt:
         return "Gemischt";
     }
     return "?";
@@ -125,71 +125,71 @@ void PrintTo(const Textstelle& stelle, std::ostream* os)
 struct Lesefall {
     std::string text;
     std::string ziffern;
-    Schreibweise schreibweise;
+    Formenherkunft herkunft;
 };
 
 TEST(WorteInZahl, ReadsTheFormsOfBothWritersAndTheUsualVariants)
 {
     const std::vector<Lesefall> faelle = {
         // The game's own words, trailing blanks included.
-        {"null", "0", Schreibweise::Beide},
-        {"eins", "1", Schreibweise::Beide},
-        {"sechzehn", "16", Schreibweise::Beide},
-        {"siebzehn", "17", Schreibweise::Beide},
-        {"einundzwanzig", "21", Schreibweise::Beide},
-        {"dreißig", "30", Schreibweise::Beide},
-        {"einhunderteins", "101", Schreibweise::Beide},
-        {"einhunderteinundzwanzig", "121", Schreibweise::Beide},
-        {"siebenhundertsiebenundsiebzig", "777", Schreibweise::Beide},
-        {"eintausend ", "1000", Schreibweise::Beide},
-        {"eintausend eins", "1001", Schreibweise::Spiel},
-        {"zweitausend dreihundert", "2300", Schreibweise::Spiel},
-        {"einhunderteinstausend ", "101000", Schreibweise::Spiel},
-        {"eine Million ", "1000000", Schreibweise::Beide},
-        {"eine Million eintausend ", "1001000", Schreibweise::Beide},
-        {"zwölf Millionen dreihundertfünf", "12000305", Schreibweise::Beide},
-        {"einhunderteins Millionen ", "101000000", Schreibweise::Spiel},
+        {"null", "0", Formenherkunft::Beide},
+        {"eins", "1", Formenherkunft::Beide},
+        {"sechzehn", "16", Formenherkunft::Beide},
+        {"siebzehn", "17", Formenherkunft::Beide},
+        {"einundzwanzig", "21", Formenherkunft::Beide},
+        {"dreißig", "30", Formenherkunft::Beide},
+        {"einhunderteins", "101", Formenherkunft::Beide},
+        {"einhunderteinundzwanzig", "121", Formenherkunft::Beide},
+        {"siebenhundertsiebenundsiebzig", "777", Formenherkunft::Beide},
+        {"eintausend ", "1000", Formenherkunft::Beide},
+        {"eintausend eins", "1001", Formenherkunft::Lesoplan},
+        {"zweitausend dreihundert", "2300", Formenherkunft::Lesoplan},
+        {"einhunderteinstausend ", "101000", Formenherkunft::Lesoplan},
+        {"eine Million ", "1000000", Formenherkunft::Beide},
+        {"eine Million eintausend ", "1001000", Formenherkunft::Beide},
+        {"zwölf Millionen dreihundertfünf", "12000305", Formenherkunft::Beide},
+        {"einhunderteins Millionen ", "101000000", Formenherkunft::Lesoplan},
         {"neunhundertneunundneunzig Milliarden neunhundertneunundneunzig Millionen "
          "neunhundertneunundneunzigtausend neunhundertneunundneunzig",
-         "999999999999", Schreibweise::Spiel},
-        {"eine Hexillion ", mitNullen("1", 36), Schreibweise::Spiel},
-        {"zwei Hexilliarden ", mitNullen("2", 39), Schreibweise::Spiel},
-        {"eine Nonilliarde ", mitNullen("1", 57), Schreibweise::Beide},
+         "999999999999", Formenherkunft::Lesoplan},
+        {"eine Hexillion ", mitNullen("1", 36), Formenherkunft::Lesoplan},
+        {"zwei Hexilliarden ", mitNullen("2", 39), Formenherkunft::Lesoplan},
+        {"eine Nonilliarde ", mitNullen("1", 57), Formenherkunft::Beide},
         // Standard German as the Duden writes it.
-        {"eintausendeins", "1001", Schreibweise::Duden},
-        {"zweitausenddreihundert", "2300", Schreibweise::Duden},
-        {"einhunderteintausend", "101000", Schreibweise::Duden},
-        {"einhunderteine Millionen", "101000000", Schreibweise::Duden},
-        {"eine Sextillion", mitNullen("1", 36), Schreibweise::Duden},
-        {"drei Sextilliarden", mitNullen("3", 39), Schreibweise::Duden},
-        {"zwei Millionen dreihunderttausendvierzig", "2300040", Schreibweise::Duden},
+        {"eintausendeins", "1001", Formenherkunft::Duden},
+        {"zweitausenddreihundert", "2300", Formenherkunft::Duden},
+        {"einhunderteintausend", "101000", Formenherkunft::Duden},
+        {"einhunderteine Millionen", "101000000", Formenherkunft::Duden},
+        {"eine Sextillion", mitNullen("1", 36), Formenherkunft::Duden},
+        {"drei Sextilliarden", mitNullen("3", 39), Formenherkunft::Duden},
+        {"zwei Millionen dreihunderttausendvierzig", "2300040", Formenherkunft::Duden},
         // Variants of either.
-        {"hundert", "100", Schreibweise::Beide},
-        {"tausend", "1000", Schreibweise::Beide},
-        {"tausendeins", "1001", Schreibweise::Duden},
-        {"zweitausendhundert", "2100", Schreibweise::Duden},
-        {"eine Million tausend", "1001000", Schreibweise::Beide},
-        {"hundertundeins", "101", Schreibweise::Beide},
-        {"einhundertundzwanzig", "120", Schreibweise::Beide},
-        {"tausendundeins", "1001", Schreibweise::Duden},
-        {"Dreißig", "30", Schreibweise::Beide},
-        {"ZWÖLF MILLIONEN", "12000000", Schreibweise::Beide},
-        {"zwölf millionen", "12000000", Schreibweise::Beide},
-        {"dreissig", "30", Schreibweise::Beide},
-        {"DREISSIG", "30", Schreibweise::Beide},
-        {"DREIẞIG", "30", Schreibweise::Beide},
-        {"  zwölf\t\tMillionen   dreihundert fünf ", "12000305", Schreibweise::Beide},
-        {"zwölf\u00a0Millionen\r", "12000000", Schreibweise::Beide},
-        {"zwei hundert drei und zwanzig", "223", Schreibweise::Beide},
-        {"zwölfmillionen", "12000000", Schreibweise::Beide},
-        {"eine Milliarde neun", "1000000009", Schreibweise::Beide},
+        {"hundert", "100", Formenherkunft::Beide},
+        {"tausend", "1000", Formenherkunft::Beide},
+        {"tausendeins", "1001", Formenherkunft::Duden},
+        {"zweitausendhundert", "2100", Formenherkunft::Duden},
+        {"eine Million tausend", "1001000", Formenherkunft::Beide},
+        {"hundertundeins", "101", Formenherkunft::Beide},
+        {"einhundertundzwanzig", "120", Formenherkunft::Beide},
+        {"tausendundeins", "1001", Formenherkunft::Duden},
+        {"Dreißig", "30", Formenherkunft::Beide},
+        {"ZWÖLF MILLIONEN", "12000000", Formenherkunft::Beide},
+        {"zwölf millionen", "12000000", Formenherkunft::Beide},
+        {"dreissig", "30", Formenherkunft::Beide},
+        {"DREISSIG", "30", Formenherkunft::Beide},
+        {"DREIẞIG", "30", Formenherkunft::Beide},
+        {"  zwölf\t\tMillionen   dreihundert fünf ", "12000305", Formenherkunft::Beide},
+        {"zwölf\u00a0Millionen\r", "12000000", Formenherkunft::Beide},
+        {"zwei hundert drei und zwanzig", "223", Formenherkunft::Beide},
+        {"zwölfmillionen", "12000000", Formenherkunft::Beide},
+        {"eine Milliarde neun", "1000000009", Formenherkunft::Beide},
         // Where only the shorter of two words lets the word go on.
-        {"einemilliardeneun", "1000000009", Schreibweise::Beide},
+        {"einemilliardeneun", "1000000009", Formenherkunft::Beide},
         // Both writers' forms in one text.
-        {"einhunderteins Millionen einhunderteintausend", "101101000", Schreibweise::Gemischt},
+        {"einhunderteins Millionen einhunderteintausend", "101101000", Formenherkunft::Gemischt},
         // Sixty digits.
         {"neunhundertneunundneunzig Nonilliarden neunhundertneunundneunzig Nonillionen", mitNullen("999999", 54),
-         Schreibweise::Beide},
+         Formenherkunft::Beide},
     };
     for (const Lesefall& fall : faelle) {
         SCOPED_TRACE("«" + fall.text + "»");
@@ -197,7 +197,7 @@ TEST(WorteInZahl, ReadsTheFormsOfBothWritersAndTheUsualVariants)
         ASSERT_TRUE(lesung.gelesen()) << lesoplan::Begruendung(*lesung.fehler);
         EXPECT_EQ(lesung.ziffern, fall.ziffern);
         EXPECT_TRUE(lesung.hinweise.empty()) << lesoplan::Hinweistext(lesung.hinweise.front());
-        EXPECT_STREQ(name(lesung.schreibweise()), name(fall.schreibweise));
+        EXPECT_STREQ(name(lesung.formenherkunft()), name(fall.herkunft));
     }
 }
 
@@ -437,8 +437,8 @@ TEST(WorteInZahl, ReadsBackTheGamesWordsOfRandomNumbersOfUpTo60Digits)
         ASSERT_TRUE(lesung.hinweise.empty());
         const std::set<Merkmal> merkmale = merkmaleVon(lesung);
         ASSERT_TRUE(std::includes(spielformen.begin(), spielformen.end(), merkmale.begin(), merkmale.end()));
-        ASSERT_NE(lesung.schreibweise(), Schreibweise::Duden);
-        ASSERT_NE(lesung.schreibweise(), Schreibweise::Gemischt);
+        ASSERT_NE(lesung.formenherkunft(), Formenherkunft::Duden);
+        ASSERT_NE(lesung.formenherkunft(), Formenherkunft::Gemischt);
     }
 }
 
@@ -471,8 +471,8 @@ TEST(WorteInZahl, ReadsTheDudensFormsAndVariantsOfRandomNumbersAlike)
             ASSERT_TRUE(lesung.hinweise.empty());
         }
         const Zahlwortlesung lesung = WorteInZahl(duden);
-        ASSERT_NE(lesung.schreibweise(), Schreibweise::Spiel) << duden;
-        ASSERT_NE(lesung.schreibweise(), Schreibweise::Gemischt) << duden;
+        ASSERT_NE(lesung.formenherkunft(), Formenherkunft::Lesoplan) << duden;
+        ASSERT_NE(lesung.formenherkunft(), Formenherkunft::Gemischt) << duden;
     }
 }
 

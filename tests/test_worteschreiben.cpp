@@ -23,7 +23,7 @@
 #include "KurzText.h"
 #include "Utf8Wortplaetze.h"
 #include "WorteSchreiben.h"
-#include "Worttabellen.h"
+#include "Lexikon.h"
 #include "ZahlInWorte.h"
 #include "Zeilensammler.h"
 #include "Zeilenliste.h"

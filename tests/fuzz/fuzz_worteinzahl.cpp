@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     const lesoplan::Zahlwortlesung zurueck = lesoplan::WorteInZahl(spielworte(lesung.ziffern));
     PRUEFEN(zurueck.gelesen() && zurueck.ziffern == lesung.ziffern && zurueck.hinweise.empty());
-    PRUEFEN(zurueck.schreibweise() == lesoplan::Schreibweise::Beide ||
-            zurueck.schreibweise() == lesoplan::Schreibweise::Spiel);
+    PRUEFEN(zurueck.formenherkunft() == lesoplan::Formenherkunft::Beide ||
+            zurueck.formenherkunft() == lesoplan::Formenherkunft::Lesoplan);
     return 0;
 }
