@@ -5,11 +5,15 @@
 #include "Meldungen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "KurzText.h"
+#include "Stellenwerte.h"
+#include "ZahlInWorte.h"
 #include "Ziffern.h"
 
 namespace lesoplan {
@@ -145,7 +149,105 @@ std::string schreibweiseSatz(const Urteil& urteil)
     return mitStelle(satz, urteil.stelle);
 }
 
+// The digit as a child names it: «die Vier».
+std::string_view ziffernName(char ziffer)
+{
+    constexpr std::array<std::string_view, 10> namen = {"Null", "Eins",  "Zwei",   "Drei", "Vier",
+                                                        "Fünf", "Sechs", "Sieben", "Acht", "Neun"};
+    return ziffer >= '0' && ziffer <= '9' ? namen[static_cast<std::size_t>(ziffer - '0')] : std::string_view{};
+}
+
+// «bei den Zehnern», «bei den Millionen»
+std::string beiDen(std::size_t stelle)
+{
+    std::string name = stellenName(stelle);
+    if (!name.empty() && name.back() == 'r') {
+        name += 'n';
+    }
+    return "bei den " + name;
+}
+
+std::string zahlworte(std::string_view ziffern)
+{
+    GesammelteZeilen zeilen;
+    bool gebildet = false;
+    ZahlInWorte(KurzText(ziffern), zeilen, gebildet);
+    std::string worte;
+    for (const KurzText& zeile : zeilen.zeilen()) {
+        worte += zeile.alsUtf8();
+    }
+    return worte;
+}
+
+std::string zahlendreherSatz(const Urteil& urteil)
+{
+    const std::vector<std::size_t>& stellen = urteil.ziffern.stellen;
+    const char einer = zifferAnStelle(urteil.erwartet, stellen.front());
+    const char zehner = zifferAnStelle(urteil.erwartet, stellen.back());
+    // Units and tens of one group, where the words say the units first;
+    // «elf» and «zwölf» say neither digit.
+    const bool einerZuerst =
+        stellen.front() % 3 == 0 && einer != '0' && zehner != '0' && !(zehner == '1' && (einer == '1' || einer == '2'));
+    if (!einerZuerst) {
+        return "Zahlendreher: Zwei Ziffern haben die Plätze getauscht. Schau in der Tafel, wohin jede gehört.";
+    }
+    return "Zahlendreher: Bei «" + zahlworte(std::string{zehner, einer}) + "» hörst du zuerst die " +
+           std::string(ziffernName(einer)) + ", geschrieben wird zuerst die " + std::string(ziffernName(zehner)) + ".";
+}
+
+std::string stelleVerschobenSatz(const Urteil& urteil)
+{
+    const std::vector<std::size_t>& stellen = urteil.ziffern.stellen;
+    const std::string anzahl = std::to_string(stellen.size());
+    if (urteil.gegeben.size() > urteil.erwartet.size()) {
+        return "Stelle verschoben: Du hast " + anzahl + " Stellen zu viel. Schau, wie viele Stellen die Zahl hat.";
+    }
+    const std::size_t unten = stellen.front();
+    if (stellen.size() != 3 || unten + 3 > urteil.erwartet.size()) {
+        return "Stelle verschoben: Dir fehlen " + anzahl + " Stellen. Schreib jede Ziffer an ihren Platz.";
+    }
+    const std::string gruppe = stellenName(unten);
+    const bool leer = zifferAnStelle(urteil.erwartet, unten) == '0' &&
+                      zifferAnStelle(urteil.erwartet, unten + 1) == '0' &&
+                      zifferAnStelle(urteil.erwartet, unten + 2) == '0';
+    return "Stelle verschoben: Die " + gruppe + " fehlen. " +
+           (leer ? "Sind sie leer, schreibst du drei Nullen." : "Schreib jede Ziffer an ihren Platz.");
+}
+
 } // namespace
+
+std::string Tafelsatz(const Urteil& urteil)
+{
+    if (urteil.art != Fehlerart::FalscheZahl) {
+        return {};
+    }
+    const std::vector<std::size_t>& stellen = urteil.ziffern.stellen;
+    switch (urteil.ziffern.art) {
+    case Ziffernfehler::Keiner:
+        return {};
+    case Ziffernfehler::Zahlendreher:
+        return zahlendreherSatz(urteil);
+    case Ziffernfehler::NullFehlt:
+        return stellen.size() == 1 ? "Null fehlt: " + grossAnfangen(beiDen(stellen.front())) +
+                                         " fehlt eine Null. Eine leere Stelle bekommt immer eine Null."
+                                   : "Null fehlt: Es fehlen " + std::to_string(stellen.size()) +
+                                         " Nullen. Eine leere Stelle bekommt immer eine Null.";
+    case Ziffernfehler::NullZuViel:
+        return stellen.size() == 1 ? std::string(
+                                         "Null zu viel: Du hast eine Null zu viel geschrieben. "
+                                         "Schreib nur für leere Stellen eine Null.")
+                                   : "Null zu viel: Du hast " + std::to_string(stellen.size()) +
+                                         " Nullen zu viel geschrieben. Schreib nur für leere Stellen eine Null.";
+    case Ziffernfehler::StelleVerschoben:
+        return stelleVerschobenSatz(urteil);
+    case Ziffernfehler::ZifferFalsch:
+        return "Ziffer falsch: " + grossAnfangen(beiDen(stellen.front())) + " gehört eine " +
+               std::string(ziffernName(zifferAnStelle(urteil.erwartet, stellen.front()))) + " hin.";
+    case Ziffernfehler::AndereZahl:
+        break;
+    }
+    return "Das ist eine andere Zahl. Schreib jede Ziffer an ihren Platz in der Tafel.";
+}
 
 std::string Begruendung(const Lesefehler& fehler)
 {

@@ -27,6 +27,12 @@ namespace lesoplan {
 // right answer.
 [[nodiscard]] std::string Urteilstext(const Urteil& urteil);
 
+// One short sentence on the kind of slip that made the answer another
+// number, for a child of eight, to stand beside the place-value table:
+// the kind's name, what went wrong and how it is written right. Empty
+// unless the verdict is another number.
+[[nodiscard]] std::string Tafelsatz(const Urteil& urteil);
+
 // The mistake's name as a teacher reads it, «Zahlendreher» or «Null fehlt»
 // for another number; empty for a right answer.
 [[nodiscard]] std::string_view Fehlerartname(const Urteil& urteil);

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Meldungen.h"
 #include "Stellenwerte.h"
+#include "Urteil.h"
 #include "Ziffernfehler.h"
 
 using lesoplan::fehlerartName;
@@ -167,4 +169,42 @@ TEST(Stellenwerte, HeadTheColumnsAsSchoolbooksDo)
     EXPECT_EQ(lesoplan::zifferAnStelle("305", 0), '5');
     EXPECT_EQ(lesoplan::zifferAnStelle("305", 2), '3');
     EXPECT_EQ(lesoplan::zifferAnStelle("305", 3), '\0');
+}
+
+// What a child reads beside the place-value table: the kind's name first,
+// then how it is written right.
+TEST(Tafelsatz, NamesTheKindAndSaysHowToWriteItRight)
+{
+    const std::vector<std::pair<std::pair<std::string, std::string>, std::string>> faelle = {
+        {{"54", "45"},
+         "Zahlendreher: Bei «vierundfünfzig» hörst du zuerst die Vier, geschrieben wird zuerst die Fünf."},
+        {{"12354", "12345"},
+         "Zahlendreher: Bei «vierundfünfzig» hörst du zuerst die Vier, geschrieben wird zuerst die Fünf."},
+        {{"17", "71"}, "Zahlendreher: Bei «siebzehn» hörst du zuerst die Sieben, geschrieben wird zuerst die Eins."},
+        {{"43000", "34000"},
+         "Zahlendreher: Bei «dreiundvierzig» hörst du zuerst die Drei, geschrieben wird zuerst die Vier."},
+        // Where the words do not say the units first, no such reason.
+        {{"12", "21"}, "Zahlendreher: Zwei Ziffern haben die Plätze getauscht. Schau in der Tafel, wohin jede gehört."},
+        {{"354", "534"},
+         "Zahlendreher: Zwei Ziffern haben die Plätze getauscht. Schau in der Tafel, wohin jede gehört."},
+        {{"109", "19"}, "Null fehlt: Bei den Zehnern fehlt eine Null. Eine leere Stelle bekommt immer eine Null."},
+        {{"1005", "15"}, "Null fehlt: Es fehlen 2 Nullen. Eine leere Stelle bekommt immer eine Null."},
+        {{"19", "109"},
+         "Null zu viel: Du hast eine Null zu viel geschrieben. Schreib nur für leere Stellen eine Null."},
+        {{"134", "10034"},
+         "Null zu viel: Du hast 2 Nullen zu viel geschrieben. Schreib nur für leere Stellen eine Null."},
+        {{"12000305", "12305"}, "Stelle verschoben: Die Tausender fehlen. Sind sie leer, schreibst du drei Nullen."},
+        {{"12345678", "12678"}, "Stelle verschoben: Die Tausender fehlen. Schreib jede Ziffer an ihren Platz."},
+        {{"5123000123", "5000123"}, "Stelle verschoben: Die Millionen fehlen. Schreib jede Ziffer an ihren Platz."},
+        {{"45123", "123"}, "Stelle verschoben: Dir fehlen 2 Stellen. Schreib jede Ziffer an ihren Platz."},
+        {{"12305", "12000305"}, "Stelle verschoben: Du hast 3 Stellen zu viel. Schau, wie viele Stellen die Zahl hat."},
+        {{"12000305", "12000355"}, "Ziffer falsch: Bei den Zehnern gehört eine Null hin."},
+        {{"45", "67"}, "Das ist eine andere Zahl. Schreib jede Ziffer an ihren Platz in der Tafel."},
+        {{"45", ""}, "Das ist eine andere Zahl. Schreib jede Ziffer an ihren Platz in der Tafel."},
+        {{"45", "45"}, ""},
+    };
+    for (const auto& [zahlen, satz] : faelle) {
+        EXPECT_EQ(lesoplan::Tafelsatz(lesoplan::ZiffernBeurteilen(zahlen.first, zahlen.second)), satz)
+            << zahlen.first << " answered " << zahlen.second;
+    }
 }
