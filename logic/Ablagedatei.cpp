@@ -108,18 +108,6 @@ std::string inhaltLesen(const fs::path& pfad, std::string& inhalt)
     return {};
 }
 
-bool zeileZuLang(std::string_view inhalt)
-{
-    while (!inhalt.empty()) {
-        const std::size_t umbruch = inhalt.find('\n');
-        if ((umbruch == std::string_view::npos ? inhalt.size() : umbruch) > LaengsteAblagezeile) {
-            return true;
-        }
-        inhalt.remove_prefix(umbruch == std::string_view::npos ? inhalt.size() : umbruch + 1);
-    }
-    return false;
-}
-
 } // namespace
 
 Umgebung Umgebung::desProzesses()
@@ -186,13 +174,11 @@ Ablage ablageLesen(const fs::path& pfad)
     ablage.pfad = pfad;
     std::string inhalt;
     ablage.dateifehler = inhaltLesen(pfad, inhalt);
-    if (ablage.dateifehler.empty() && zeileZuLang(inhalt)) {
-        ablage.dateifehler = "Zeile zu lang";
-    }
     if (ablage.dateifehler.empty()) {
         Auswertung auswertung = einstellungenAuswerten(inhalt, pfad.string());
         ablage.einstellungen = auswertung.einstellungen;
         ablage.inhaltsfehler = std::move(auswertung.meldung);
+        ablage.stellenZeile = auswertung.stellenZeile;
     }
     return ablage;
 }

@@ -23,9 +23,6 @@ inline constexpr std::string_view Ablagename = "ABLAGE.INI";
 // that a mistake cannot hold up the start.
 inline constexpr std::uintmax_t GroessteAblage = std::uintmax_t{1} << 20;
 
-// A line of this many bytes or more, without its line break, is too long.
-inline constexpr std::size_t LaengsteAblagezeile = 4095;
-
 // The environment variables the lookup depends on; absent when not set.
 struct Umgebung {
     std::optional<std::string> home;
@@ -54,11 +51,13 @@ struct Ablage {
     std::filesystem::path pfad;
     // The defaults when the file could not be read.
     Einstellungen einstellungen;
-    // The file could not be read at all: «Kann Datei … nicht öffnen»,
-    // «Datei … ist zu groß» or «Zeile zu lang». Otherwise empty.
+    // The file could not be read at all: «Kann Datei … nicht öffnen» or
+    // «Datei … ist zu groß». Otherwise empty.
     std::string dateifehler;
     // Lines in [Aufgaben] that were not understood (Auswertung::meldung).
     std::string inhaltsfehler;
+    // The line that set the range of digits (Auswertung::stellenZeile).
+    std::size_t stellenZeile = 0;
 
     // Each message to show, UTF-8, without a closing full stop.
     [[nodiscard]] std::vector<std::string> meldungen() const;

@@ -11,6 +11,7 @@
 
 #include "Cp1252.h"
 #include "SichtbarerText.h"
+#include "Utf16.h"
 #include "Utf8.h"
 
 namespace lesoplan {
@@ -209,34 +210,64 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
 
 } // namespace
 
-Auswertung einstellungenAuswerten(std::string_view text, std::string_view dateiname)
+Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateiname)
 {
+    Auswertung auswertung;
+    if (roh.starts_with(std::string_view("\xFF\xFE\0\0", 4)) || roh.starts_with(std::string_view("\0\0\xFE\xFF", 4))) {
+        auswertung.meldung = sichtbar(dateiname, GezeigtePfadzeichen) +
+                             " ist als UTF-32 gespeichert und wird nicht gelesen; bitte als UTF-8 oder als "
+                             "„Unicode“ (UTF-16) speichern";
+        return auswertung;
+    }
+    // Saved as «Unicode» by a Windows editor: read as the UTF-8 it means.
+    std::string ausUtf16;
+    if (const auto reihenfolge = utf16::erkennen(roh)) {
+        ausUtf16 = utf16::nachUtf8(roh, *reihenfolge);
+        roh = ausUtf16;
+    }
+    std::string_view text = roh;
     constexpr std::string_view Bom = "\xEF\xBB\xBF";
     if (text.starts_with(Bom)) {
         text.remove_prefix(Bom.size());
     }
-    Auswertung auswertung;
     Einstellungen& einstellungen = auswertung.einstellungen;
     std::vector<std::string> fehler;
     std::size_t weitereFehler = 0;
     bool inAufgaben = false;
     std::size_t nummer = 0;
     while (!text.empty()) {
-        const std::size_t umbruch = text.find('\n');
-        const std::string_view roh = text.substr(0, umbruch);
-        text.remove_prefix(umbruch == std::string_view::npos ? text.size() : umbruch + 1);
+        // Lines end as on Windows, on Unix or on an old Mac.
+        const std::size_t umbruch = text.find_first_of("\r\n");
+        const std::string_view zeileRoh = text.substr(0, umbruch);
+        std::size_t weiter = umbruch == std::string_view::npos ? text.size() : umbruch + 1;
+        if (umbruch != std::string_view::npos && text[umbruch] == '\r' && weiter < text.size() &&
+            text[weiter] == '\n') {
+            ++weiter;
+        }
+        text.remove_prefix(weiter);
         ++nummer;
 
-        const std::string zeile = alsUtf8(roh);
+        const std::string zeile = alsUtf8(zeileRoh);
         const std::string_view inhalt = getrimmt(std::string_view(zeile).substr(0, zeile.find_first_of(";#")));
-        if (inhalt.empty()) {
+        std::string erlaubt;
+        if (zeileRoh.size() > LaengsteAblagezeile) {
+            // Nothing of it is used. Were it a section's name, what follows
+            // might belong to another section: it ends [Aufgaben].
+            if (inhalt.starts_with('[')) {
+                inAufgaben = false;
+            }
+            erlaubt = "die Zeile ist länger als " + std::to_string(LaengsteAblagezeile) +
+                      " Bytes und wird übergangen";
+        } else if (inhalt.empty()) {
             continue;
-        }
-        std::string_view erlaubt;
-        if (inhalt.front() == '[' && inhalt.back() == ']') {
+        } else if (inhalt.front() == '[' && inhalt.back() == ']') {
             inAufgaben = gefaltet(getrimmt(inhalt.substr(1, inhalt.size() - 2))) == "aufgaben";
         } else if (inAufgaben) {
             erlaubt = angabeLesen(inhalt, einstellungen);
+            if (inhalt.find('=') != std::string_view::npos &&
+                gefaltet(getrimmt(inhalt.substr(0, inhalt.find('=')))) == "stellen") {
+                auswertung.stellenZeile = einstellungen.stellen ? nummer : 0;
+            }
         }
         if (erlaubt.empty()) {
             continue;
@@ -246,7 +277,7 @@ Auswertung einstellungenAuswerten(std::string_view text, std::string_view datein
             continue;
         }
         fehler.push_back(sichtbar(dateiname, GezeigtePfadzeichen) + ", Zeile " + std::to_string(nummer) + ": „" +
-                         sichtbar(getrimmt(zeile)) + "“ – " + std::string(erlaubt));
+                         sichtbar(getrimmt(zeile)) + "“ – " + erlaubt);
     }
     for (const std::string& eine : fehler) {
         if (!auswertung.meldung.empty()) {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,11 +53,19 @@ struct Auswertung {
     // there, one line each, without a closing full stop: the error box and
     // the warning on standard error add that.
     std::string meldung;
+    // The line that set the range of digits, counted from 1; 0 without one.
+    std::size_t stellenZeile = 0;
 };
 
+// A line of this many bytes or more, without its line break, is too long:
+// it is reported and left out, and the rest of the file still counts.
+inline constexpr std::size_t LaengsteAblagezeile = 4095;
+
 // Reads the section [Aufgaben] of an INI text, UTF-8 or Windows-1252 line by
-// line. A bad line leaves its key at the default and every good line applies;
-// other sections and lines before the first section are not looked at.
+// line, or UTF-16 as a whole; lines may end in CR LF, LF or CR alone. A bad
+// line leaves its key at the default and every good line applies; other
+// sections and lines before the first section are not looked at, unless
+// they are too long.
 [[nodiscard]] Auswertung einstellungenAuswerten(std::string_view text, std::string_view dateiname);
 
 } // namespace lesoplan

@@ -328,6 +328,97 @@ TEST(Einstellungen, UTF8WithAndWithoutByteOrderMarkWorks)
     }
 }
 
+// «Unicode» as Windows Notepad saves it, both byte orders, with and without
+// the byte order mark; and the line ends of Windows, Unix and the old Mac.
+TEST(Einstellungen, UTF16AndEveryKindOfLineEndWork)
+{
+    const auto utf16 = [](const std::string& marke, const std::u16string& text, bool gross) {
+        std::string bytes = marke;
+        for (const char16_t einheit : text) {
+            const auto hoch = static_cast<char>(einheit >> 8U);
+            const auto tief = static_cast<char>(einheit & 0xFFU);
+            bytes += gross ? std::string{hoch, tief} : std::string{tief, hoch};
+        }
+        return bytes;
+    };
+    const std::u16string text = u"; für die 3a \U0001F600\r\n[Aufgaben]\r\nÜbung=hören\r\nStellen=3–5\r\nFarbe=grün\r\n";
+    // The message for the unknown key, named with its line number.
+    const std::string meldung =
+        "ABLAGE.INI, Zeile 5: „Farbe=grün“ – " +
+        lesoplan::einstellungenAuswerten("[Aufgaben]\nFarbe=grün\n", "").meldung.substr(std::string(", Zeile 2: „Farbe=grün“ – ").size());
+    Einstellungen erwartet = mitStellen(3, 5);
+    erwartet.uebung = Uebung::Hoeren;
+    const std::vector<std::pair<const char*, std::string>> faelle = {
+        {"UTF-16 LE with mark", utf16("\xFF\xFE", text, false)},
+        {"UTF-16 BE with mark", utf16("\xFE\xFF", text, true)},
+        {"UTF-16 LE without mark", utf16("", text, false)},
+        {"UTF-16 BE without mark", utf16("", text, true)},
+        {"LF", "; für die 3a\n[Aufgaben]\nÜbung=hören\nStellen=3-5\nFarbe=grün\n"},
+        {"CR alone", "; für die 3a\r[Aufgaben]\rÜbung=hören\rStellen=3-5\rFarbe=grün\r"},
+        {"CR alone, no last end", "; für die 3a\r[Aufgaben]\rÜbung=hören\rStellen=3-5\rFarbe=grün"},
+        {"mixed", "; für die 3a\r\n[Aufgaben]\rÜbung=hören\nStellen=3-5\r\nFarbe=grün\r"},
+    };
+    for (const auto& [name, inhalt] : faelle) {
+        const auto auswertung = auswerten(inhalt);
+        EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet)) << name;
+        EXPECT_EQ(auswertung.meldung, meldung) << name;
+        EXPECT_EQ(auswertung.stellenZeile, 4U) << name;
+    }
+}
+
+// What cannot be read as UTF-16 is shown as such, and UTF-32 is refused by
+// name rather than passed over in silence.
+TEST(Einstellungen, BrokenUTF16IsShownAndUTF32IsNamed)
+{
+    const std::string halbesPaar("\xFF\xFE[\0A\0u\0f\0g\0a\0b\0e\0n\0]\0\n\0X\0=\0\x00\xD8\n\0", 30);
+    const std::string meldung = auswerten(halbesPaar).meldung;
+    EXPECT_TRUE(meldung.starts_with("ABLAGE.INI, Zeile 2: „X=\uFFFD“ – erlaubt sind")) << meldung;
+    for (const std::string marke : {std::string("\xFF\xFE\0\0", 4), std::string("\0\0\xFE\xFF", 4)}) {
+        const auto auswertung = auswerten(marke + std::string("[\0\0\0", 4));
+        EXPECT_EQ(auswertung.meldung, "ABLAGE.INI ist als UTF-32 gespeichert und wird nicht gelesen; bitte als UTF-8 "
+                                      "oder als „Unicode“ (UTF-16) speichern");
+        EXPECT_EQ(auswertung.einstellungen, Einstellungen{});
+    }
+}
+
+// A line past the limit is named with its file, its number and the limit,
+// and only it is left out; it ends [Aufgaben] if it might open a section.
+TEST(Einstellungen, ALineTooLongIsReportedAndOnlyItIsLeftOut)
+{
+    const std::string lang(4096, 'x');
+    const std::string gezeigt = "„" + std::string(60, 'x') + "…“";
+    const std::string zuLang = " – die Zeile ist länger als 4095 Bytes und wird übergangen";
+    struct Fall {
+        const char* name;
+        std::string text;
+        Einstellungen erwartet;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {"4095 bytes", "[Aufgaben]\nStellen=3-5\n;" + std::string(4094, 'x') + "\r\n", mitStellen(3, 5), ""},
+        {"4095 bytes at the end", "[Aufgaben]\nStellen=3-5\n;" + std::string(4094, 'x'), mitStellen(3, 5), ""},
+        {"4096 bytes between good lines", "[Aufgaben]\nStellen=3-5\n" + lang + "\nKontrast=hoch\n",
+         [] {
+             Einstellungen e = mitStellen(3, 5);
+             e.kontrast = Kontrast::Hoch;
+             return e;
+         }(),
+         "ABLAGE.INI, Zeile 3: " + gezeigt + zuLang},
+        {"a long value leaves the line before", "[Aufgaben]\nStellen=3-5\nStellen=4" + lang + "\n", mitStellen(3, 5),
+         "ABLAGE.INI, Zeile 3: „Stellen=4" + std::string(51, 'x') + "…“" + zuLang},
+        {"in another section", "[Andere]\n" + lang + "\n[Aufgaben]\nStellen=3-5\n", mitStellen(3, 5),
+         "ABLAGE.INI, Zeile 2: " + gezeigt + zuLang},
+        {"a long section ends Aufgaben", "[Aufgaben]\n[" + lang + "]\nStellen=3-5\n", Einstellungen{},
+         "ABLAGE.INI, Zeile 2: „[" + std::string(59, 'x') + "…“" + zuLang},
+        {"after CR alone", "[Aufgaben]\rStellen=3-5\r" + lang, mitStellen(3, 5), "ABLAGE.INI, Zeile 3: " + gezeigt + zuLang},
+    };
+    for (const Fall& fall : faelle) {
+        const auto auswertung = auswerten(fall.text);
+        EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(fall.erwartet)) << fall.name;
+        EXPECT_EQ(auswertung.meldung, fall.meldung) << fall.name;
+    }
+}
+
 // One box for the file, its lines one below the other, each but the last
 // with its full stop; the box is kept short however many lines are bad.
 TEST(Einstellungen, SeveralBadLinesMakeOneShortMessage)
@@ -579,7 +670,8 @@ TEST(AblageLesen, OnlyAPlainReadableFileOfAtMostOneMebibyteIsRead)
          },
          zuGross},
         {"line of 4095 bytes", [&] { schreiben(pfad, gut + std::string(4095, 'x') + "\n"); }, ""},
-        {"line of 4096 bytes", [&] { schreiben(pfad, gut + std::string(4096, 'x') + "\n"); }, "Zeile zu lang"},
+        // Reported as a bad line, beside the good ones.
+        {"line of 4096 bytes", [&] { schreiben(pfad, gut + std::string(4096, 'x') + "\n"); }, ""},
         {"folder", [&] { fs::create_directory(pfad); }, nichtLesbar},
         {"named pipe", [&] { ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0); }, nichtLesbar},
         {"link to an endless device", [&] { fs::create_symlink("/dev/zero", pfad); }, nichtLesbar},

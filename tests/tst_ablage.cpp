@@ -31,7 +31,7 @@ public:
 
 // Reads the settings file at `pfad`, if there is one, and drops what it
 // says. Throws Dateifehler when the file cannot be opened or read, is larger
-// than lesoplan::GroessteAblage, or holds a line of 4096 bytes or more.
+// than lesoplan::GroessteAblage.
 void ablageDurchlesen(const QString& pfad)
 {
     const lesoplan::Ablage ablage = lesoplan::ablageLesen({QFile::encodeName(pfad).toStdString()});
@@ -112,10 +112,15 @@ private Q_SLOTS:
         QTest::newRow("binary without a break") << QByteArray(8192, '\xff');
         // clang-format on
     }
+    // Such a line is reported and left out on its own; the file as a whole
+    // is still read.
     void aLineOf4096BytesOrMoreIsTooLong()
     {
         QFETCH(QByteArray, inhalt);
-        QCOMPARE(fehlerBeim(datei(inhalt)), QStringLiteral("Zeile zu lang"));
+        QCOMPARE(fehlerBeim(datei(inhalt)), QString());
+        const lesoplan::Ablage ablage = lesoplan::ablageLesen({QFile::encodeName(ordner.filePath(QStringLiteral("ABLAGE.INI"))).toStdString()});
+        QVERIFY2(ablage.inhaltsfehler.find("ist länger als 4095 Bytes und wird übergangen") != std::string::npos,
+                 ablage.inhaltsfehler.c_str());
     }
 
     // Anything of that name that is not a plain file with an end, and a file

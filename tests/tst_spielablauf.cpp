@@ -426,7 +426,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("meldung");
         QTest::newRow("cannot open")
             << true << QStringLiteral("Kann Datei %1 nicht öffnen.").arg(QDir::toNativeSeparators(ablagePfad()));
-        QTest::newRow("line too long") << false << QStringLiteral("Zeile zu lang.");
+        QTest::newRow("line too long")
+            << false
+            << QStringLiteral("%1, Zeile 1: „%2…“ – die Zeile ist länger als 4095 Bytes und wird übergangen.")
+                   .arg(QDir::toNativeSeparators(ablagePfad()), QString(60, QLatin1Char('x')));
         // clang-format on
     }
     void anUnreadableSettingsFileIsReportedAndTheGameStillStarts()
