@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A session's record file. Each line is on the disk before the next answer
+// can be given: written with one system call and synced, so that a killed
+// game or a pulled plug loses at most the line being written. A file is
+// never overwritten, and never made writable for everybody.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lesoplan {
+
+class Protokolldatei {
+public:
+    // Makes `stamm`.csv in `ordner` (or `stamm`_2.csv … when that exists)
+    // and writes the header. Whether that worked, offen() tells and
+    // startmeldung() says why not. Lines that cannot be written in `ordner`
+    // go to `ersatzordner` at the end.
+    Protokolldatei(std::filesystem::path ordner, std::string stamm, std::filesystem::path ersatzordner);
+    ~Protokolldatei();
+    Protokolldatei(const Protokolldatei&) = delete;
+    Protokolldatei& operator=(const Protokolldatei&) = delete;
+
+    [[nodiscard]] bool offen() const { return aktiv_; }
+    // In German, naming the folder; empty when the file was made.
+    [[nodiscard]] const std::string& startmeldung() const { return startmeldung_; }
+    // The file being written; empty while there is none.
+    [[nodiscard]] const std::filesystem::path& pfad() const { return pfad_; }
+
+    // Appends one line (with its line end) and writes every line not yet
+    // written. When the file has gone from its folder (a server gone, a
+    // folder removed), the whole session is written into a new file as soon
+    // as the folder takes one again.
+    void anhaengen(std::string zeile);
+    // Tries once more; what still could not be written goes to the
+    // replacement folder. Gives a German message saying where, or that it
+    // was lost; empty when all is in its place. Later calls do nothing.
+    [[nodiscard]] std::string abschliessen();
+
+    // How many lines wait to be written.
+    [[nodiscard]] std::size_t ausstehend() const { return zeilen_.size() - geschrieben_; }
+
+private:
+    bool anlegen(const std::filesystem::path& ordner, std::string& fehler);
+    bool nachziehen();
+    void schliessen();
+
+    std::filesystem::path ordner_;
+    std::string stamm_;
+    std::filesystem::path ersatzordner_;
+    std::filesystem::path pfad_;
+    std::string startmeldung_;
+    bool aktiv_ = false;
+    int datei_ = -1;
+    // The file's size after its last complete line: a line that failed
+    // half-way is cut off again, so that no later line follows a torn one.
+    long long groesse_ = 0;
+    std::vector<std::string> zeilen_;
+    // How many of zeilen_ are in the open file.
+    std::size_t geschrieben_ = 0;
+};
+
+} // namespace lesoplan

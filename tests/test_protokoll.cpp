@@ -1,0 +1,366 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "Protokolldatei.h"
+#include "Protokollfuehrung.h"
+#include "Protokollname.h"
+#include "Protokollzeile.h"
+
+namespace fs = std::filesystem;
+using namespace lesoplan;
+
+namespace {
+
+std::string inhalt(const fs::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    std::stringstream text;
+    text << datei.rdbuf();
+    return text.str();
+}
+
+Protokolleintrag beispiel(std::string antwort)
+{
+    Protokolleintrag eintrag;
+    eintrag.zeit = "2026-03-02T08:15:30+01:00";
+    eintrag.name = "Jürgen";
+    eintrag.uebung = "lesen";
+    eintrag.schreibweise = "Lesoplan";
+    eintrag.aufgabe = "12 345";
+    eintrag.antwort = std::move(antwort);
+    eintrag.richtig = false;
+    eintrag.fehlerart = "andere Zahl";
+    eintrag.versuch = 2;
+    eintrag.loesungGezeigt = true;
+    eintrag.zehntelsekunden = 35;
+    return eintrag;
+}
+
+// A folder of the test's own, removed with all it holds.
+class Ordner : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string muster = (fs::temp_directory_path() / "protokoll-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+        wurzel = muster;
+        klasse = wurzel / "klasse";
+        ersatz = wurzel / "daten" / "lesoplan" / "Protokolle";
+        fs::create_directory(klasse);
+    }
+    void TearDown() override
+    {
+        fs::permissions(wurzel, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(wurzel);
+    }
+    [[nodiscard]] std::vector<fs::path> dateien(const fs::path& ordner) const
+    {
+        std::vector<fs::path> liste;
+        if (fs::exists(ordner)) {
+            for (const auto& eintrag : fs::directory_iterator(ordner)) {
+                liste.push_back(eintrag.path());
+            }
+        }
+        std::sort(liste.begin(), liste.end());
+        return liste;
+    }
+    fs::path wurzel;
+    fs::path klasse;
+    fs::path ersatz;
+};
+
+std::string kopfMitBom()
+{
+    return std::string(ProtokollBom) + std::string(protokollkopf());
+}
+
+} // namespace
+
+TEST(Protokollzeile, FelderSindGeschuetztUndZitiert)
+{
+    struct Fall {
+        std::string antwort;
+        std::string geschrieben;
+    };
+    const std::vector<Fall> faelle = {
+        {"12345", "12345"},
+        {"12;345", "\"12;345\""},
+        {"zwölf \"tausend\"", "\"zwölf \"\"tausend\"\"\""},
+        {"zwei\nhundert", "\"zwei\nhundert\""},
+        {"=1+1", "'=1+1"},
+        {"+49", "'+49"},
+        {"-5", "'-5"},
+        {"@SUMME(A1)", "'@SUMME(A1)"},
+        {"\t7", "'\t7"},
+        {"\r7", "\"'\r7\""},
+        {"'=x", "''=x"},
+        {"=HYPERLINK(\"x\";\"y\")", "\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\""},
+        {"", ""},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(protokollfeld(fall.antwort), fall.geschrieben) << fall.antwort;
+        const std::string zeile = protokollzeile(beispiel(fall.antwort));
+        const GelesenesProtokoll gelesen = protokollLesen(kopfMitBom() + zeile);
+        ASSERT_EQ(gelesen.eintraege.size(), 1U) << zeile;
+        EXPECT_EQ(gelesen.eintraege.front(), beispiel(fall.antwort)) << zeile;
+    }
+}
+
+TEST(Protokollzeile, GanzeZeileMitDezimalkomma)
+{
+    EXPECT_EQ(protokollzeile(beispiel("12354")),
+              "2026-03-02T08:15:30+01:00;Jürgen;lesen;Lesoplan;12 345;12354;falsch;andere Zahl;2;ja;3,5\r\n");
+    Protokolleintrag richtig = beispiel("12345");
+    richtig.richtig = true;
+    richtig.fehlerart.clear();
+    richtig.versuch = 1;
+    richtig.loesungGezeigt = false;
+    richtig.zehntelsekunden = 1203;
+    EXPECT_EQ(protokollzeile(richtig),
+              "2026-03-02T08:15:30+01:00;Jürgen;lesen;Lesoplan;12 345;12345;richtig;;1;nein;120,3\r\n");
+    EXPECT_EQ(protokollkopf(),
+              "Zeit;Name;Übung;Schreibweise;Aufgabe;Antwort;Ergebnis;Fehlerart;Versuch;Lösung gezeigt;Sekunden\r\n");
+}
+
+TEST(Protokollzeile, ZeitMitVersatz)
+{
+    const char* alt = std::getenv("TZ");
+    const std::string gemerkt = alt ? alt : "";
+    ::setenv("TZ", "Europe/Berlin", 1);
+    ::tzset();
+    EXPECT_EQ(protokollzeit(1772435730), "2026-03-02T08:15:30+01:00");
+    EXPECT_EQ(protokollzeit(1783000000), "2026-07-02T15:46:40+02:00");
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    EXPECT_EQ(protokollzeit(0), "1970-01-01T00:00:00+00:00");
+    if (alt) {
+        ::setenv("TZ", gemerkt.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+}
+
+TEST(Protokollzeile, LeserUeberspringtAbgerisseneUndSchadhafteZeilen)
+{
+    const std::string gut = protokollzeile(beispiel("1"));
+    const std::string zitiert = protokollzeile(beispiel("a;\nb"));
+    struct Fall {
+        std::string name;
+        std::string text;
+        std::size_t eintraege;
+        std::size_t schadhaft;
+        bool protokoll;
+    };
+    const std::vector<Fall> faelle = {
+        {"nur Kopf", kopfMitBom(), 0, 0, true},
+        {"ohne BOM, mit LF",
+         "Zeit;Name;Übung;Schreibweise;Aufgabe;Antwort;Ergebnis;Fehlerart;Versuch;Lösung "
+         "gezeigt;Sekunden\n" +
+             gut,
+         1, 0, true},
+        {"letzte Zeile abgerissen", kopfMitBom() + gut + gut.substr(0, 20), 1, 0, true},
+        {"abgerissen in Anführung", kopfMitBom() + gut + zitiert.substr(0, zitiert.find('\n') + 2), 1, 0, true},
+        {"Zeilenumbruch im Feld", kopfMitBom() + zitiert + gut, 2, 0, true},
+        {"schadhafte Zeile mitten drin", kopfMitBom() + gut + "Unsinn;ohne;Felder\r\n" + gut, 2, 1, true},
+        {"falsches Ergebnis", kopfMitBom() + "a;b;lesen;Duden;12;12;vielleicht;;1;nein;1,0\r\n" + gut, 1, 1, true},
+        {"leer", "", 0, 0, false},
+        {"fremde Tabelle", "Name;Note\r\nAnna;1\r\n", 0, 0, false},
+    };
+    for (const Fall& fall : faelle) {
+        const GelesenesProtokoll gelesen = protokollLesen(fall.text);
+        EXPECT_EQ(gelesen.eintraege.size(), fall.eintraege) << fall.name;
+        EXPECT_EQ(gelesen.schadhafteZeilen, fall.schadhaft) << fall.name;
+        EXPECT_EQ(gelesen.fehler.empty(), fall.protokoll) << fall.name;
+    }
+}
+
+TEST(Protokollname, DateinameIstSicher)
+{
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"Anna", "Anna"},
+        {"Jürgen Müller", "Jürgen_Müller"},
+        {"../../etc/passwd", "etc_passwd"},
+        {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+        {".versteckt", "versteckt"},
+        {"Zeile\nUmbruch\t", "Zeile_Umbruch"},
+        {"", "Schueler"},
+        {"///", "Schueler"},
+        {"\xFF\xFEkaputt", "kaputt"},
+        {std::string(100, 'x'), std::string(LaengsterDateiname, 'x')},
+        {"Ünal", "Ünal"},
+    };
+    for (const auto& [name, erwartet] : faelle) {
+        EXPECT_EQ(dateinameSicher(name), erwartet) << name;
+    }
+    // Cut where a character ends, never inside one.
+    std::string lang(LaengsterDateiname - 1, 'x');
+    lang += "ä";
+    EXPECT_EQ(dateinameSicher(lang), std::string(LaengsterDateiname - 1, 'x'));
+}
+
+TEST(Protokollfehlerart, NachUebung)
+{
+    struct Fall {
+        Uebung uebung;
+        std::string aufgabe;
+        std::string antwort;
+        bool richtig;
+        std::string art;
+    };
+    const std::vector<Fall> faelle = {
+        {Uebung::Lesen, "45", "45", true, ""},
+        {Uebung::Lesen, "45", "54", false, "Zahlendreher"},
+        {Uebung::Hoeren, "1 005", "15", false, "Null fehlt"},
+        {Uebung::Lesen, "1 005", "10 005", false, "Null zu viel"},
+        {Uebung::Lesen, "12 000 345", "12 345", false, "Stelle verschoben"},
+        {Uebung::Lesen, "345", "348", false, "Ziffer falsch"},
+        {Uebung::Lesen, "345", "", false, "andere Zahl"},
+        {Uebung::Schreiben, "45", "vierundfünfzig", false, "Zahlendreher"},
+        {Uebung::Schreiben, "1 005", "tausendfünfzig", false, "Zahlendreher"},
+        {Uebung::Schreiben, "45", "fünfundvirzig", false, "Rechtschreibung"},
+        {Uebung::Schreiben, "45", "fünf und vierzig", false, "Rechtschreibung"},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(fehlerartFuerProtokoll(fall.uebung, fall.aufgabe, fall.antwort, fall.richtig), fall.art)
+            << fall.aufgabe << " / " << fall.antwort;
+    }
+}
+
+TEST_F(Ordner, DateiMitKopfOhneUeberschreiben)
+{
+    const mode_t alt = ::umask(0);
+    {
+        Protokolldatei erste(klasse, "Anna_2026-03-02_08-15-30", ersatz);
+        Protokolldatei zweite(klasse, "Anna_2026-03-02_08-15-30", ersatz);
+        ASSERT_TRUE(erste.offen()) << erste.startmeldung();
+        ASSERT_TRUE(zweite.offen());
+        EXPECT_EQ(erste.pfad(), klasse / "Anna_2026-03-02_08-15-30.csv");
+        EXPECT_EQ(zweite.pfad(), klasse / "Anna_2026-03-02_08-15-30_2.csv");
+        erste.anhaengen("eins\r\n");
+        EXPECT_EQ(inhalt(erste.pfad()), kopfMitBom() + "eins\r\n");
+        EXPECT_EQ(inhalt(zweite.pfad()), kopfMitBom());
+        struct stat info {};
+        ASSERT_EQ(::stat(erste.pfad().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0664U) << "nie für alle beschreibbar";
+        EXPECT_TRUE(erste.abschliessen().empty());
+    }
+    ::umask(077);
+    {
+        Protokolldatei dritte(klasse, "Anna_2026-03-02_08-15-30", ersatz);
+        struct stat info {};
+        ASSERT_EQ(::stat(dritte.pfad().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600U) << "die umask gilt";
+    }
+    ::umask(alt);
+    EXPECT_FALSE(fs::exists(ersatz));
+}
+
+TEST_F(Ordner, FehlenderOrdnerWirdGenannt)
+{
+    Protokolldatei datei(wurzel / "gibt es nicht", "Anna", ersatz);
+    EXPECT_FALSE(datei.offen());
+    EXPECT_NE(datei.startmeldung().find("„" + (wurzel / "gibt es nicht").string() + "“"), std::string::npos)
+        << datei.startmeldung();
+    EXPECT_NE(datei.startmeldung().find("ohne Protokoll weiter"), std::string::npos);
+    datei.anhaengen("eins\r\n");
+    EXPECT_TRUE(datei.abschliessen().empty());
+    EXPECT_FALSE(fs::exists(ersatz)) << "ohne Protokoll wird nichts geschrieben";
+}
+
+TEST_F(Ordner, OrdnerVerschwindetUndKommtWieder)
+{
+    Protokolldatei datei(klasse, "Anna", ersatz);
+    ASSERT_TRUE(datei.offen());
+    datei.anhaengen("eins\r\n");
+    fs::remove_all(klasse);
+    datei.anhaengen("zwei\r\n");
+    EXPECT_EQ(datei.ausstehend(), 2U);
+    fs::create_directory(klasse);
+    datei.anhaengen("drei\r\n");
+    EXPECT_EQ(datei.ausstehend(), 0U);
+    // The first file went with its folder: the new one holds the whole session.
+    EXPECT_EQ(inhalt(klasse / "Anna.csv"), kopfMitBom() + "eins\r\nzwei\r\ndrei\r\n");
+    EXPECT_TRUE(datei.abschliessen().empty());
+}
+
+TEST_F(Ordner, OrdnerBleibtWegUndDasProtokollGehtInDenErsatz)
+{
+    Protokolldatei datei(klasse, "Anna", ersatz);
+    ASSERT_TRUE(datei.offen());
+    datei.anhaengen("eins\r\n");
+    fs::remove_all(klasse);
+    datei.anhaengen("zwei\r\n");
+    const std::string meldung = datei.abschliessen();
+    EXPECT_NE(meldung.find("„" + klasse.string() + "“"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("„" + (ersatz / "Anna.csv").string() + "“"), std::string::npos) << meldung;
+    EXPECT_EQ(inhalt(ersatz / "Anna.csv"), kopfMitBom() + "eins\r\nzwei\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(ersatz.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0077, 0U) << "der Ersatzordner gehört dem Benutzer allein";
+    EXPECT_TRUE(datei.abschliessen().empty()) << "nur einmal";
+}
+
+TEST_F(Ordner, KeinOrdnerOderNichtBeschreibbar)
+{
+    const fs::path datei = wurzel / "eine Datei";
+    std::ofstream(datei) << "x";
+    Protokolldatei statt(datei, "Anna", ersatz);
+    EXPECT_FALSE(statt.offen());
+    EXPECT_NE(statt.startmeldung().find("„" + datei.string() + "“ geschrieben werden (das ist kein Ordner)"),
+              std::string::npos)
+        << statt.startmeldung();
+    // Root may write in any folder; everybody else is refused.
+    if (::geteuid() != 0) {
+        fs::permissions(klasse, fs::perms::owner_read | fs::perms::owner_exec);
+        Protokolldatei gesperrt(klasse, "Anna", ersatz);
+        EXPECT_FALSE(gesperrt.offen());
+        EXPECT_NE(gesperrt.startmeldung().find(klasse.string()), std::string::npos);
+    }
+}
+
+TEST_F(Ordner, FuehrungZaehltVersucheUndZeit)
+{
+    auto jetzt = std::chrono::steady_clock::time_point{};
+    Protokollfuehrung fuehrung(
+        "Anna", std::make_unique<Protokolldatei>(klasse, "Anna", ersatz), [&] { return jetzt; },
+        [] { return std::int64_t{1772435730}; });
+    Einstellungen einstellungen;
+    fuehrung.aufgabeGezeigt("12 345");
+    jetzt += std::chrono::milliseconds(3460);
+    fuehrung.beantwortet(einstellungen, "12354", false);
+    fuehrung.loesungGezeigt();
+    jetzt += std::chrono::milliseconds(1000);
+    fuehrung.beantwortet(einstellungen, "12 345", true);
+    fuehrung.aufgabeGezeigt("7");
+    einstellungen.uebung = Uebung::Schreiben;
+    einstellungen.schreibweise = Wortschreibung::Duden;
+    fuehrung.beantwortet(einstellungen, "=sieben", false);
+    ASSERT_TRUE(fuehrung.abschliessen().empty());
+    const GelesenesProtokoll gelesen = protokollLesen(inhalt(klasse / "Anna.csv"));
+    ASSERT_EQ(gelesen.eintraege.size(), 3U);
+    const auto& a = gelesen.eintraege;
+    EXPECT_EQ(a[0].versuch, 1);
+    EXPECT_EQ(a[0].zehntelsekunden, 35);
+    EXPECT_EQ(a[0].fehlerart, "Zahlendreher");
+    EXPECT_FALSE(a[0].loesungGezeigt);
+    EXPECT_EQ(a[1].versuch, 2);
+    EXPECT_TRUE(a[1].loesungGezeigt);
+    EXPECT_TRUE(a[1].richtig);
+    EXPECT_EQ(a[1].zehntelsekunden, 45);
+    EXPECT_EQ(a[2].versuch, 1);
+    EXPECT_FALSE(a[2].loesungGezeigt);
+    EXPECT_EQ(a[2].uebung, "schreiben");
+    EXPECT_EQ(a[2].schreibweise, "Duden");
+    EXPECT_EQ(a[2].antwort, "=sieben");
+    EXPECT_EQ(a[2].fehlerart, "Rechtschreibung");
+}
