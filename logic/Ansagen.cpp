@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "uebungen/Uebungen.h"
+
 namespace lesoplan {
 
 namespace {
@@ -34,20 +36,12 @@ std::string ohneRandleerzeichen(std::string_view text)
 
 std::string aufgabeBeschreibung(Uebung uebung)
 {
-    switch (uebung) {
-    case Uebung::Hoeren:
-        return "Die Zahl wird vorgesprochen; F5 spricht sie noch einmal";
-    case Uebung::Schreiben:
-        return "Die Zahl in Ziffern";
-    case Uebung::Lesen:
-        break;
-    }
-    return "Die Zahl in Worten";
+    return uebungsform(uebung).aufgabeBeschreibung();
 }
 
 std::string antwortfeldName(Uebung uebung)
 {
-    return uebung == Uebung::Schreiben ? "Deine Antwort in Worten" : "Deine Antwort in Ziffern";
+    return uebungsform(uebung).antwortfeldName();
 }
 
 std::string richtigName(const Spiel& spiel)
@@ -93,11 +87,7 @@ std::string ansageNachAntwort(const Spiel& spiel)
 
 std::string ansageNachLoesung(const Spiel& spiel)
 {
-    // The label only points to the task box, whose last line has the words.
-    if (spiel.uebung() == Uebung::Schreiben && !spiel.aufgabenZeilen().empty()) {
-        return ohneRandleerzeichen(spiel.aufgabenZeilen().back()) + '.';
-    }
-    return ohneRandleerzeichen(spiel.ergebnisText()) + '.';
+    return ohneRandleerzeichen(spiel.loesungAnsage()) + '.';
 }
 
 std::string ansageNeueAufgabe(const Spiel& spiel)

@@ -9,8 +9,7 @@
 #include <numeric>
 
 #include "Cp1252.h"
-#include "Meldungen.h"
-#include "Schreibbewertung.h"
+#include "uebungen/Uebungen.h"
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
@@ -19,24 +18,6 @@
 #include "ZufallsZahlStellen.h"
 
 namespace lesoplan {
-
-namespace {
-constexpr std::string_view WaereRichtig = "  wäre richtig";
-// In the writing exercise the right words go to the task box, which has the room.
-constexpr std::string_view LoesungOben = "Die Lösung steht oben.";
-// Blanks a pupil may add between the words without the field cutting him off.
-constexpr std::size_t Luft = 20;
-
-// What the task box says in the listening exercise while the number is only heard.
-const std::vector<std::string>& Hoerhinweis()
-{
-    static const std::vector<std::string> zeilen = {
-        "Hör gut zu! Die Zahl wird Dir vorgesprochen.",
-        "Mit F5 hörst Du sie noch einmal.",
-    };
-    return zeilen;
-}
-} // namespace
 
 Spiel::Spiel(Nachrichtenverteiler nachrichtenVerteilen)
     : nachrichtenVerteilen_(std::move(nachrichtenVerteilen)),
@@ -65,46 +46,27 @@ void Spiel::aufgabeZiehen()
     }
     worteAufgedeckt_ = false;
     hinweis_.clear();
-    schreibzeilenBilden();
+    zeilenBilden();
     phase_ = Phase::Frage;
     bild_ = Bild::Frage;
 }
 
-void Spiel::schreibzeilenBilden()
+Aufgabenstand Spiel::stand() const
 {
-    schreibzeilen_.clear();
-    if (einstellungen_.uebung != Uebung::Schreiben || zahl_.leer()) {
-        return;
-    }
-    schreibzeilen_.push_back(zahl_.alsUtf8());
-    if (!hinweis_.empty() || worteAufgedeckt_) {
-        schreibzeilen_.emplace_back();
-    }
-    if (!hinweis_.empty()) {
-        schreibzeilen_.push_back(hinweis_);
-    }
-    if (worteAufgedeckt_) {
-        schreibzeilen_.push_back(std::accumulate(worte_.begin(), worte_.end(), std::string()) +
-                                 std::string(WaereRichtig));
+    return {zahl_, worte_, hinweis_, worteAufgedeckt_};
+}
+
+void Spiel::zeilenBilden()
+{
+    aufgabenZeilen_.clear();
+    if (!zahl_.leer()) {
+        aufgabenZeilen_ = uebungsform_->aufgabenZeilen(stand());
     }
 }
 
 std::size_t Spiel::antwortgrenze() const
 {
-    const Stellenbereich stellen = einstellungen_.stellen.value_or(Stellenbereich{2, 12});
-    std::size_t laengste = 0;
-    for (int anzahl = stellen.von; anzahl <= stellen.bis; ++anzahl) {
-        // Every group of three is longest as 777, «siebenhundertsiebenundsiebzig».
-        const KurzText siebenen(std::string(static_cast<std::size_t>(anzahl), '7'));
-        GesammelteZeilen zeilen;
-        bool gebildet = false;
-        ZahlInWorte(siebenen, zeilen, gebildet);
-        const std::size_t spiel =
-            std::accumulate(zeilen.zeilen().begin(), zeilen.zeilen().end(), std::size_t{0},
-                            [](std::size_t summe, const KurzText& zeile) { return summe + zeile.laenge(); });
-        laengste = std::max({laengste, spiel, ZahlInWorteDuden(siebenen).size()});
-    }
-    return laengste + Luft;
+    return uebungsform_->antwortgrenze(einstellungen_);
 }
 
 void Spiel::starten()
@@ -127,14 +89,9 @@ void Spiel::neueAufgabe()
 
 Urteil Spiel::antworten(std::string_view antwort)
 {
-    Urteil urteil;
-    if (einstellungen_.uebung == Uebung::Schreiben) {
-        urteil = ZahlwortBewerten(antwort, zahl_, einstellungen_.schreibweise);
-        hinweis_ = Urteilstext(urteil);
-        schreibzeilenBilden();
-    } else {
-        urteil = ZiffernBeurteilen(NurZiffern(zahl_).ansicht(), NurZiffern(KurzText::ausUtf8(antwort)).ansicht());
-    }
+    Urteil urteil = uebungsform_->beurteilen(antwort, zahl_, einstellungen_);
+    hinweis_ = uebungsform_->hinweis(urteil);
+    zeilenBilden();
     if (urteil.richtig) {
         ++anzahlRichtig_;
         phase_ = Phase::Richtig;
@@ -158,17 +115,6 @@ Urteil Spiel::antworten(std::string_view antwort)
     return urteil;
 }
 
-const std::vector<std::string>& Spiel::aufgabenZeilen() const
-{
-    if (einstellungen_.uebung == Uebung::Hoeren && !worteAufgedeckt_ && !zahl_.leer()) {
-        return Hoerhinweis();
-    }
-    if (einstellungen_.uebung == Uebung::Schreiben && !zahl_.leer()) {
-        return schreibzeilen_;
-    }
-    return worte_;
-}
-
 std::string Spiel::vorleseText() const
 {
     if (zahl_.leer()) {
@@ -181,13 +127,13 @@ void Spiel::loesungZeigen()
 {
     phase_ = Phase::LoesungGezeigt;
     worteAufgedeckt_ = true;
-    if (einstellungen_.uebung == Uebung::Schreiben) {
-        schreibzeilenBilden();
-        ergebnisText_ = LoesungOben;
-        return;
-    }
-    ergebnisText_ = zahl_.alsUtf8();
-    ergebnisText_ += WaereRichtig;
+    zeilenBilden();
+    ergebnisText_ = uebungsform_->loesungText(stand());
+}
+
+std::string Spiel::loesungAnsage() const
+{
+    return uebungsform_->loesungAnsage(stand());
 }
 
 void Spiel::antwortGeaendert(std::string_view antwort)

@@ -17,6 +17,7 @@
 
 #include "Einstellungen.h"
 #include "KurzText.h"
+#include "uebungen/Uebungen.h"
 #include "Urteil.h"
 #include "Zufallsgenerator.h"
 
@@ -45,7 +46,8 @@ public:
     void einstellen(const Einstellungen& einstellungen)
     {
         einstellungen_ = einstellungen;
-        schreibzeilenBilden();
+        uebungsform_ = &lesoplan::uebungsform(einstellungen_.uebung);
+        zeilenBilden();
     }
     [[nodiscard]] const Einstellungen& einstellungen() const { return einstellungen_; }
 
@@ -57,9 +59,12 @@ public:
     void uebungSetzen(Uebung uebung)
     {
         einstellungen_.uebung = uebung;
-        schreibzeilenBilden();
+        uebungsform_ = &lesoplan::uebungsform(uebung);
+        zeilenBilden();
     }
     [[nodiscard]] Uebung uebung() const { return einstellungen_.uebung; }
+    // What the exercise being played shows, asks and says.
+    [[nodiscard]] const Uebungsform& uebungsform() const { return *uebungsform_; }
 
     // The first task, when the window first becomes active: both scores
     // start at 0, and the buttons stay as they were.
@@ -79,25 +84,27 @@ public:
     [[nodiscard]] const KurzText& zahl() const { return zahl_; }
     // The task's words, as lines in UTF-8.
     [[nodiscard]] const std::vector<std::string>& worte() const { return worte_; }
-    // What the task box shows, in UTF-8: the words, or in the listening
-    // exercise a prompt until the right answer has been shown. In the
-    // writing exercise the digits, after a wrong answer what was wrong
-    // with it, and once shown the right words: the result label has room
-    // for one short line only.
-    [[nodiscard]] const std::vector<std::string>& aufgabenZeilen() const;
+    // What the task box shows, in UTF-8, as the exercise shows the task:
+    // the words, or in the listening exercise a prompt until the right
+    // answer has been shown, or in the writing exercise the digits and
+    // what was wrong; empty before the first task.
+    [[nodiscard]] const std::vector<std::string>& aufgabenZeilen() const { return aufgabenZeilen_; }
     // The words a voice is to say for the task, in the standard spelling
     // (a voice stumbles over «einhunderteinstausend»), as one line of
     // UTF-8; empty while there is no task.
     [[nodiscard]] std::string vorleseText() const;
     // Whether each task is to be spoken as soon as it is drawn.
-    [[nodiscard]] bool sprichtAufgaben() const { return einstellungen_.uebung == Uebung::Hoeren; }
+    [[nodiscard]] bool sprichtAufgaben() const { return uebungsform_->sprichtAufgaben(); }
     // In the writing exercise, what the last wrong answer was told (UTF-8);
     // empty otherwise.
     [[nodiscard]] const std::string& hinweis() const { return hinweis_; }
-    // How many characters the answer field takes in the writing exercise:
+    // How many characters the answer field takes: in the writing exercise
     // the words of the longest task the settings allow, with room for
     // blanks a pupil adds.
     [[nodiscard]] std::size_t antwortgrenze() const;
+    // What a screen reader is told after «Ergebnis zeigen», before its
+    // blanks are tidied: the right answer, in the writing exercise its words.
+    [[nodiscard]] std::string loesungAnsage() const;
     [[nodiscard]] std::int64_t anzahlRichtig() const { return anzahlRichtig_; }
     [[nodiscard]] std::int64_t anzahlFalsch() const { return anzahlFalsch_; }
     [[nodiscard]] Phase phase() const { return phase_; }
@@ -116,9 +123,12 @@ public:
 
 private:
     void aufgabeZiehen();
-    void schreibzeilenBilden();
+    // The task box's lines anew, after every change of what they show.
+    void zeilenBilden();
+    [[nodiscard]] Aufgabenstand stand() const;
 
     Einstellungen einstellungen_;
+    const Uebungsform* uebungsform_ = &lesoplan::uebungsform(Uebung::Lesen);
     Nachrichtenverteiler nachrichtenVerteilen_;
     Zufallsgenerator zufallsgenerator_;
     std::function<int(int)> zufall_;
@@ -132,7 +142,7 @@ private:
     // exercise shows the words too.
     bool worteAufgedeckt_ = false;
     std::string hinweis_;
-    std::vector<std::string> schreibzeilen_;
+    std::vector<std::string> aufgabenZeilen_;
     // Wide enough that no classroom ever sees a score wrap.
     std::int64_t anzahlRichtig_ = 0;
     std::int64_t anzahlFalsch_ = 0;

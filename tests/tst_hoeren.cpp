@@ -28,7 +28,7 @@ namespace {
 Befehlszeile mitHoeren()
 {
     Befehlszeile befehlszeile;
-    befehlszeile.hoeren = true;
+    befehlszeile.uebung = lesoplan::Uebung::Hoeren;
     return befehlszeile;
 }
 

@@ -23,7 +23,7 @@ namespace {
 Befehlszeile mitSchreiben()
 {
     Befehlszeile befehlszeile;
-    befehlszeile.schreiben = true;
+    befehlszeile.uebung = lesoplan::Uebung::Schreiben;
     return befehlszeile;
 }
 

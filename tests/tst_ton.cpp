@@ -33,7 +33,7 @@ namespace {
 Befehlszeile mitHoeren()
 {
     Befehlszeile befehlszeile;
-    befehlszeile.hoeren = true;
+    befehlszeile.uebung = lesoplan::Uebung::Hoeren;
     return befehlszeile;
 }
 

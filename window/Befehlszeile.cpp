@@ -6,42 +6,76 @@
 
 #include <QCommandLineParser>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "LesoplanVersion.h"
 #include "SichtbarerText.h"
 #include "Stellenbereich.h"
+#include "uebungen/Uebungen.h"
 
 namespace {
 
-constexpr const char* Hilfetext =
-    "Aufruf: lesoplan [--stellen VON-BIS] [--duden] [--hoeren | --schreiben] [--kontrast]\n"
-    "                 [--sprechtempo TEMPO] [--diktat] [--zehneins]\n"
-    "\n"
-    "Übungsspiel: eine Zahl in deutschen Zahlwörtern lesen und in Ziffern schreiben.\n"
-    "\n"
-    "  --stellen VON-BIS  Aufgaben mit VON bis BIS Stellen (1 bis 18, etwa 3-6 oder 4);\n"
-    "                     sonst 2 bis 12 Stellen wie im klassischen Spiel\n"
-    "  --duden            die Zahlwörter in der Rechtschreibung des Duden\n"
-    "                     («einhunderteintausend» statt «einhunderteinstausend»)\n"
-    "  --hoeren           Zahlen hören: jede Zahl wird vorgesprochen, nicht gezeigt;\n"
-    "                     F5 spricht sie noch einmal\n"
-    "  --schreiben        Zahlwörter schreiben: die Zahl steht in Ziffern da,\n"
-    "                     geschrieben wird sie in Worten\n"
-    "  --kontrast         dunklere Schrift: die Anweisungen und der Punktestand\n"
-    "                     heben sich deutlicher vom grauen Grund ab\n"
-    "  --sprechtempo TEMPO  wie schnell die Stimme spricht: langsam, normal oder schnell\n"
-    "  --diktat           jede neue Zahl zweimal sagen wie beim Diktat: erst ganz,\n"
-    "                     dann langsam Gruppe für Gruppe\n"
-    "  --zehneins         die Stimme sagt die Stellen der Reihe nach\n"
-    "                     («zwanzigeins» statt «einundzwanzig»)\n"
-    "  --help             diese Hilfe\n"
-    "  --version          die Version\n"
-    "\n"
-    "Die Optionen gehen den Angaben in ABLAGE.INI vor (siehe lesoplan(1)).\n"
-    "Rückgabewert: 0 nach dem Schließen des Fensters, 1 ohne Bildschirm,\n"
-    "2 bei falschem Aufruf.\n";
+// The exercises that have an option, in the help's order.
+std::vector<const lesoplan::Uebungsform*> uebungsoptionen()
+{
+    std::vector<const lesoplan::Uebungsform*> mitOption;
+    for (const lesoplan::Uebungsform* form : lesoplan::alleUebungen()) {
+        if (!form->optionHilfe().empty()) {
+            mitOption.push_back(form);
+        }
+    }
+    return mitOption;
+}
+
+QString optionsname(const lesoplan::Uebungsform& form)
+{
+    return QStringLiteral("--") + QString::fromUtf8(form.name().data(), static_cast<qsizetype>(form.name().size()));
+}
+
+std::string hilfetext()
+{
+    // The options' texts begin in this column.
+    constexpr std::size_t Spalte = 21;
+    std::string wahl;
+    std::string zeilen;
+    for (const lesoplan::Uebungsform* form : uebungsoptionen()) {
+        const std::string option = optionsname(*form).toStdString();
+        wahl += (wahl.empty() ? "" : " | ") + option;
+        std::string anfang = "  " + option;
+        for (const std::string_view zeile : form->optionHilfe()) {
+            anfang.resize(Spalte, ' ');
+            zeilen += anfang + std::string(zeile) + "\n";
+            anfang.clear();
+        }
+    }
+    return "Aufruf: lesoplan [--stellen VON-BIS] [--duden] [" + wahl +
+           "] [--kontrast]\n"
+           "                 [--sprechtempo TEMPO] [--diktat] [--zehneins]\n"
+           "\n"
+           "Übungsspiel: eine Zahl in deutschen Zahlwörtern lesen und in Ziffern schreiben.\n"
+           "\n"
+           "  --stellen VON-BIS  Aufgaben mit VON bis BIS Stellen (1 bis 18, etwa 3-6 oder 4);\n"
+           "                     sonst 2 bis 12 Stellen wie im klassischen Spiel\n"
+           "  --duden            die Zahlwörter in der Rechtschreibung des Duden\n"
+           "                     («einhunderteintausend» statt «einhunderteinstausend»)\n" +
+           zeilen +
+           "  --kontrast         dunklere Schrift: die Anweisungen und der Punktestand\n"
+           "                     heben sich deutlicher vom grauen Grund ab\n"
+           "  --sprechtempo TEMPO  wie schnell die Stimme spricht: langsam, normal oder schnell\n"
+           "  --diktat           jede neue Zahl zweimal sagen wie beim Diktat: erst ganz,\n"
+           "                     dann langsam Gruppe für Gruppe\n"
+           "  --zehneins         die Stimme sagt die Stellen der Reihe nach\n"
+           "                     («zwanzigeins» statt «einundzwanzig»)\n"
+           "  --help             diese Hilfe\n"
+           "  --version          die Version\n"
+           "\n"
+           "Die Optionen gehen den Angaben in ABLAGE.INI vor (siehe lesoplan(1)).\n"
+           "Rückgabewert: 0 nach dem Schließen des Fensters, 1 ohne Bildschirm,\n"
+           "2 bei falschem Aufruf.\n";
+}
 
 // An argument as a message shows it again.
 QString zitiert(const QString& argument)
@@ -64,14 +98,11 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
     if (duden) {
         einstellungen.schreibweise = lesoplan::Wortschreibung::Duden;
     }
-    if (hoeren) {
-        einstellungen.uebung = lesoplan::Uebung::Hoeren;
+    if (uebung) {
+        einstellungen.uebung = *uebung;
     }
     if (kontrast) {
         einstellungen.kontrast = lesoplan::Kontrast::Hoch;
-    }
-    if (schreiben) {
-        einstellungen.uebung = lesoplan::Uebung::Schreiben;
     }
     if (sprechtempo) {
         einstellungen.sprechtempo = *sprechtempo;
@@ -89,28 +120,31 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     QCommandLineParser leser;
     const QCommandLineOption stellen(QStringLiteral("stellen"), QString(), QStringLiteral("VON-BIS"));
     const QCommandLineOption duden(QStringLiteral("duden"));
-    const QCommandLineOption hoeren(QStringLiteral("hoeren"));
     const QCommandLineOption kontrast(QStringLiteral("kontrast"));
-    const QCommandLineOption schreiben(QStringLiteral("schreiben"));
     const QCommandLineOption sprechtempo(QStringLiteral("sprechtempo"), QString(), QStringLiteral("TEMPO"));
     const QCommandLineOption diktat(QStringLiteral("diktat"));
     const QCommandLineOption zehneins(QStringLiteral("zehneins"));
     const QCommandLineOption hilfe(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    leser.addOptions({stellen, duden, hoeren, schreiben, kontrast, sprechtempo, diktat, zehneins, hilfe, version});
+    leser.addOptions({stellen, duden, kontrast, sprechtempo, diktat, zehneins, hilfe, version});
+    const std::vector<const lesoplan::Uebungsform*> uebungen = uebungsoptionen();
+    for (const lesoplan::Uebungsform* form : uebungen) {
+        leser.addOption(QCommandLineOption(optionsname(*form).mid(2)));
+    }
     if (!leser.parse(argumente)) {
         // Qt's text names the unknown option as it was given.
         return aufruffehler(
             QString::fromStdString(lesoplan::sichtbar(leser.errorText().toStdString(), lesoplan::GezeigtePfadzeichen)));
     }
     if (leser.isSet(hilfe)) {
-        return {{}, 0, Hilfetext};
+        return {{}, 0, hilfetext()};
     }
     if (leser.isSet(version)) {
         return {{}, 0, "lesoplan " + std::string(lesoplan::Version) + "\n"};
     }
     if (!leser.positionalArguments().isEmpty()) {
-        return aufruffehler(QStringLiteral("unerwartetes Argument %1").arg(zitiert(leser.positionalArguments().first())));
+        return aufruffehler(
+            QStringLiteral("unerwartetes Argument %1").arg(zitiert(leser.positionalArguments().first())));
     }
     Befehlszeilenergebnis ergebnis;
     if (leser.isSet(stellen)) {
@@ -120,8 +154,8 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
         const QString wert = leser.value(stellen);
         ergebnis.befehlszeile.stellen = lesoplan::stellenbereichLesen(wert.toStdString());
         if (!ergebnis.befehlszeile.stellen) {
-            return aufruffehler(
-                QStringLiteral("ungültige Stellenzahl für --stellen: %1 (erwartet 1 bis 18, etwa 3-6)").arg(zitiert(wert)));
+            return aufruffehler(QStringLiteral("ungültige Stellenzahl für --stellen: %1 (erwartet 1 bis 18, etwa 3-6)")
+                                    .arg(zitiert(wert)));
         }
     }
     if (leser.isSet(sprechtempo)) {
@@ -144,11 +178,20 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     ergebnis.befehlszeile.diktat = leser.isSet(diktat);
     ergebnis.befehlszeile.zehneins = leser.isSet(zehneins);
     ergebnis.befehlszeile.duden = leser.isSet(duden);
-    ergebnis.befehlszeile.hoeren = leser.isSet(hoeren);
     ergebnis.befehlszeile.kontrast = leser.isSet(kontrast);
-    ergebnis.befehlszeile.schreiben = leser.isSet(schreiben);
-    if (ergebnis.befehlszeile.hoeren && ergebnis.befehlszeile.schreiben) {
-        return aufruffehler(QStringLiteral("--hoeren und --schreiben gehen nicht zusammen"));
+    const lesoplan::Uebungsform* gewaehlt = nullptr;
+    for (const lesoplan::Uebungsform* form : uebungen) {
+        if (!leser.isSet(optionsname(*form).mid(2))) {
+            continue;
+        }
+        if (gewaehlt != nullptr) {
+            return aufruffehler(
+                QStringLiteral("%1 und %2 gehen nicht zusammen").arg(optionsname(*gewaehlt), optionsname(*form)));
+        }
+        gewaehlt = form;
+    }
+    if (gewaehlt != nullptr) {
+        ergebnis.befehlszeile.uebung = gewaehlt->art();
     }
     return ergebnis;
 }

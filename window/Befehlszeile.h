@@ -16,12 +16,10 @@
 struct Befehlszeile {
     std::optional<lesoplan::Stellenbereich> stellen;
     bool duden = false;
-    // «Zahlen hören»: the listening exercise.
-    bool hoeren = false;
+    // The exercise named by its option, «--hoeren» or «--schreiben».
+    std::optional<lesoplan::Uebung> uebung;
     // Darker instructions and labels.
     bool kontrast = false;
-    // «Zahlwörter schreiben»: the writing exercise.
-    bool schreiben = false;
     // How the voice says the tasks: its pace, each new task twice as in a
     // dictation, the places in order («zwanzigeins»).
     std::optional<lesoplan::Sprechtempo> sprechtempo;

@@ -20,6 +20,7 @@
 #include "Rollen.h"
 #include "Schriften.h"
 #include "Sprachausgabe.h"
+#include "uebungen/Uebungen.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void TForm1::FormActivate()
     spiel.Randomize();
     // speech-dispatcher takes seconds to start; asked for on the command
     // line, it does so while the about dialog is open.
-    if (befehlszeile_.hoeren) {
+    if (befehlszeile_.uebung && lesoplan::uebungsform(*befehlszeile_.uebung).sprichtAufgaben()) {
         sprecher().vorbereiten();
     }
     if (AboutBox != nullptr) {
@@ -178,7 +179,7 @@ void TForm1::AblageLesen()
     farbenSetzen(einstellungen.kontrast);
     hoerenGewaehlt = spiel.sprichtAufgaben();
     hoerknopfZeigen();
-    schreibuebungEinrichten();
+    uebungEinrichten();
     if (hoerenGewaehlt) {
         sprecher().vorbereiten();
     }
@@ -310,10 +311,10 @@ void TForm1::SprachmangelMelden()
         return;
     }
     QString meldung;
-    if (spiel.sprichtAufgaben()) {
-        // Without a voice there is nothing to hear: the game goes on as
-        // the reading game, with this very task.
-        spiel.uebungSetzen(lesoplan::Uebung::Lesen);
+    if (const lesoplan::Uebung ersatz = spiel.uebungsform().ohneStimme(); ersatz != spiel.uebung()) {
+        // Without a voice there is nothing to hear: the game goes on in
+        // the exercise that needs none, with this very task.
+        spiel.uebungSetzen(ersatz);
         AufgabeAuffrischen();
         anweisungZeigen();
         benennen();
@@ -346,27 +347,21 @@ void TForm1::hoerknopfZeigen()
                                 : QStringLiteral("Spricht die Zahl noch einmal (F5)"));
 }
 
-void TForm1::schreibuebungEinrichten()
+void TForm1::uebungEinrichten()
 {
     anweisungZeigen();
-    if (spiel.uebung() != lesoplan::Uebung::Schreiben) {
-        return;
+    // The classic game's second line and length are the form's own.
+    const QString zweite = QString::fromStdString(spiel.uebungsform().zweiteAnweisung());
+    if (ui.Label2->text() != zweite) {
+        ui.Label2->setText(zweite);
+        ui.Label2->adjustSize();
     }
-    ui.Label2->setText(QStringLiteral("Achte auf die Groß- und Kleinschreibung."));
-    ui.Label2->adjustSize();
-    // The reading game's 60 characters hold the digits, not the words.
     ui.MaskEdit1->setMaxLength(static_cast<int>(spiel.antwortgrenze()));
 }
 
 void TForm1::anweisungZeigen()
 {
-    QString anweisung = QStringLiteral("Schreibe die obige Zahl in Ziffern. ");
-    if (spiel.uebung() == lesoplan::Uebung::Schreiben) {
-        anweisung = QStringLiteral("Schreibe die obige Zahl in Worten.");
-    } else if (spiel.uebung() == lesoplan::Uebung::Hoeren) {
-        // Nothing stands above to be read while the pupil listens.
-        anweisung = QStringLiteral("Schreibe die gehörte Zahl in Ziffern.");
-    }
+    const QString anweisung = QString::fromStdString(spiel.uebungsform().anweisung());
     if (ui.Label1->text() != anweisung) {
         ui.Label1->setText(anweisung);
         ui.Label1->adjustSize();

@@ -82,7 +82,8 @@ private:
     Sprecher& sprecher();
     void SprachmangelMelden();
     void hoerknopfZeigen();
-    void schreibuebungEinrichten();
+    // The instructions and the answer field as the exercise wants them.
+    void uebungEinrichten();
     // Label1 says what to do with the task in the exercise being played.
     void anweisungZeigen();
     static void beschriften(QLabel& label, const std::string& utf8);

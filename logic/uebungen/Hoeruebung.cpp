@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Hoeruebung.h"
+
+namespace lesoplan {
+
+std::vector<std::string_view> Hoeruebung::optionHilfe() const
+{
+    return {"Zahlen hören: jede Zahl wird vorgesprochen, nicht gezeigt;", "F5 spricht sie noch einmal"};
+}
+
+std::vector<std::string> Hoeruebung::aufgabenZeilen(const Aufgabenstand& stand) const
+{
+    if (stand.loesungGezeigt) {
+        return stand.worte;
+    }
+    // While the number is only heard.
+    return {"Hör gut zu! Die Zahl wird Dir vorgesprochen.", "Mit F5 hörst Du sie noch einmal."};
+}
+
+std::string Hoeruebung::anweisung() const
+{
+    // Nothing stands above to be read while the pupil listens.
+    return "Schreibe die gehörte Zahl in Ziffern.";
+}
+
+std::string Hoeruebung::aufgabeBeschreibung() const
+{
+    return "Die Zahl wird vorgesprochen; F5 spricht sie noch einmal";
+}
+
+} // namespace lesoplan

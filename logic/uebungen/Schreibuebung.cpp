@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Schreibuebung.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "Meldungen.h"
+#include "Schreibbewertung.h"
+#include "ZahlInWorte.h"
+#include "ZahlInWorteDuden.h"
+#include "Zeilenliste.h"
+
+namespace lesoplan {
+
+namespace {
+// Blanks a pupil may add between the words without the field cutting him off.
+constexpr std::size_t Luft = 20;
+
+std::string zusammen(const std::vector<std::string>& zeilen)
+{
+    return std::accumulate(zeilen.begin(), zeilen.end(), std::string());
+}
+} // namespace
+
+std::vector<std::string_view> Schreibuebung::optionHilfe() const
+{
+    return {"Zahlwörter schreiben: die Zahl steht in Ziffern da,", "geschrieben wird sie in Worten"};
+}
+
+std::vector<std::string> Schreibuebung::aufgabenZeilen(const Aufgabenstand& stand) const
+{
+    std::vector<std::string> zeilen = {stand.zahl.alsUtf8()};
+    if (!stand.hinweis.empty() || stand.loesungGezeigt) {
+        zeilen.emplace_back();
+    }
+    if (!stand.hinweis.empty()) {
+        zeilen.push_back(stand.hinweis);
+    }
+    if (stand.loesungGezeigt) {
+        zeilen.push_back(waereRichtig(zusammen(stand.worte)));
+    }
+    return zeilen;
+}
+
+std::string Schreibuebung::anweisung() const
+{
+    return "Schreibe die obige Zahl in Worten.";
+}
+
+std::string Schreibuebung::zweiteAnweisung() const
+{
+    return "Achte auf die Groß- und Kleinschreibung.";
+}
+
+std::string Schreibuebung::aufgabeBeschreibung() const
+{
+    return "Die Zahl in Ziffern";
+}
+
+std::string Schreibuebung::antwortfeldName() const
+{
+    return "Deine Antwort in Worten";
+}
+
+std::size_t Schreibuebung::antwortgrenze(const Einstellungen& einstellungen) const
+{
+    const Stellenbereich stellen = einstellungen.stellen.value_or(Stellenbereich{2, 12});
+    std::size_t laengste = 0;
+    for (int anzahl = stellen.von; anzahl <= stellen.bis; ++anzahl) {
+        // Every group of three is longest as 777, «siebenhundertsiebenundsiebzig».
+        const KurzText siebenen(std::string(static_cast<std::size_t>(anzahl), '7'));
+        GesammelteZeilen zeilen;
+        bool gebildet = false;
+        ZahlInWorte(siebenen, zeilen, gebildet);
+        const std::size_t spiel =
+            std::accumulate(zeilen.zeilen().begin(), zeilen.zeilen().end(), std::size_t{0},
+                            [](std::size_t summe, const KurzText& zeile) { return summe + zeile.laenge(); });
+        laengste = std::max({laengste, spiel, ZahlInWorteDuden(siebenen).size()});
+    }
+    return laengste + Luft;
+}
+
+Urteil Schreibuebung::beurteilen(std::string_view antwort, const KurzText& zahl,
+                                 const Einstellungen& einstellungen) const
+{
+    return ZahlwortBewerten(antwort, zahl, einstellungen.schreibweise);
+}
+
+std::string Schreibuebung::hinweis(const Urteil& urteil) const
+{
+    return Urteilstext(urteil);
+}
+
+std::string Schreibuebung::loesungText(const Aufgabenstand& /*stand*/) const
+{
+    // The right words go to the task box, which has the room.
+    return "Die Lösung steht oben.";
+}
+
+std::string Schreibuebung::loesungAnsage(const Aufgabenstand& stand) const
+{
+    // The label only points to the task box, whose last line has the words.
+    return waereRichtig(zusammen(stand.worte));
+}
+
+} // namespace lesoplan

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What makes one exercise differ from another: what the task box shows,
+// what the instructions say, what the answer field is called and holds,
+// how an answer is judged, and whether the task is spoken. The game keeps
+// what all have in common: the phases, the scores, the buttons and the
+// picture. An exercise holds no state of its own; the game hands it the
+// task as it stands.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Einstellungen.h"
+#include "KurzText.h"
+#include "Urteil.h"
+
+namespace lesoplan {
+
+// The task as it stands, as the game keeps it.
+struct Aufgabenstand {
+    // Grouped by blanks; empty before the first task.
+    KurzText zahl;
+    // Its words in the set spelling, as lines in UTF-8.
+    std::vector<std::string> worte;
+    // What the last wrong answer was told, if the exercise tells anything.
+    std::string hinweis;
+    // Whether «Ergebnis zeigen» has shown the right answer.
+    bool loesungGezeigt = false;
+};
+
+class Uebungsform {
+public:
+    virtual ~Uebungsform() = default;
+
+    [[nodiscard]] virtual Uebung art() const = 0;
+    // How the exercise is chosen: its value of «Uebung=» and its option.
+    [[nodiscard]] virtual std::string_view name() const = 0;
+    // Its lines in the game's help, after the option; none where the
+    // exercise needs no option (the classic game).
+    [[nodiscard]] virtual std::vector<std::string_view> optionHilfe() const { return {}; }
+
+    // The task box's lines (UTF-8) for a task that has been drawn.
+    [[nodiscard]] virtual std::vector<std::string> aufgabenZeilen(const Aufgabenstand& stand) const = 0;
+    // The instructions' first two lines, under the task box.
+    [[nodiscard]] virtual std::string anweisung() const = 0;
+    [[nodiscard]] virtual std::string zweiteAnweisung() const = 0;
+    // What a screen reader learns of the task box and the answer field.
+    [[nodiscard]] virtual std::string aufgabeBeschreibung() const = 0;
+    [[nodiscard]] virtual std::string antwortfeldName() const = 0;
+    // How many characters the answer field takes.
+    [[nodiscard]] virtual std::size_t antwortgrenze(const Einstellungen& einstellungen) const = 0;
+
+    // The verdict on `antwort` (UTF-8) for the task `zahl`.
+    [[nodiscard]] virtual Urteil beurteilen(std::string_view antwort, const KurzText& zahl,
+                                            const Einstellungen& einstellungen) const = 0;
+    // What the task box tells of a wrong answer; empty where it tells nothing.
+    [[nodiscard]] virtual std::string hinweis(const Urteil& urteil) const = 0;
+    // The result label after «Ergebnis zeigen».
+    [[nodiscard]] virtual std::string loesungText(const Aufgabenstand& stand) const = 0;
+    // What a screen reader is told then, before its blanks are tidied.
+    [[nodiscard]] virtual std::string loesungAnsage(const Aufgabenstand& stand) const = 0;
+
+    // Whether each task is spoken as soon as it is drawn.
+    [[nodiscard]] virtual bool sprichtAufgaben() const { return false; }
+    // The exercise to go on with when no voice can be found; itself where
+    // it needs none.
+    [[nodiscard]] virtual Uebung ohneStimme() const { return art(); }
+
+protected:
+    // How the right answer is shown beside what was asked.
+    [[nodiscard]] static std::string waereRichtig(std::string text) { return text + "  wäre richtig"; }
+};
+
+} // namespace lesoplan

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What every exercise owes the game, whichever it is: found by its own
+// value and by its name in the settings, a task box that shows something,
+// texts for a screen reader, a way on without a voice. A new exercise runs
+// through these as it is added to the list.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "Einstellungen.h"
+#include "KurzText.h"
+#include "uebungen/Uebungen.h"
+#include "Urteil.h"
+
+using lesoplan::Aufgabenstand;
+using lesoplan::Uebungsform;
+
+namespace {
+
+std::string name(const testing::TestParamInfo<const Uebungsform*>& info)
+{
+    // A test's name takes letters and digits only.
+    std::string ergebnis;
+    for (const char zeichen : info.param->name()) {
+        const bool buchstabe = (zeichen >= 'a' && zeichen <= 'z') || (zeichen >= 'A' && zeichen <= 'Z');
+        ergebnis += buchstabe || (zeichen >= '0' && zeichen <= '9') ? zeichen : '_';
+    }
+    return ergebnis;
+}
+
+class JedeUebung : public testing::TestWithParam<const Uebungsform*> {};
+
+Aufgabenstand aufgabe12000305(bool loesungGezeigt)
+{
+    return {lesoplan::KurzText("12 000 305"), {"zwölf Millionen ", "dreihundertfünf"}, {}, loesungGezeigt};
+}
+
+} // namespace
+
+TEST_P(JedeUebung, IsFoundByItsValueAndByItsNameInTheSettings)
+{
+    const Uebungsform& form = *GetParam();
+    EXPECT_EQ(&lesoplan::uebungsform(form.art()), &form);
+    const lesoplan::Auswertung gelesen =
+        lesoplan::einstellungenAuswerten("[Aufgaben]\nUebung=" + std::string(form.name()) + "\n", "ABLAGE.INI");
+    EXPECT_EQ(gelesen.meldung, "");
+    EXPECT_EQ(gelesen.einstellungen.uebung, form.art());
+}
+
+TEST_P(JedeUebung, GoesOnWithoutAVoiceInOneThatNeedsNone)
+{
+    const Uebungsform& ersatz = lesoplan::uebungsform(GetParam()->ohneStimme());
+    EXPECT_FALSE(ersatz.sprichtAufgaben());
+    EXPECT_EQ(ersatz.ohneStimme(), ersatz.art());
+}
+
+TEST_P(JedeUebung, ShowsAndSaysSomethingAtEveryStep)
+{
+    const Uebungsform& form = *GetParam();
+    for (const bool gezeigt : {false, true}) {
+        EXPECT_FALSE(form.aufgabenZeilen(aufgabe12000305(gezeigt)).empty()) << gezeigt;
+    }
+    EXPECT_FALSE(form.anweisung().empty());
+    EXPECT_FALSE(form.zweiteAnweisung().empty());
+    EXPECT_FALSE(form.aufgabeBeschreibung().empty());
+    EXPECT_FALSE(form.antwortfeldName().empty());
+    EXPECT_FALSE(form.loesungText(aufgabe12000305(true)).empty());
+    EXPECT_FALSE(form.loesungAnsage(aufgabe12000305(true)).empty());
+    // The field holds at least what the classic game's does.
+    EXPECT_GE(form.antwortgrenze(lesoplan::Einstellungen{}), 60U);
+}
+
+TEST_P(JedeUebung, JudgesAWrongAnswerWrongAndTellsWhatIsExpected)
+{
+    const Uebungsform& form = *GetParam();
+    const lesoplan::Urteil urteil = form.beurteilen("1", lesoplan::KurzText("12 000 305"), lesoplan::Einstellungen{});
+    EXPECT_FALSE(urteil.richtig);
+    EXPECT_NE(urteil.art, lesoplan::Fehlerart::Keiner);
+    EXPECT_EQ(urteil.erwartet, "12000305");
+}
+
+INSTANTIATE_TEST_SUITE_P(Uebungen, JedeUebung, testing::ValuesIn(lesoplan::alleUebungen()), name);
+
+TEST(Uebungen, HaveOneNameAndOneValueEach)
+{
+    std::set<std::string_view> namen;
+    std::set<lesoplan::Uebung> werte;
+    for (const Uebungsform* form : lesoplan::alleUebungen()) {
+        EXPECT_TRUE(namen.insert(form->name()).second) << form->name();
+        EXPECT_TRUE(werte.insert(form->art()).second) << form->name();
+    }
+    // The classic game comes first: it is the one without a setting.
+    EXPECT_EQ(lesoplan::alleUebungen().front()->art(), lesoplan::Einstellungen{}.uebung);
+}
