@@ -47,7 +47,13 @@ protected:
         ASSERT_NE(::mkdtemp(muster.data()), nullptr);
         verzeichnis_ = muster;
     }
-    void TearDown() override { std::filesystem::remove_all(verzeichnis_); }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(verzeichnis_);
+        if (!fuerAndere_.empty()) {
+            std::filesystem::remove_all(fuerAndere_);
+        }
+    }
 
     [[nodiscard]] const std::filesystem::path& verzeichnis() const { return verzeichnis_; }
 
@@ -71,7 +77,7 @@ protected:
     // whatever the machine's language.
     Lauf zeile(std::string befehl, const std::string& eingabe = {})
     {
-        const std::string programm = std::string("'") + LESOPLAN_WORTE + "'";
+        const std::string programm = "'" + programm_ + "'";
         for (auto stelle = befehl.find("{worte}"); stelle != std::string::npos; stelle = befehl.find("{worte}")) {
             befehl.replace(stelle, 7, programm);
         }
@@ -83,14 +89,70 @@ protected:
         return {lesen(verzeichnis_ / "aus"), lesen(verzeichnis_ / "err"), WIFEXITED(roh) ? WEXITSTATUS(roh) : -1};
     }
 
+    // What runs a command as that user (by number: setpriv needs no entry
+    // in /etc/passwd). Another user may not reach the build folder (a clone
+    // in a home folder is private), so from here on {worte} is a copy, with
+    // its worksheet program, in a folder that everyone can enter; and each
+    // user gets a runtime folder of their own there for Qt.
+    std::string als(uid_t nutzer)
+    {
+        namespace fs = std::filesystem;
+        if (nutzer == 0) {
+            return "";
+        }
+        if (fuerAndere_.empty()) {
+            std::string muster = (fs::temp_directory_path() / "lesoplan-worte-programme-XXXXXX").string();
+            if (::mkdtemp(muster.data()) == nullptr) {
+                ADD_FAILURE() << muster << ": " << std::strerror(errno);
+                return "false && ";
+            }
+            fuerAndere_ = muster;
+            const fs::path worte = LESOPLAN_WORTE;
+            for (const char* name : {"lesoplan-worte", "lesoplan-arbeitsblatt"}) {
+                if (fs::exists(worte.parent_path() / name)) {
+                    fs::copy_file(worte.parent_path() / name, fuerAndere_ / name);
+                }
+            }
+            fs::permissions(fuerAndere_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+            programm_ = (fuerAndere_ / "lesoplan-worte").string();
+        }
+        const std::string n = std::to_string(nutzer);
+        const fs::path laufzeit = fuerAndere_ / ("laufzeit-" + n);
+        if (!fs::exists(laufzeit)) {
+            fs::create_directory(laufzeit);
+            if (::chown(laufzeit.c_str(), nutzer, nutzer) != 0) {
+                ADD_FAILURE() << laufzeit << ": " << std::strerror(errno);
+            }
+        }
+        return "setpriv --reuid=" + n + " --regid=" + n + " --clear-groups env XDG_RUNTIME_DIR='" +
+               laufzeit.string() + "' ";
+    }
+
 private:
     std::filesystem::path verzeichnis_;
+    std::string programm_ = LESOPLAN_WORTE;
+    std::filesystem::path fuerAndere_;
 };
 
+// Whether the test may do what only root may: run commands as other users,
+// give files away, make device nodes, mount file systems of its own.
+inline bool alsRoot()
+{
+    return ::geteuid() == 0;
+}
+
 // Device nodes of the test's own, in its folder, that behave like the
-// machine's /dev/null and /dev/full (which a test must not touch).
+// machine's /dev/null and /dev/full (which a test run as root must not
+// touch: a program that wrongly replaces its output file would replace
+// them). Only root may make device nodes; for anyone else, who cannot
+// replace the machine's, links to them do as well.
 inline void geraeteAnlegen(const std::filesystem::path& ordner)
 {
+    if (!alsRoot()) {
+        std::filesystem::create_symlink("/dev/null", ordner / "nichts");
+        std::filesystem::create_symlink("/dev/full", ordner / "voll");
+        return;
+    }
     ASSERT_EQ(::mknod((ordner / "nichts").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0) << std::strerror(errno);
     ASSERT_EQ(::mknod((ordner / "voll").c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0) << std::strerror(errno);
 }

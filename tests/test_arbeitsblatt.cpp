@@ -202,13 +202,6 @@ std::filesystem::perms rechte(const std::filesystem::path& datei)
 constexpr uid_t Fremder = 61001;
 constexpr uid_t Lehrerin = 61002;
 
-// What runs a command as that user.
-std::string als(uid_t nutzer)
-{
-    const std::string n = std::to_string(nutzer);
-    return nutzer == 0 ? "" : "setpriv --reuid=" + n + " --regid=" + n + " --clear-groups ";
-}
-
 // The test's folder is its own; others may pass through it as through any
 // folder of a teacher's.
 void fuerAndereBetretbar(const std::filesystem::path& ordner)
@@ -502,6 +495,9 @@ class ArbeitsblattFehler : public Arbeitsblatt, public testing::WithParamInterfa
 // reason in German; neither leaves a sheet or half a temporary file.
 TEST_P(ArbeitsblattFehler, ExitsWithItsStatusAndLeavesNoFile)
 {
+    if (GetParam().nutzer != 0 && !alsRoot()) {
+        GTEST_SKIP() << "needs root: runs the program as another user";
+    }
     std::ofstream(verzeichnis() / "datei") << "kein Ordner";
     std::filesystem::create_directory(verzeichnis() / "fremd"); // root's, and not for others to write
     fuerAndereBetretbar(verzeichnis());
@@ -551,6 +547,9 @@ INSTANTIATE_TEST_SUITE_P(
 // regular file is replaced, anything else is written to.
 TEST_F(Arbeitsblatt, ADeviceIsWrittenToAndStaysADevice)
 {
+    if (!alsRoot()) {
+        GTEST_SKIP() << "needs root: makes device nodes of its own (mknod)";
+    }
     geraeteAnlegen(verzeichnis());
     const Lauf nichts = zeile("{worte} --arbeitsblatt 2 --ausgabe nichts");
     EXPECT_EQ(nichts.status, 0) << nichts.fehler;
@@ -614,6 +613,9 @@ TEST_F(Arbeitsblatt, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
 // On a small file system of the test's own, in a mount namespace of its own.
 TEST_F(Arbeitsblatt, AFullDiskIsReportedAndLeavesNothingBehind)
 {
+    if (!alsRoot()) {
+        GTEST_SKIP() << "needs root: mounts a small file system of its own (unshare --mount)";
+    }
     std::filesystem::create_directory(verzeichnis() / "klein");
     const Lauf lauf = zeile(
         "unshare --mount sh -c \"mount -t tmpfs -o size=8k lesoplan-test klein && "
@@ -655,6 +657,9 @@ class Verknuepfungen : public Arbeitsblatt, public testing::WithParamInterface<V
 // is followed, and its target keeps its mode.
 TEST_P(Verknuepfungen, AreFollowedOnlyWhenTheyAreTheUsersOrRoots)
 {
+    if (!alsRoot()) {
+        GTEST_SKIP() << "needs root: gives files to other users (lchown) and runs the program as them";
+    }
     namespace fs = std::filesystem;
     const Verknuepfung& fall = GetParam();
     const fs::path eigen = verzeichnis() / "eigen";
@@ -698,6 +703,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Verknuepfungen,
 // in the current folder must still never be run.
 TEST_F(Arbeitsblatt, WithoutProcTheWorksheetProgramIsNeverTakenFromTheCurrentFolder)
 {
+    if (!alsRoot()) {
+        GTEST_SKIP() << "needs root: mounts an empty /proc of its own (unshare --mount)";
+    }
     namespace fs = std::filesystem;
     const fs::path falle = verzeichnis() / "falle";
     fs::create_directory(falle);
