@@ -42,6 +42,7 @@ target_compile_definitions(tst_sprache PRIVATE LESOPLAN_SPIEL="$<TARGET_FILE:les
 add_dependencies(tst_sprache lesoplan)
 # The real voice through a private sound server that the test starts.
 lesoplan_fenstertest(tst_ton)
+target_compile_definitions(tst_ton PRIVATE LESOPLAN_DIENSTE="${CMAKE_CURRENT_SOURCE_DIR}/dienste.sh")
 
 if(LESOPLAN_SANITIZE)
   # libspeechd takes apart its list of some 10 000 voices with strstr, and

@@ -64,6 +64,9 @@ TEST_P(OhneAnzeige, SaysInGermanWhichDisplayIsMissingAndExitsWith1)
     const int roh = std::system(befehl.c_str());
     std::ifstream ein(fehler);
     const std::string text{std::istreambuf_iterator<char>(ein), {}};
+    // A voice the game started would outlive it in the runtime folder.
+    const std::string beenden = "bash '" LESOPLAN_DIENSTE "' beenden '" + ordner.string() + "'";
+    EXPECT_EQ(std::system(beenden.c_str()), 0);
     fs::remove_all(ordner);
     EXPECT_EQ(WIFEXITED(roh) ? WEXITSTATUS(roh) : -1, 1);
     EXPECT_EQ(text, GetParam().meldung);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/prctl.h>
 #include <sys/types.h>
 
 #include <csignal>
@@ -41,6 +42,40 @@ constexpr int Abtastrate = 16000;
 // Samples louder than this are speech; the silent sink gives zeros.
 constexpr int Schwelle = 500;
 constexpr qint64 HalbeSekunde = Abtastrate / 2;
+
+// The folder whose services must end with the test, however it ends.
+QByteArray dienstOrdner; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+// Ends the speech-dispatcher that the game's voice started, and anything
+// else that lives in the test's folder, before the folder goes.
+void diensteBeenden()
+{
+    if (!dienstOrdner.isEmpty()) {
+        const QByteArray befehl = "bash '" LESOPLAN_DIENSTE "' beenden '" + dienstOrdner + "'";
+        if (std::system(befehl.constData()) != 0) {
+            qWarning("Die Dienste im Testordner ließen sich nicht beenden.");
+        }
+    }
+}
+
+// qFatal ends the test at once, without destructors or cleanupTestCase:
+// what it started is ended first.
+QtMessageHandler frueheresProtokoll = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+void protokoll(QtMsgType art, const QMessageLogContext& ort, const QString& text)
+{
+    if (art == QtFatalMsg) {
+        diensteBeenden();
+    }
+    frueheresProtokoll(art, ort, text);
+}
+
+// The sound server and the recorder end with the test process, even when
+// it is killed.
+void mitDemTestBeenden(QProcess& prozess)
+{
+    prozess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 } // namespace
 
@@ -103,11 +138,29 @@ private:
         return pfad;
     }
 
+public:
+    ~Ton() override
+    {
+        diensteBeenden();
+        dienstOrdner.clear();
+    }
+    Ton() = default;
+    Ton(const Ton&) = delete;
+    Ton& operator=(const Ton&) = delete;
+    Ton(Ton&&) = delete;
+    Ton& operator=(Ton&&) = delete;
+
 private Q_SLOTS:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("lesoplan"));
         QVERIFY(ordner.isValid());
+        dienstOrdner = ordner.path().toUtf8();
+        frueheresProtokoll = qInstallMessageHandler(protokoll);
+        // Every program is looked for before the first is started.
+        const QString pulseaudio = programm("pulseaudio", "pulseaudio");
+        const QString pactl = programm("pactl", "pulseaudio-utils");
+        const QString parec = programm("parec", "pulseaudio-utils");
         QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("laufzeit")));
         QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("heim")));
         QFile::setPermissions(laufzeit(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -119,7 +172,9 @@ private Q_SLOTS:
             qunsetenv(name);
         }
 
-        tonserver.setProgram(programm("pulseaudio", "pulseaudio"));
+        mitDemTestBeenden(tonserver);
+        mitDemTestBeenden(aufnahme);
+        tonserver.setProgram(pulseaudio);
         tonserver.setArguments({QStringLiteral("--daemonize=no"), QStringLiteral("-n"),
                                 QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--log-target=stderr"),
                                 QStringLiteral("--load=module-null-sink sink_name=stumm"),
@@ -132,14 +187,14 @@ private Q_SLOTS:
                                                              QString::fromLocal8Bit(tonserver.readAllStandardError())));
 
         QProcess standard;
-        standard.start(programm("pactl", "pulseaudio-utils"),
+        standard.start(pactl,
                        {QStringLiteral("set-default-sink"), QStringLiteral("stumm")});
         QVERIFY2(standard.waitForFinished(5000) && standard.exitCode() == 0,
                  qPrintable(QStringLiteral("PulseAudio läuft ohne die stumme Senke: ") +
                             QString::fromLocal8Bit(standard.readAllStandardError())));
 
         connect(&aufnahme, &QProcess::readyReadStandardOutput, this, &Ton::mitschneiden);
-        aufnahme.start(programm("parec", "pulseaudio-utils"),
+        aufnahme.start(parec,
                        {QStringLiteral("-d"), QStringLiteral("stumm.monitor"), QStringLiteral("--format=s16le"),
                         QStringLiteral("--rate=%1").arg(Abtastrate), QStringLiteral("--channels=1"),
                         QStringLiteral("--latency-msec=50")});
@@ -154,14 +209,8 @@ private Q_SLOTS:
     {
         aufnahme.kill();
         aufnahme.waitForFinished(3000);
-        // speech-dispatcher was started by the voice and would linger a while.
-        QFile pidDatei(laufzeit() + QStringLiteral("/speech-dispatcher/pid"));
-        if (pidDatei.open(QIODevice::ReadOnly)) {
-            const pid_t pid = pidDatei.readAll().trimmed().toInt();
-            if (pid > 1) {
-                ::kill(pid, SIGTERM);
-            }
-        }
+        // speech-dispatcher was started by the voice and outlives the game.
+        diensteBeenden();
         tonserver.terminate();
         if (!tonserver.waitForFinished(3000)) {
             tonserver.kill();

@@ -21,15 +21,14 @@ aufraeumen() {
   for prozess in "${prozesse[@]}"; do
     kill "$prozess" 2>/dev/null || true
   done
-  # speech-dispatcher, started by the listening exercise's voice, would
-  # linger a while; it leaves its process id in the runtime folder.
-  if [[ -s $ordner/laufzeit/speech-dispatcher/pid ]]; then
-    kill "$(<"$ordner/laufzeit/speech-dispatcher/pid")" 2>/dev/null || true
-  fi
   wait 2>/dev/null || true
+  # speech-dispatcher, started by the listening exercise's voice, outlives
+  # the game; it and its modules live in the runtime folder.
+  dienste_beenden "$ordner"
   rm -rf "$ordner"
 }
 trap aufraeumen EXIT
+source "$hier/../dienste.sh"
 
 source "$hier/../../tools/anzeige.sh"
 anzeige_starten

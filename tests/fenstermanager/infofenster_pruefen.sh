@@ -18,9 +18,13 @@ aufraeumen() {
     kill "$prozess" 2>/dev/null || true
   done
   wait 2>/dev/null || true
+  # The game's voice starts a speech-dispatcher in the runtime folder, and
+  # it outlives the game.
+  dienste_beenden "$ordner"
   rm -rf "$ordner"
 }
 trap aufraeumen EXIT
+source "$(dirname "$0")/../dienste.sh"
 fehler=0
 falsch() { echo "FEHLER: $*" >&2; fehler=1; }
 
