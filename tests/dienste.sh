@@ -40,8 +40,8 @@ dienste_finden() {
     if [[ $(awk '{ print $3 }' "$eintrag/stat" 2>/dev/null) == Z ]]; then
       continue
     fi
-    befehl=$(tr '\0' ' ' <"$eintrag/cmdline" 2>/dev/null) || continue
-    umgebung=$(tr '\0' '\n' <"$eintrag/environ" 2>/dev/null) || continue
+    befehl=$(tr '\0' ' ' 2>/dev/null <"$eintrag/cmdline") || continue
+    umgebung=$(tr '\0' '\n' 2>/dev/null <"$eintrag/environ") || continue
     gefunden=
     for ordner in "$@"; do
       [[ -n $ordner ]] || continue

@@ -15,7 +15,7 @@ CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DLESOPLAN_FUZZ=ON -DLESOPLAN_SANITIZE="address;undefined" \
   -DLESOPLAN_FENSTER=OFF -DLESOPLAN_BENCH=OFF -DLESOPLAN_FUZZ_SEKUNDEN="$sekunden" >/dev/null
 cmake --build build-fuzz
-ctest --test-dir build-fuzz --output-on-failure
+ctest --test-dir build-fuzz -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure
 cmake --build build-fuzz --target fuzzen 2>&1 | grep -E '^(Done|INFO: Seed)|DONE|ERROR|verletzt|SUMMARY'
 if compgen -G 'build-fuzz/tests/fuzz/funde/*' >/dev/null; then
   echo "FEHLER: die Fuzzer haben etwas gefunden:" >&2

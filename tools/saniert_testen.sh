@@ -15,4 +15,4 @@ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build-san
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir build-san --label-exclude paket --output-on-failure --timeout 600
+bash tools/ctest_sauber.sh build-san --label-exclude paket --timeout 600
