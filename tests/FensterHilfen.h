@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -51,6 +53,61 @@ inline void okDruecken(QWidget* dialog)
     QVERIFY(ok != nullptr);
     QTest::mouseClick(ok, Qt::LeftButton);
 }
+
+// That no dialog opens: a dialog that comes late is as wrong as one that
+// comes at once, so a wait of some milliseconds and a look proves nothing.
+// The watch begins when it is made and sees every dialog shown from then
+// on, however briefly; bisZurFrist() lets the game run until the deadline
+// and fails early if one came, and a dialog that comes after the deadline,
+// while the watch lasts, still fails the test when the watch ends. Each
+// dialog is closed at once, so that none keeps the test waiting.
+class OhneDialog : public QObject {
+public:
+    OhneDialog() { QCoreApplication::instance()->installEventFilter(this); }
+    ~OhneDialog() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (!gesehen_.isEmpty()) {
+            QTest::qFail(qPrintable(QStringLiteral("Ein Dialog erschien: ") + gesehen_.join(QStringLiteral(" | "))),
+                         __FILE__, __LINE__);
+        }
+    }
+    OhneDialog(const OhneDialog&) = delete;
+    OhneDialog& operator=(const OhneDialog&) = delete;
+    OhneDialog(OhneDialog&&) = delete;
+    OhneDialog& operator=(OhneDialog&&) = delete;
+
+    // Lets the game run until the deadline, or until a dialog shows.
+    // Long enough for what the game does after a queued signal or a timer
+    // of its own; the watch goes on afterwards.
+    [[nodiscard]] bool bisZurFrist(int millisekunden = 250)
+    {
+        const QDeadlineTimer frist(millisekunden);
+        while (gesehen_.isEmpty() && !frist.hasExpired()) {
+            QTest::qWait(5);
+        }
+        return gesehen_.isEmpty();
+    }
+
+    // The dialogs seen so far, each as its title and text.
+    [[nodiscard]] QString gesehen() const { return gesehen_.join(QStringLiteral(" | ")); }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        auto* fenster = qobject_cast<QWidget*>(objekt);
+        if (ereignis->type() == QEvent::Show && fenster != nullptr && fenster->isWindow() &&
+            (qobject_cast<QDialog*>(fenster) != nullptr || fenster->isModal())) {
+            auto* box = qobject_cast<QMessageBox*>(fenster);
+            gesehen_ << fenster->windowTitle() + QStringLiteral(": ") + (box != nullptr ? box->text() : QString());
+            QMetaObject::invokeMethod(fenster, &QWidget::close, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QStringList gesehen_;
+};
 
 // What an error box showed, taken down before its OK button is pressed.
 struct Fehlerbox {

@@ -334,9 +334,9 @@ private Q_SLOTS:
         // The key then does nothing, and says so no second time.
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QTRY_COMPARE(QApplication::activeWindow(), &spiel.form);
+        OhneDialog ohneDialog;
         f5(spiel);
-        QTest::qWait(30);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY2(ohneDialog.bisZurFrist(), qPrintable(ohneDialog.gesehen()));
         QVERIFY(protokoll->gesagt.isEmpty());
         QCOMPARE(protokoll->gebaut, 1);
 
@@ -353,9 +353,11 @@ private Q_SLOTS:
         auto protokoll = std::make_shared<Protokoll>();
         einrichten(spiel, lesoplan::Uebung::Lesen, protokoll, Sprachmangel::KeineDeutscheStimme);
         QVERIFY(spiel.starten());
-        QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
-        QTest::qWait(30);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        {
+            OhneDialog ohneDialog;
+            QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
+            QVERIFY2(ohneDialog.bisZurFrist(), qPrintable(ohneDialog.gesehen()));
+        }
 
         Fehlerbox meldung;
         naechstenDialogBeantworten([&meldung](QWidget* dialog) { fehlerboxBeantworten(dialog, meldung); });
@@ -368,9 +370,9 @@ private Q_SLOTS:
         QCOMPARE(spiel.memo(), Worte12000305);
 
         QTRY_COMPARE(QApplication::activeWindow(), &spiel.form);
+        OhneDialog ohneDialog;
         f5(spiel);
-        QTest::qWait(30);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY2(ohneDialog.bisZurFrist(), qPrintable(ohneDialog.gesehen()));
         QCOMPARE(protokoll->gebaut, 1);
     }
 
@@ -386,9 +388,9 @@ private Q_SLOTS:
         QCOMPARE(spiel.memo(), Worte12000305);
         QVERIFY(!hoerknopf(spiel)->isEnabled());
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        OhneDialog ohneDialog;
         f5(spiel);
-        QTest::qWait(30);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY2(ohneDialog.bisZurFrist(), qPrintable(ohneDialog.gesehen()));
     }
 };
 

@@ -87,14 +87,15 @@ private Q_SLOTS:
         waechter.start();
         spiel.form.show();
         spiel.form.activateWindow();
-        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.zahl().leer(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.zahl().leer() && dialoge == 1; }));
+        OhneDialog ohneDialog;
         QWidget anderes;
         anderes.show();
         anderes.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&anderes));
         spiel.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&spiel.form));
-        QTest::qWait(50);
+        QVERIFY2(ohneDialog.bisZurFrist(), qPrintable(ohneDialog.gesehen()));
         QCOMPARE(dialoge, 1);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(spiel.memo(), QStringLiteral("zwölf Millionen dreihundertfünf"));
