@@ -22,16 +22,12 @@
 #include "Cp1252.h"
 #include "KurzText.h"
 #include "Seitenaufteilung.h"
+#include "Aufgabenquelle.h"
 #include "Systemfehler.h"
-#include "ZahlInWorte.h"
-#include "ZahlInWorteDuden.h"
 #include "Zeilenaufteilung.h"
-#include "Zeilenliste.h"
 #include "Zieldatei.h"
 #include "Ziffern.h"
 #include "Zufallsgenerator.h"
-#include "ZufallsZahl.h"
-#include "ZufallsZahlStellen.h"
 
 namespace arbeitsblatt {
 
@@ -40,36 +36,27 @@ std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> kei
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(keim);
+    lesoplan::Einstellungen einstellungen;
+    einstellungen.stellen = stellen;
+    einstellungen.schreibweise = schreibweise;
+    lesoplan::Aufgabenquelle quelle(einstellungen);
     std::vector<Aufgabe> aufgaben;
     std::vector<lesoplan::KurzText> gezogen;
-    bool worteGebildet = false;
-    lesoplan::GesammelteZeilen zeilen;
-    std::string duden;
     // The caller has made sure that there are enough different numbers;
     // should it not have, the sheet is shorter rather than never done.
-    const auto ziel = static_cast<std::size_t>(
-        std::min<std::uint64_t>(anzahl, lesoplan::MoeglicheZahlen(stellen.value_or(SpielStellen))));
+    const auto ziel = static_cast<std::size_t>(std::min<std::uint64_t>(anzahl, quelle.moeglicheAufgaben()));
     while (aufgaben.size() < ziel) {
-        const lesoplan::KurzText ziffern =
-            stellen ? lesoplan::ZufallsZahlMitStellen(zufall, *stellen, lesoplan::KeineEreignisse, worteGebildet)
-                    : lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, worteGebildet);
+        const lesoplan::KurzText ziffern = quelle.ziffernZiehen(zufall);
         if (std::find(gezogen.begin(), gezogen.end(), ziffern) != gezogen.end()) {
             continue;
         }
         gezogen.push_back(ziffern);
-        const lesoplan::KurzText zahl = lesoplan::Gliedern(ziffern, ' ');
+        const lesoplan::Aufgabe aufgabe = quelle.aufgabeBilden(ziffern);
         std::string worte;
-        if (schreibweise == lesoplan::Wortschreibung::Duden) {
-            lesoplan::ZahlInWorteDuden(zahl, duden);
-            worte = lesoplan::cp1252::nachUtf8(duden);
-        } else {
-            zeilen.leeren();
-            lesoplan::ZahlInWorte(zahl, zeilen, worteGebildet);
-            for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
-                worte += zeile.alsUtf8();
-            }
+        for (const std::string& zeile : aufgabe.worte) {
+            worte += zeile;
         }
-        aufgaben.push_back({zahl.alsUtf8(), worte});
+        aufgaben.push_back({aufgabe.zahl.alsUtf8(), worte});
     }
     return aufgaben;
 }

@@ -30,8 +30,8 @@ struct Aufgabe {
     std::string worte;
 };
 
-// Draws different tasks with the game's generator, or with its variant for
-// a range of lengths, in the chosen spelling; the same seed, the same tasks.
+// Draws different tasks from the game's task source, with the range of
+// lengths and the spelling given; the same seed, the same tasks.
 // There must be at least `anzahl` numbers to draw (zuWenigeZahlen).
 std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> keim,
                             lesoplan::Wortschreibung schreibweise = lesoplan::Wortschreibung::Lesoplan,

@@ -23,9 +23,9 @@
 #include <string>
 #include <string_view>
 
+#include "Aufgabenquelle.h"
 #include "Einstellungen.h"
 #include "Stellenbereich.h"
-#include "ZufallsZahlStellen.h"
 
 namespace arbeitsblatt {
 
@@ -47,15 +47,12 @@ inline constexpr std::string_view ArtLesen = "lesen";
 inline constexpr std::string_view ArtDiktat = "diktat";
 inline constexpr std::string_view ArtWorte = "worte";
 
-// The lengths that the game's generator draws without a range.
-inline constexpr lesoplan::Stellenbereich SpielStellen{2, 12};
-
 // Why `anzahl` different tasks cannot be drawn, or nothing: a sheet never
 // asks the same task twice.
 [[nodiscard]] inline std::optional<std::string> zuWenigeZahlen(std::size_t anzahl,
                                                                std::optional<lesoplan::Stellenbereich> stellen)
 {
-    const lesoplan::Stellenbereich bereich = stellen.value_or(SpielStellen);
+    const lesoplan::Stellenbereich bereich = lesoplan::aufgabenstellen(stellen);
     const std::uint64_t moeglich = lesoplan::MoeglicheZahlen(bereich);
     if (moeglich >= anzahl) {
         return std::nullopt;

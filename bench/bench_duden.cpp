@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "Aufgabenquelle.h"
 #include "KurzText.h"
 #include "ZahlInWorteDuden.h"
 #include "Zufallsgenerator.h"
-#include "ZufallsZahlStellen.h"
 
 using lesoplan::KurzText;
 
@@ -23,11 +23,13 @@ std::vector<KurzText> aufgabenMitStellen(int stellen)
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(1);
-    bool flag = false;
+    lesoplan::Einstellungen einstellungen;
+    einstellungen.stellen = lesoplan::Stellenbereich{stellen, stellen};
+    lesoplan::Aufgabenquelle quelle(einstellungen);
     std::vector<KurzText> liste;
     liste.reserve(1024);
     for (int i = 0; i < 1024; ++i) {
-        liste.push_back(lesoplan::ZufallsZahlMitStellen(zufall, {stellen, stellen}, lesoplan::KeineEreignisse, flag));
+        liste.push_back(quelle.ziffernZiehen(zufall));
     }
     return liste;
 }

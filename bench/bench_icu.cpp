@@ -100,13 +100,12 @@ void Lesoplan(benchmark::State& state, int stellen)
 {
     const Zahlen daten = zahlen(stellen);
     lesoplan::GesammelteZeilen zeilen;
-    bool flag = false;
-    lesoplan::ZahlInWorte(daten.texte[0], zeilen, flag); // the list's storage, once
+    lesoplan::ZahlInWorte(daten.texte[0], zeilen); // the list's storage, once
     std::size_t i = 0;
     const std::uint64_t vorher = allokationen.load();
     for (auto _ : state) {
         zeilen.leeren();
-        lesoplan::ZahlInWorte(daten.texte[i++ % Anzahl], zeilen, flag);
+        lesoplan::ZahlInWorte(daten.texte[i++ % Anzahl], zeilen);
         benchmark::DoNotOptimize(zeilen.zeilen().data());
     }
     allokationenZaehlen(state, vorher);
@@ -116,13 +115,12 @@ void LesoplanPuffer(benchmark::State& state, int stellen)
 {
     const Zahlen daten = zahlen(stellen);
     lesoplan::Zeilenpuffer puffer;
-    bool flag = false;
-    lesoplan::WorteSchreiben(daten.texte[0], puffer, flag); // the buffer's storage, once
+    lesoplan::WorteSchreiben(daten.texte[0], puffer); // the buffer's storage, once
     std::size_t i = 0;
     const std::uint64_t vorher = allokationen.load();
     for (auto _ : state) {
         puffer.leeren();
-        lesoplan::WorteSchreiben(daten.texte[i++ % Anzahl], puffer, flag);
+        lesoplan::WorteSchreiben(daten.texte[i++ % Anzahl], puffer);
         benchmark::DoNotOptimize(puffer.text().data());
     }
     allokationenZaehlen(state, vorher);
@@ -135,10 +133,9 @@ void Memcpy(benchmark::State& state, int stellen)
     const Zahlen daten = zahlen(stellen);
     std::vector<std::string> worte;
     lesoplan::Zeilenpuffer puffer;
-    bool flag = false;
     for (const lesoplan::KurzText& text : daten.texte) {
         puffer.leeren();
-        lesoplan::WorteSchreiben(text, puffer, flag);
+        lesoplan::WorteSchreiben(text, puffer);
         worte.emplace_back(puffer.text());
     }
     std::array<char, 1024> ziel{};
@@ -214,8 +211,7 @@ void beispielZeigen()
     std::string icu;
     text.toUTF8String(icu);
     lesoplan::GesammelteZeilen zeilen;
-    bool flag = false;
-    lesoplan::ZahlInWorte(lesoplan::KurzText("12000305"), zeilen, flag);
+    lesoplan::ZahlInWorte(lesoplan::KurzText("12000305"), zeilen);
     std::printf("12000305  Lesoplan: %s\n          ICU:      %s\n\n", zeilen.zeilen()[0].alsUtf8().c_str(),
                 icu.c_str());
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Aufgabenquelle.h"
 #include "KurzText.h"
 #include "WorteInZahl.h"
 #include "WorteSchreiben.h"
@@ -14,7 +15,6 @@
 #include "Zeilenliste.h"
 #include "Zeilenpuffer.h"
 #include "Zufallsgenerator.h"
-#include "ZufallsZahl.h"
 
 using lesoplan::KurzText;
 
@@ -24,10 +24,10 @@ std::vector<KurzText> aufgaben(std::size_t anzahl)
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(1);
-    bool flag = false;
+    lesoplan::Aufgabenquelle quelle;
     std::vector<KurzText> liste;
     while (liste.size() < anzahl) {
-        KurzText zahl = lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, flag);
+        KurzText zahl = quelle.ziffernZiehen(zufall);
         if (zahl.laenge() == 12) {
             liste.push_back(zahl);
         }
@@ -39,11 +39,10 @@ void ZahlInWorteZwoelfstellig(benchmark::State& state)
 {
     const std::vector<KurzText> zahlen = aufgaben(1024);
     lesoplan::GesammelteZeilen zeilen;
-    bool flag = false;
     std::size_t i = 0;
     for (auto _ : state) {
         zeilen.leeren();
-        lesoplan::ZahlInWorte(zahlen[i++ % 1024], zeilen, flag);
+        lesoplan::ZahlInWorte(zahlen[i++ % 1024], zeilen);
         benchmark::DoNotOptimize(zeilen.zeilen().data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -54,10 +53,9 @@ void ZahlInWorteFest(benchmark::State& state, const std::string& text)
 {
     const KurzText zahl{text};
     lesoplan::GesammelteZeilen zeilen;
-    bool flag = false;
     for (auto _ : state) {
         zeilen.leeren();
-        lesoplan::ZahlInWorte(zahl, zeilen, flag);
+        lesoplan::ZahlInWorte(zahl, zeilen);
         benchmark::DoNotOptimize(zeilen.zeilen().data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -72,11 +70,10 @@ void WorteSchreibenZwoelfstellig(benchmark::State& state)
 {
     const std::vector<KurzText> zahlen = aufgaben(1024);
     lesoplan::Zeilenpuffer puffer;
-    bool flag = false;
     std::size_t i = 0;
     for (auto _ : state) {
         puffer.leeren();
-        lesoplan::WorteSchreiben(zahlen[i++ % 1024], puffer, flag);
+        lesoplan::WorteSchreiben(zahlen[i++ % 1024], puffer);
         benchmark::DoNotOptimize(puffer.text().data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -87,10 +84,9 @@ void WorteSchreibenFest(benchmark::State& state, const std::string& text)
 {
     const KurzText zahl{text};
     lesoplan::Zeilenpuffer puffer;
-    bool flag = false;
     for (auto _ : state) {
         puffer.leeren();
-        lesoplan::WorteSchreiben(zahl, puffer, flag);
+        lesoplan::WorteSchreiben(zahl, puffer);
         benchmark::DoNotOptimize(puffer.text().data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -103,10 +99,9 @@ std::vector<std::string> worteVon(const std::vector<KurzText>& zahlen)
 {
     std::vector<std::string> liste;
     lesoplan::GesammelteZeilen zeilen;
-    bool flag = false;
     for (const KurzText& zahl : zahlen) {
         zeilen.leeren();
-        lesoplan::ZahlInWorte(zahl, zeilen, flag);
+        lesoplan::ZahlInWorte(zahl, zeilen);
         std::string worte;
         for (const KurzText& zeile : zeilen.zeilen()) {
             worte += zeile.alsUtf8();
@@ -136,9 +131,9 @@ void ZufallsZahlZiehen(benchmark::State& state)
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(2);
-    bool flag = false;
+    lesoplan::Aufgabenquelle quelle;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, flag));
+        benchmark::DoNotOptimize(quelle.ziffernZiehen(zufall));
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -50,8 +50,7 @@ void Umwandler::umwandeln(std::string_view utf8)
         lesoplan::ZahlInWorteDuden(lesoplan::KurzText{text}, dudenZeile_);
         ausgabe_.zeile(dudenZeile_);
     } else {
-        bool worteGebildet = false;
-        lesoplan::WorteSchreiben<lesoplan::detail::Utf8Plaetze>(text, ausgabe_, worteGebildet);
+        lesoplan::WorteSchreiben<lesoplan::detail::Utf8Plaetze>(text, ausgabe_);
     }
     ausgabe_.eingabeFertig();
 }

@@ -56,7 +56,6 @@ public:
         std::array<char, 32> ziffern; // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::memset(ziffern.data(), '0', 16);
         const char* const beginn = anfang;
-        bool worteGebildet = false;
         using lesoplan::detail::gruppenSchreiben;
         using lesoplan::detail::Utf8Plaetze;
         while (anfang < ende) {
@@ -68,9 +67,9 @@ public:
             std::memcpy(ziffern.data() + 16, anfang, 16);
             const char* const zahl = ziffern.data() + 16 + laenge;
             if (laenge <= 12) {
-                gruppenSchreiben<Utf8Plaetze, 4>(zahl - 12, stelle, worteGebildet);
+                gruppenSchreiben<Utf8Plaetze, 4>(zahl - 12, stelle);
             } else {
-                gruppenSchreiben<Utf8Plaetze, 5>(zahl - 15, stelle, worteGebildet);
+                gruppenSchreiben<Utf8Plaetze, 5>(zahl - 15, stelle);
             }
             anfang += laenge + 1;
             if (stelle.ziel >= grenze || ausgabe_.zeilenweise()) {

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "Ablagedatei.h"
+#include "Aufgabenquelle.h"
 #include "Arbeitsblattaufruf.h"
 #include "Ausgabe.h"
 #include "Hilfsprogramm.h"
@@ -33,8 +34,6 @@
 #include "Zeilenleser.h"
 #include "Ziffern.h"
 #include "Zufallsgenerator.h"
-#include "ZufallsZahl.h"
-#include "ZufallsZahlStellen.h"
 
 namespace {
 
@@ -430,11 +429,11 @@ void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim,
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(keim);
-    bool worteGebildet = false;
+    lesoplan::Einstellungen einstellungen;
+    einstellungen.stellen = stellen;
+    lesoplan::Aufgabenquelle quelle(einstellungen);
     for (std::uint64_t i = 0; i < anzahl && !ausgabe.fehlgeschlagen(); ++i) {
-        ausgabe.zeile(stellen
-                          ? lesoplan::ZufallsZahlMitStellen(zufall, *stellen, lesoplan::KeineEreignisse, worteGebildet)
-                          : lesoplan::ZufallsZahl(zufall, lesoplan::KeineEreignisse, worteGebildet));
+        ausgabe.zeile(quelle.ziffernZiehen(zufall));
         ausgabe.eingabeFertig();
     }
 }

@@ -148,7 +148,7 @@ std::string ausZahlenraum(Q& zufall, std::uint64_t bis, Nullanteil anteil)
 
 // What a teacher set: a number of digits or a Zahlenraum up to `bis`.
 struct Aufgabenbereich {
-    Stellenbereich stellen{2, 12};
+    Stellenbereich stellen = KlassischeStellen;
     std::uint64_t zahlenraum = 0; // 0: the digits count
     Nullanteil nullen = Nullanteil::Einige;
 };

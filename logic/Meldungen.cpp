@@ -170,8 +170,7 @@ std::string beiDen(std::size_t stelle)
 std::string zahlworte(std::string_view ziffern)
 {
     GesammelteZeilen zeilen;
-    bool gebildet = false;
-    ZahlInWorte(KurzText(ziffern), zeilen, gebildet);
+    ZahlInWorte(KurzText(ziffern), zeilen);
     std::string worte;
     for (const KurzText& zeile : zeilen.zeilen()) {
         worte += zeile.alsUtf8();

@@ -5,7 +5,6 @@
 #include "Spiel.h"
 
 #include <algorithm>
-#include <iterator>
 #include <numeric>
 
 #include "Cp1252.h"
@@ -14,8 +13,6 @@
 #include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
 #include "Ziffern.h"
-#include "ZufallsZahl.h"
-#include "ZufallsZahlStellen.h"
 
 namespace lesoplan {
 
@@ -29,21 +26,9 @@ void Spiel::aufgabeZiehen()
 {
     // Nested calls may run while the task is drawn; everything after the
     // drawing is this call's own.
-    const KurzText ziffern = einstellungen_.stellen ? ZufallsZahlMitStellen(zufall_, *einstellungen_.stellen,
-                                                                            nachrichtenVerteilen_, worteGebildet_)
-                                                    : ZufallsZahl(zufall_, nachrichtenVerteilen_, worteGebildet_);
-    zahl_ = Gliedern(ziffern, ' ');
-    worte_.clear();
-    if (einstellungen_.schreibweise == Wortschreibung::Duden) {
-        worte_.push_back(cp1252::nachUtf8(ZahlInWorteDuden(zahl_)));
-        // Words are formed, so that a drawing this one interrupted ends.
-        worteGebildet_ = true;
-    } else {
-        GesammelteZeilen zeilen;
-        ZahlInWorte(zahl_, zeilen, worteGebildet_);
-        std::transform(zeilen.zeilen().begin(), zeilen.zeilen().end(), std::back_inserter(worte_),
-                       [](const KurzText& zeile) { return zeile.alsUtf8(); });
-    }
+    Aufgabe aufgabe = aufgabenquelle_.ziehen(zufall_, nachrichtenVerteilen_);
+    zahl_ = aufgabe.zahl;
+    worte_ = std::move(aufgabe.worte);
     worteAufgedeckt_ = false;
     hinweis_.clear();
     zeilenBilden();

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Aufgabenquelle.h"
 #include "Einstellungen.h"
 #include "KurzText.h"
 #include "uebungen/Uebungen.h"
@@ -46,6 +47,7 @@ public:
     void einstellen(const Einstellungen& einstellungen)
     {
         einstellungen_ = einstellungen;
+        aufgabenquelle_.einstellen(einstellungen);
         uebungsform_ = &lesoplan::uebungsform(einstellungen_.uebung);
         zeilenBilden();
     }
@@ -132,9 +134,9 @@ private:
     Nachrichtenverteiler nachrichtenVerteilen_;
     Zufallsgenerator zufallsgenerator_;
     std::function<int(int)> zufall_;
-    // Cleared when a drawing starts and set when words are formed, so that
-    // a drawing interrupted by a complete nested one finishes at once.
-    bool worteGebildet_ = false;
+    // Also the nested drawings' own: a drawing interrupted by a complete
+    // nested one finishes at once.
+    Aufgabenquelle aufgabenquelle_;
 
     KurzText zahl_;
     std::vector<std::string> worte_;

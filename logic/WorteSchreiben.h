@@ -139,7 +139,7 @@ void meldungSchreiben(S& senke, const Wortplatz& meldung)
 // A group of zeros in front writes nothing, so every length up to 3 × G
 // digits takes the same steps, and which one a text has decides no branch.
 template <typename P, std::size_t G, Zeilensenke S>
-void gruppenSchreiben(const char* ziffern, S& senke, bool& worteGebildet)
+void gruppenSchreiben(const char* ziffern, S& senke)
 {
     static_assert(G >= 1 && G <= EinzeiligBisGruppen);
     char* ziel = senke.zeileBeginnen();
@@ -149,7 +149,6 @@ void gruppenSchreiben(const char* ziffern, S& senke, bool& worteGebildet)
     }
     (std::make_index_sequence<G - 1>{});
     ziel = platzSchreiben(ziel, P::Hunderter[gruppenwert(ziffern + 3 * (G - 1))]);
-    worteGebildet = true;
     senke.zeileBeenden(ziel);
 }
 
@@ -157,7 +156,7 @@ void gruppenSchreiben(const char* ziffern, S& senke, bool& worteGebildet)
 // bytes '0' that may be read for padding: what WorteSchreiben writes once
 // it has found them.
 template <typename P, Zeilensenke S>
-void ziffernSchreiben(const char* ziffern, std::size_t anzahl, S& senke, bool& worteGebildet)
+void ziffernSchreiben(const char* ziffern, std::size_t anzahl, S& senke)
 {
     if (anzahl == 1 && ziffern[0] == '0') {
         meldungSchreiben(senke, P::Null);
@@ -194,10 +193,8 @@ void ziffernSchreiben(const char* ziffern, std::size_t anzahl, S& senke, bool& w
             gruppe += 3;
             [[fallthrough]];
         default:
-            // The last group has no power word and always passes through
-            // Hunderter, so the flag is set here, even for 000.
+            // The last group has no power word.
             ziel = platzSchreiben(ziel, P::Hunderter[gruppenwert(gruppe)]);
-            worteGebildet = true;
         }
         senke.zeileBeenden(ziel);
         return;
@@ -206,9 +203,6 @@ void ziffernSchreiben(const char* ziffern, std::size_t anzahl, S& senke, bool& w
     std::size_t zeichen = 0;
     for (std::size_t d = gruppen; d-- > 0; gruppe += 3) {
         const unsigned g = gruppenwert(gruppe);
-        if (g >= 2 || d == 0) {
-            worteGebildet = true; // as Hunderter does before its words are added
-        }
         stueckSchreiben(senke, zeichen, ziel, g == 1 ? P::Eins[d] : P::Hunderter[g]);
         stueckSchreiben(senke, zeichen, ziel, P::Stufen[d][Stufenart[g]]);
     }
@@ -218,12 +212,12 @@ void ziffernSchreiben(const char* ziffern, std::size_t anzahl, S& senke, bool& w
 } // namespace detail
 
 // The conversion of ZahlInWorte, written straight into a sink: the same
-// lines, byte for byte, the same words-formed flag. `text` is Windows-1252
+// lines, byte for byte. `text` is Windows-1252
 // and counts, like a short text, with its first 255 characters only.
 // With detail::Utf8Plaetze the same lines come out in UTF-8, for a sink
 // that gives each line Utf8Zeilenraum bytes.
 template <typename P = detail::Cp1252Plaetze, Zeilensenke S>
-void WorteSchreiben(std::string_view text, S& senke, bool& worteGebildet)
+void WorteSchreiben(std::string_view text, S& senke)
 {
     using namespace detail;
     text = text.substr(0, KurzText::Kapazitaet);
@@ -242,13 +236,13 @@ void WorteSchreiben(std::string_view text, S& senke, bool& worteGebildet)
         meldungSchreiben(senke, P::ZuGrosseZahl);
         return;
     }
-    detail::ziffernSchreiben<P>(ziffern.data() + 2, anzahl, senke, worteGebildet);
+    detail::ziffernSchreiben<P>(ziffern.data() + 2, anzahl, senke);
 }
 
 template <typename P = detail::Cp1252Plaetze, Zeilensenke S>
-void WorteSchreiben(const KurzText& text, S& senke, bool& worteGebildet)
+void WorteSchreiben(const KurzText& text, S& senke)
 {
-    WorteSchreiben<P>(text.ansicht(), senke, worteGebildet);
+    WorteSchreiben<P>(text.ansicht(), senke);
 }
 
 } // namespace lesoplan

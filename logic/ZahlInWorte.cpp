@@ -33,10 +33,10 @@ private:
 
 } // namespace
 
-void ZahlInWorte(const KurzText& text, Zeilenliste& ausgabe, bool& worteGebildet)
+void ZahlInWorte(const KurzText& text, Zeilenliste& ausgabe)
 {
     ListenSenke senke(ausgabe);
-    WorteSchreiben(text, senke, worteGebildet);
+    WorteSchreiben(text, senke);
 }
 
 } // namespace lesoplan

@@ -12,6 +12,6 @@ namespace lesoplan {
 // Appends the German words of the text's digits (up to 60) as one or more
 // lines to `ausgabe`; «ungültige Zahl», «zu große Zahl» and «null» stand for
 // the other inputs. Lines already in `ausgabe` stay in front.
-void ZahlInWorte(const KurzText& text, Zeilenliste& ausgabe, bool& worteGebildet);
+void ZahlInWorte(const KurzText& text, Zeilenliste& ausgabe);
 
 } // namespace lesoplan

@@ -45,9 +45,8 @@ void zaehlerAnhaengen(std::size_t g, std::size_t stufe, std::string& zeile)
 void wieImSpiel(const KurzText& ziffern, std::string& zeile)
 {
     GesammelteZeilen zeilen;
-    bool worteGebildet = false;
     const bool null = !ziffern.leer() && ziffern.laenge() <= HoechsteZiffernzahl;
-    ZahlInWorte(null ? KurzText{"0"} : ziffern, zeilen, worteGebildet);
+    ZahlInWorte(null ? KurzText{"0"} : ziffern, zeilen);
     zeile.assign(zeilen.zeilen().front().ansicht());
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "KurzText.h"
+#include "Stellenbereich.h"
 
 namespace lesoplan {
 
@@ -28,6 +29,14 @@ inline char zufallsZiffer(int wurf)
 }
 } // namespace detail
 
+// The lengths the classic game draws: two dice of 0 to 5 and 2, so that
+// seven digits come up most often.
+inline constexpr Stellenbereich KlassischeStellen{2, 12};
+namespace detail {
+inline constexpr int Wuerfelseiten = 6;
+static_assert(KlassischeStellen.von + 2 * (Wuerfelseiten - 1) == KlassischeStellen.bis);
+} // namespace detail
+
 // For callers that have no events to dispatch while a task is drawn.
 inline constexpr auto KeineEreignisse = [] {};
 
@@ -35,9 +44,10 @@ inline constexpr auto KeineEreignisse = [] {};
 // random count of non-zero digits at random places.
 //
 // `nachrichtenVerteilen` runs on every try of a placement and may run code
-// that generates and converts a task of its own. Once `worteGebildet` is
-// found set, this generation finishes at once: every remaining placement takes
-// the first position drawn, even one already holding a digit.
+// that draws a task of its own, whose words set `worteGebildet` (the task
+// source, Aufgabenquelle, does). Once it is found set, this generation
+// finishes at once: every remaining placement takes the first position
+// drawn, even one already holding a digit.
 namespace detail {
 // Everything of a drawing after its length `n`: zero budget, first digit
 // and placements, with the events and the flag as ZufallsZahl describes.
@@ -68,9 +78,9 @@ template <Zufallsquelle Q, std::invocable V>
 KurzText ZufallsZahl(Q&& zufall, V&& nachrichtenVerteilen, bool& worteGebildet)
 {
     worteGebildet = false;
-    const int a = zufall(6);
-    const int b = zufall(6);
-    return detail::ziffernZiehen(zufall, a + b + 2, nachrichtenVerteilen, worteGebildet);
+    const int a = zufall(detail::Wuerfelseiten);
+    const int b = zufall(detail::Wuerfelseiten);
+    return detail::ziffernZiehen(zufall, KlassischeStellen.von + a + b, nachrichtenVerteilen, worteGebildet);
 }
 
 } // namespace lesoplan

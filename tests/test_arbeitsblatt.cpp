@@ -135,8 +135,7 @@ Gelesen lesen(const std::string& text)
 std::string worteVon(const std::string& zahl)
 {
     lesoplan::GesammelteZeilen zeilen;
-    bool gebildet = false;
-    lesoplan::ZahlInWorte(lesoplan::KurzText(zahl), zeilen, gebildet);
+    lesoplan::ZahlInWorte(lesoplan::KurzText(zahl), zeilen);
     std::string worte;
     for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
         worte += zeile.alsUtf8();

@@ -37,8 +37,7 @@ std::string duden(const std::string& utf8)
 std::string spiel(const std::string& utf8)
 {
     lesoplan::GesammelteZeilen zeilen;
-    bool gebildet = false;
-    lesoplan::ZahlInWorte(KurzText::ausUtf8(utf8), zeilen, gebildet);
+    lesoplan::ZahlInWorte(KurzText::ausUtf8(utf8), zeilen);
     std::string worte;
     for (const KurzText& zeile : zeilen.zeilen()) {
         worte += zeile.alsUtf8();

@@ -31,8 +31,7 @@ std::string geschrieben(Wortschreibung schreibweise, const std::string& ziffern)
         return lesoplan::cp1252::nachUtf8(lesoplan::ZahlInWorteDuden(text));
     }
     lesoplan::GesammelteZeilen zeilen;
-    bool gebildet = false;
-    lesoplan::ZahlInWorte(text, zeilen, gebildet);
+    lesoplan::ZahlInWorte(text, zeilen);
     std::string worte;
     for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
         worte += zeile.alsUtf8();

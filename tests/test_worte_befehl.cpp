@@ -563,8 +563,7 @@ std::string erwarteteWorte(const std::vector<std::string>& texte, bool duden)
             continue;
         }
         lesoplan::GesammelteZeilen zeilen;
-        bool worteGebildet = false;
-        lesoplan::ZahlInWorte(kurz, zeilen, worteGebildet);
+        lesoplan::ZahlInWorte(kurz, zeilen);
         for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
             worte += zeile.alsUtf8();
             worte += '\n';

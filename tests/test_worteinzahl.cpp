@@ -37,8 +37,7 @@ std::string mitNullen(std::string anfang, std::size_t nullen)
 std::string spielworte(const std::string& ziffern)
 {
     lesoplan::GesammelteZeilen zeilen;
-    bool flag = false;
-    lesoplan::ZahlInWorte(KurzText(ziffern), zeilen, flag);
+    lesoplan::ZahlInWorte(KurzText(ziffern), zeilen);
     std::string worte;
     for (const KurzText& zeile : zeilen.zeilen()) {
         worte += zeile.alsUtf8();
@@ -481,8 +480,7 @@ TEST(WorteInZahl, ReadsTheGamesLinesOfSixtyDigitsJoinedWithoutAnythingBetween)
     for (const std::string& ziffern :
          {std::string(60, '1'), std::string(60, '7'), std::string("227227227227227227227")}) {
         lesoplan::GesammelteZeilen zeilen;
-        bool flag = false;
-        lesoplan::ZahlInWorte(KurzText(ziffern), zeilen, flag);
+        lesoplan::ZahlInWorte(KurzText(ziffern), zeilen);
         ASSERT_GE(zeilen.zeilen().size(), 2U) << ziffern;
         EXPECT_EQ(WorteInZahl(spielworte(ziffern)).ziffern, ziffern);
     }

@@ -4,8 +4,8 @@
 
 // The converter that writes into a sink against the conversion done piece
 // by piece through Zeilensammler, Hunderter, NurZiffern and GruppenWert,
-// the way the classic program does it: the same lines, and the same flag at
-// the moment each line is handed over.
+// the way the classic program does it: the same lines, handed over at the
+// same moments.
 
 #include <gtest/gtest.h>
 
@@ -35,23 +35,19 @@ using lesoplan::KurzText;
 
 namespace {
 
-// A line as handed over, with the words-formed flag at that moment.
-using Uebergabe = std::pair<std::string, bool>;
-using Uebergaben = std::vector<Uebergabe>;
+// The lines as handed over.
+using Uebergaben = std::vector<std::string>;
 
 class AufgezeichneteZeilen final : public lesoplan::Zeilenliste {
 public:
-    explicit AufgezeichneteZeilen(const bool& flag) : flag_(flag) {}
-    void Anhaengen(const KurzText& zeile) override { zeilen.emplace_back(std::string(zeile.ansicht()), flag_); }
+    void Anhaengen(const KurzText& zeile) override { zeilen.emplace_back(zeile.ansicht()); }
     Uebergaben zeilen;
-
-private:
-    const bool& flag_;
 };
 
 // The classic conversion, step by step.
-void klassisch(const KurzText& text, lesoplan::Zeilenliste& ausgabe, bool& flag)
+void klassisch(const KurzText& text, lesoplan::Zeilenliste& ausgabe)
 {
+    bool flag = false;
     lesoplan::Zeilensammler sammler(ausgabe);
     KurzText ziffern = lesoplan::NurZiffern(text);
     const auto meldung = [&sammler](const KurzText& worte) {
@@ -94,8 +90,6 @@ void klassisch(const KurzText& text, lesoplan::Zeilenliste& ausgabe, bool& flag)
 // the order of the calls at every line, and records what it got.
 class Waechtersenke {
 public:
-    explicit Waechtersenke(const bool& flag) : flag_(flag) {}
-
     char* zeileBeginnen()
     {
         EXPECT_FALSE(offen_) << "zwei Zeilen zugleich begonnen";
@@ -115,7 +109,7 @@ public:
             << "vor die Zeile geschrieben";
         EXPECT_TRUE(std::all_of(puffer_.end() - Waechter, puffer_.end(), [](char c) { return c == Muster; }))
             << "hinter den Raum der Zeile geschrieben";
-        zeilen.emplace_back(std::string(anfang, ende), flag_);
+        zeilen.emplace_back(anfang, ende);
     }
 
     [[nodiscard]] bool offen() const { return offen_; }
@@ -125,7 +119,6 @@ private:
     static constexpr std::ptrdiff_t Waechter = 64;
     static constexpr char Muster = '\xA5';
     std::array<char, lesoplan::Zeilenraum + 2 * Waechter> puffer_{};
-    const bool& flag_;
     bool offen_ = false;
 };
 static_assert(lesoplan::Zeilensenke<Waechtersenke>);
@@ -138,34 +131,30 @@ struct Vergleich {
 };
 
 // One text through the classic steps, the sink, ZahlInWorte's line list
-// and the buffer, each from the same flag.
-Vergleich vergleichen(std::string_view text, bool flagVorher)
+// and the buffer.
+Vergleich vergleichen(std::string_view text)
 {
     Vergleich v;
     const KurzText kurz{text};
     {
-        bool flag = flagVorher;
-        AufgezeichneteZeilen zeilen(flag);
-        klassisch(kurz, zeilen, flag);
+        AufgezeichneteZeilen zeilen;
+        klassisch(kurz, zeilen);
         v.erwartet = zeilen.zeilen;
     }
     {
-        bool flag = flagVorher;
-        Waechtersenke senke(flag);
-        lesoplan::WorteSchreiben(text, senke, flag);
+        Waechtersenke senke;
+        lesoplan::WorteSchreiben(text, senke);
         EXPECT_FALSE(senke.offen());
         v.senke = senke.zeilen;
     }
     {
-        bool flag = flagVorher;
-        AufgezeichneteZeilen zeilen(flag);
-        lesoplan::ZahlInWorte(kurz, zeilen, flag);
+        AufgezeichneteZeilen zeilen;
+        lesoplan::ZahlInWorte(kurz, zeilen);
         v.liste = zeilen.zeilen;
     }
     {
-        bool flag = flagVorher;
         lesoplan::Zeilenpuffer puffer;
-        lesoplan::WorteSchreiben(kurz, puffer, flag);
+        lesoplan::WorteSchreiben(kurz, puffer);
         std::string_view rest = puffer.text();
         while (!rest.empty()) {
             const std::size_t ende = rest.find('\n');
@@ -176,15 +165,13 @@ Vergleich vergleichen(std::string_view text, bool flagVorher)
     return v;
 }
 
-void pruefen(const std::string& text, bool flagVorher)
+void pruefen(const std::string& text)
 {
-    const Vergleich v = vergleichen(text, flagVorher);
+    const Vergleich v = vergleichen(text);
     SCOPED_TRACE("«" + KurzText{text}.alsUtf8() + "» (" + std::to_string(text.size()) + " Zeichen)");
     ASSERT_EQ(v.senke, v.erwartet);
     ASSERT_EQ(v.liste, v.erwartet);
-    std::vector<std::string> nurZeilen(v.erwartet.size());
-    std::transform(v.erwartet.begin(), v.erwartet.end(), nurZeilen.begin(), [](const Uebergabe& u) { return u.first; });
-    ASSERT_EQ(v.puffer, nurZeilen);
+    ASSERT_EQ(v.puffer, v.erwartet);
 }
 
 // Texts of 0 to 64 digits whose groups favour the values that need their own
@@ -222,11 +209,11 @@ std::string zufallstext(std::mt19937& zufall)
 
 } // namespace
 
-TEST(WorteSchreiben, GivesTheLinesAndFlagOfTheClassicStepsForRandomTexts)
+TEST(WorteSchreiben, GivesTheLinesOfTheClassicStepsForRandomTexts)
 {
     std::mt19937 zufall(14);
     for (int i = 0; i < 60000; ++i) {
-        pruefen(zufallstext(zufall), (i & 1) != 0);
+        pruefen(zufallstext(zufall));
         if (testing::Test::HasFatalFailure()) {
             return;
         }
@@ -242,26 +229,22 @@ TEST(WorteSchreiben, GivesTheClassicLinesAtTheLineLimitAndForSixtyDigits)
         std::string(19, '7'),          std::string(21, '7'),          std::string(61, '1'),
         std::string(60, '0')};
     for (const std::string& fall : faelle) {
-        for (const bool vorher : {false, true}) {
-            pruefen(fall, vorher);
-        }
+        pruefen(fall);
     }
 }
 
-TEST(WorteSchreiben, SetsTheFlagBeforeTheLineThatAGroupsOwnWordsBreakIsHandedOver)
+TEST(WorteSchreiben, BreaksTheLineBeforeAGroupsOwnWordsThatNoLongerFit)
 {
     // Groups of one fill the first line nearly; the words of 777 no longer
-    // fit. Hunderter has run for them when that line goes out, so the flag is
-    // already set then.
+    // fit.
     std::string fuenfzehnEinsen;
     for (int i = 0; i < 15; ++i) {
         fuenfzehnEinsen += "001";
     }
     for (const std::string& fall : {fuenfzehnEinsen + "777", fuenfzehnEinsen.substr(3) + "777000000"}) {
-        const Vergleich v = vergleichen(fall, false);
+        const Vergleich v = vergleichen(fall);
         ASSERT_EQ(v.erwartet.size(), 2U) << fall;
-        EXPECT_TRUE(v.erwartet[0].second) << fall;
-        pruefen(fall, false);
+        pruefen(fall);
     }
 }
 
@@ -275,12 +258,12 @@ TEST(WorteSchreiben, TellsDigitsFromEveryOtherByteAtEachPlaceOfAText)
         for (std::size_t i = 0; i < laenge; ++i) {
             ziffern += static_cast<char>('1' + i % 9);
         }
-        pruefen(ziffern, false);
+        pruefen(ziffern);
         for (std::size_t stelle = 0; stelle < laenge; ++stelle) {
             for (const char fremd : fremde) {
                 std::string text = ziffern;
                 text[stelle] = fremd;
-                pruefen(text, false);
+                pruefen(text);
                 if (testing::Test::HasFatalFailure()) {
                     return;
                 }
@@ -293,49 +276,44 @@ TEST(WorteSchreiben, CountsOnlyTheFirst255CharactersOfALongerText)
 {
     std::string text(250, '.');
     text += "12345678"; // 12345 within the first 255 characters, 678 past them
-    bool flag = false;
     lesoplan::Zeilenpuffer puffer;
-    lesoplan::WorteSchreiben(std::string_view(text), puffer, flag);
+    lesoplan::WorteSchreiben(std::string_view(text), puffer);
     EXPECT_EQ(KurzText{puffer.text()}.alsUtf8(), "zwölftausend dreihundertfünfundvierzig\n");
-    pruefen(text, false);
+    pruefen(text);
 }
 
 TEST(Zeilenpuffer, KeepsTheLinesOfEveryConversionWhileItGrowsAndStartsAfreshWhenEmptied)
 {
     lesoplan::Zeilenpuffer puffer;
-    bool flag = false;
     std::string erwartet;
     for (int i = 0; i < 200; ++i) {
         const std::string text = std::string(static_cast<std::size_t>(i % 61), '7') + std::to_string(i);
         lesoplan::GesammelteZeilen zeilen;
-        lesoplan::ZahlInWorte(KurzText{text}, zeilen, flag);
+        lesoplan::ZahlInWorte(KurzText{text}, zeilen);
         for (const KurzText& zeile : zeilen.zeilen()) {
             erwartet += zeile.ansicht();
             erwartet += '\n';
         }
-        lesoplan::WorteSchreiben(std::string_view(text), puffer, flag);
+        lesoplan::WorteSchreiben(std::string_view(text), puffer);
     }
     EXPECT_EQ(puffer.text(), erwartet);
 
     puffer.leeren();
-    lesoplan::WorteSchreiben(std::string_view("21"), puffer, flag);
+    lesoplan::WorteSchreiben(std::string_view("21"), puffer);
     EXPECT_EQ(puffer.text(), "einundzwanzig\n");
 }
 
-TEST(WorteSchreiben, InUtf8GivesTheWindows1252LinesReCodedWithTheSameBreaksAndFlag)
+TEST(WorteSchreiben, InUtf8GivesTheWindows1252LinesReCodedWithTheSameBreaks)
 {
     std::mt19937 zufall(1252);
     for (int i = 0; i < 20000; ++i) {
         const std::string text = zufallstext(zufall);
-        bool flag = (i & 1) != 0;
-        bool utf8Flag = flag;
         lesoplan::Zeilenpuffer windows1252;
         lesoplan::Zeilenpuffer utf8;
-        lesoplan::WorteSchreiben(std::string_view(text), windows1252, flag);
-        lesoplan::WorteSchreiben<lesoplan::detail::Utf8Plaetze>(std::string_view(text), utf8, utf8Flag);
+        lesoplan::WorteSchreiben(std::string_view(text), windows1252);
+        lesoplan::WorteSchreiben<lesoplan::detail::Utf8Plaetze>(std::string_view(text), utf8);
         // No line end lies inside a character, so the lines re-code one by one.
         ASSERT_EQ(utf8.text(), lesoplan::cp1252::nachUtf8(windows1252.text())) << KurzText{text}.alsUtf8();
-        ASSERT_EQ(utf8Flag, flag) << KurzText{text}.alsUtf8();
     }
 }
 
@@ -346,15 +324,12 @@ TEST(WorteSchreiben, AFixedNumberOfGroupsGivesTheWordsOfEveryShorterNumberOfDigi
         constexpr std::size_t G = decltype(gruppen)::value;
         // Zeros in front up to G groups, and two more for ziffernSchreiben.
         const std::string voll = std::string(3 * G + 2 - ziffern.size(), '0') + std::string(ziffern);
-        bool flag = false;
-        bool gruppenFlag = false;
         lesoplan::Zeilenpuffer erwartet;
         lesoplan::Zeilenpuffer fest;
         lesoplan::detail::ziffernSchreiben<lesoplan::detail::Utf8Plaetze>(voll.data() + voll.size() - ziffern.size(),
-                                                                          ziffern.size(), erwartet, flag);
-        lesoplan::detail::gruppenSchreiben<lesoplan::detail::Utf8Plaetze, G>(voll.data() + 2, fest, gruppenFlag);
+                                                                          ziffern.size(), erwartet);
+        lesoplan::detail::gruppenSchreiben<lesoplan::detail::Utf8Plaetze, G>(voll.data() + 2, fest);
         EXPECT_EQ(fest.text(), erwartet.text()) << ziffern;
-        EXPECT_TRUE(gruppenFlag);
     };
     for (int i = 0; i < 20000; ++i) {
         const std::size_t laenge = std::uniform_int_distribution<std::size_t>(2, 15)(zufall);

@@ -24,15 +24,13 @@ namespace {
 // One conversion; lines come back in UTF-8 for readable expectations.
 struct Ergebnis {
     std::vector<std::string> zeilen;
-    bool worteGebildet;
 };
 
-Ergebnis umwandeln(const std::string& utf8, bool flagVorher = false)
+Ergebnis umwandeln(const std::string& utf8)
 {
     GesammelteZeilen liste;
-    bool flag = flagVorher;
-    ZahlInWorte(KurzText::ausUtf8(utf8), liste, flag);
-    Ergebnis ergebnis{{}, flag};
+    ZahlInWorte(KurzText::ausUtf8(utf8), liste);
+    Ergebnis ergebnis;
     for (const KurzText& zeile : liste.zeilen()) {
         ergebnis.zeilen.push_back(zeile.alsUtf8());
     }
@@ -127,12 +125,11 @@ void PrintTo(const Wortfall& fall, std::ostream* os)
 
 class EinzeiligeWorte : public testing::TestWithParam<Wortfall> {};
 
-TEST_P(EinzeiligeWorte, GiveExactlyTheseWordsAndSetTheFlag)
+TEST_P(EinzeiligeWorte, GiveExactlyTheseWords)
 {
     const Ergebnis ergebnis = umwandeln(GetParam().eingabe);
     ASSERT_EQ(ergebnis.zeilen.size(), 1U);
     EXPECT_EQ(ergebnis.zeilen[0], GetParam().worte);
-    EXPECT_TRUE(ergebnis.worteGebildet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,14 +168,11 @@ void PrintTo(const Meldungsfall& fall, std::ostream* os)
 
 class Meldungen : public testing::TestWithParam<Meldungsfall> {};
 
-TEST_P(Meldungen, GiveOneLineAndLeaveTheFlagAsItWas)
+TEST_P(Meldungen, GiveOneLine)
 {
-    for (const bool vorher : {false, true}) {
-        const Ergebnis ergebnis = umwandeln(GetParam().eingabe, vorher);
-        ASSERT_EQ(ergebnis.zeilen.size(), 1U);
-        EXPECT_EQ(ergebnis.zeilen[0], GetParam().zeile);
-        EXPECT_EQ(ergebnis.worteGebildet, vorher);
-    }
+    const Ergebnis ergebnis = umwandeln(GetParam().eingabe);
+    ASSERT_EQ(ergebnis.zeilen.size(), 1U);
+    EXPECT_EQ(ergebnis.zeilen[0], GetParam().zeile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Meldungen,
@@ -194,9 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Meldungen,
 TEST(ZahlInWorte, MessagesKeepTheirUmlautAndSharpSAsSingleCharacters)
 {
     GesammelteZeilen liste;
-    bool flag = false;
-    ZahlInWorte(KurzText{"x"}, liste, flag);
-    ZahlInWorte(KurzText{std::string(70, '5')}, liste, flag);
+    ZahlInWorte(KurzText{"x"}, liste);
+    ZahlInWorte(KurzText{std::string(70, '5')}, liste);
     EXPECT_EQ(liste.zeilen()[0].laenge(), 14U);
     EXPECT_EQ(liste.zeilen()[1].laenge(), 13U);
 }
@@ -247,7 +240,6 @@ TEST(ZahlInWorte, SixtyOnesGiveThreeLinesSplitBetweenPieces)
     EXPECT_TRUE(ergebnis.zeilen[0].starts_with("einhundertelf Nonilliarden einhundertelf Nonillionen "));
     EXPECT_TRUE(ergebnis.zeilen[1].ends_with(" Millionen einhundertelf"));
     EXPECT_EQ(ergebnis.zeilen[2], "tausend einhundertelf");
-    EXPECT_TRUE(ergebnis.worteGebildet);
 }
 
 TEST(ZahlInWorte, SixtyNinesStayWithinFourLinesOf254Characters)
@@ -263,9 +255,8 @@ TEST(ZahlInWorte, SixtyNinesStayWithinFourLinesOf254Characters)
 TEST(ZahlInWorte, AppendsBehindLinesAlreadyInTheList)
 {
     GesammelteZeilen liste;
-    bool flag = false;
-    ZahlInWorte(KurzText{"21"}, liste, flag);
-    ZahlInWorte(KurzText{"1000"}, liste, flag);
+    ZahlInWorte(KurzText{"21"}, liste);
+    ZahlInWorte(KurzText{"1000"}, liste);
     ASSERT_EQ(liste.zeilen().size(), 2U);
     EXPECT_EQ(liste.zeilen()[0].alsUtf8(), "einundzwanzig");
     EXPECT_EQ(liste.zeilen()[1].alsUtf8(), "eintausend ");

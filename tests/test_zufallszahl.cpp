@@ -12,7 +12,6 @@
 
 #include "KurzText.h"
 #include "Skriptzufall.h"
-#include "ZahlInWorte.h"
 #include "Zufallsgenerator.h"
 #include "ZufallsZahl.h"
 #include "ZufallsZahlStellen.h"
@@ -79,9 +78,9 @@ TEST(ZufallsZahl, AcceptsEveryFirstDrawnPlaceOnceTheFlagIsSetDuringTheFirstTry)
     int verteilt = 0;
     const auto geschachtelteAufgabe = [&] {
         if (verteilt++ == 0) {
-            // What a nested "nächste Zahl" does: its words set the flag.
-            lesoplan::GesammelteZeilen zeilen;
-            lesoplan::ZahlInWorte(KurzText{"42"}, zeilen, flag);
+            // What a nested "nächste Zahl" does: the task source sets the
+            // flag when it has formed the nested task's words.
+            flag = true;
         }
     };
     const KurzText zahl = ZufallsZahl(skript, geschachtelteAufgabe, flag);

@@ -26,8 +26,7 @@ namespace {
 QString worteVon(const lesoplan::KurzText& zahl)
 {
     lesoplan::GesammelteZeilen zeilen;
-    bool gebildet = false;
-    lesoplan::ZahlInWorte(zahl, zeilen, gebildet);
+    lesoplan::ZahlInWorte(zahl, zeilen);
     QStringList text;
     for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
         text << QString::fromStdString(zeile.alsUtf8());

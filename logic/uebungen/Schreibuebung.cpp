@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Aufgabenquelle.h"
 #include "Meldungen.h"
 #include "Schreibbewertung.h"
 #include "ZahlInWorte.h"
@@ -67,14 +68,13 @@ std::string Schreibuebung::antwortfeldName() const
 
 std::size_t Schreibuebung::antwortgrenze(const Einstellungen& einstellungen) const
 {
-    const Stellenbereich stellen = einstellungen.stellen.value_or(Stellenbereich{2, 12});
+    const Stellenbereich stellen = aufgabenstellen(einstellungen.stellen);
     std::size_t laengste = 0;
     for (int anzahl = stellen.von; anzahl <= stellen.bis; ++anzahl) {
         // Every group of three is longest as 777, «siebenhundertsiebenundsiebzig».
         const KurzText siebenen(std::string(static_cast<std::size_t>(anzahl), '7'));
         GesammelteZeilen zeilen;
-        bool gebildet = false;
-        ZahlInWorte(siebenen, zeilen, gebildet);
+        ZahlInWorte(siebenen, zeilen);
         const std::size_t spiel =
             std::accumulate(zeilen.zeilen().begin(), zeilen.zeilen().end(), std::size_t{0},
                             [](std::size_t summe, const KurzText& zeile) { return summe + zeile.laenge(); });

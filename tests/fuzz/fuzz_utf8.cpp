@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     PRUEFEN(lesoplan::KurzText::ausUtf8(aus) == text);
 
     lesoplan::GesammelteZeilen zeilen;
-    bool worteGebildet = false;
-    lesoplan::ZahlInWorte(text, zeilen, worteGebildet);
+    lesoplan::ZahlInWorte(text, zeilen);
     for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
         PRUEFEN(fuzz::gueltigesUtf8(zeile.alsUtf8()));
     }

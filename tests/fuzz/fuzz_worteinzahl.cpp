@@ -41,8 +41,7 @@ bool zeigbar(const std::string& text)
 std::string spielworte(const std::string& ziffern)
 {
     lesoplan::GesammelteZeilen zeilen;
-    bool flag = false;
-    lesoplan::ZahlInWorte(lesoplan::KurzText(ziffern), zeilen, flag);
+    lesoplan::ZahlInWorte(lesoplan::KurzText(ziffern), zeilen);
     std::string worte;
     for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
         worte += zeile.alsUtf8();

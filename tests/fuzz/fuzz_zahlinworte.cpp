@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // ZahlInWorte against a second, plain reading of the German number words:
-// the same pieces, the same lines, the same flag. WorteSchreiben, which
-// writes into a sink, must give those lines and that flag as well.
+// the same pieces, the same lines. WorteSchreiben, which writes into a
+// sink, must give those lines as well.
 
 #include <algorithm>
 #include <array>
@@ -146,14 +146,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (groesse == 0) {
         return 0;
     }
-    const bool flagVorher = (daten[0] & 1) != 0;
+    // The first byte is not part of the text: every input of the corpus
+    // begins with one that chose a setting the converter no longer has.
     const lesoplan::KurzText text(fuzz::alsText(daten + 1, groesse - 1));
     const std::string ziffern = fuzz::zifferfolge(text.ansicht());
 
     lesoplan::GesammelteZeilen liste;
     liste.Anhaengen(lesoplan::KurzText("vorher"));
-    bool flag = flagVorher;
-    lesoplan::ZahlInWorte(text, liste, flag);
+    lesoplan::ZahlInWorte(text, liste);
 
     const std::vector<lesoplan::KurzText>& alle = liste.zeilen();
     PRUEFEN(alle.size() >= 2);
@@ -181,20 +181,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         PRUEFEN(nurBlankeVonStufenworten(zusammen));
     }
 
-    const bool wirdGesetzt = !ziffern.empty() && ziffern.size() <= 60 && ziffern != "0";
-    PRUEFEN(flag == (flagVorher || wirdGesetzt));
-
     // The raw bytes, not cut to a short text first: the sink's converter
     // must cut them itself.
     lesoplan::Zeilenpuffer puffer;
-    bool flagPuffer = flagVorher;
-    lesoplan::WorteSchreiben(fuzz::alsText(daten + 1, groesse - 1), puffer, flagPuffer);
+    lesoplan::WorteSchreiben(fuzz::alsText(daten + 1, groesse - 1), puffer);
     std::string erwartet;
     for (std::size_t i = 1; i < alle.size(); ++i) {
         erwartet += alle[i].ansicht();
         erwartet += '\n';
     }
     PRUEFEN(puffer.text() == erwartet);
-    PRUEFEN(flagPuffer == flag);
     return 0;
 }

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Einstellungen.h"
+#include "KurzText.h"
+#include "Stellenbereich.h"
+#include "ZufallsZahl.h"
+#include "ZufallsZahlStellen.h"
+
+namespace lesoplan {
+
+// One task: the digits as drawn («12000305»), grouped as the game shows
+// them («12 000 305»), and their words as lines of UTF-8 (the game's
+// writer may need several, the Duden's writes one).
+struct Aufgabe {
+    KurzText ziffern;
+    KurzText zahl;
+    std::vector<std::string> worte;
+};
+
+// The range of digits that the settings give the tasks: the teacher's, or
+// the classic game's 2 to 12.
+[[nodiscard]] constexpr Stellenbereich aufgabenstellen(const std::optional<Stellenbereich>& stellen)
+{
+    return stellen.value_or(KlassischeStellen);
+}
+
+// Where the game, the worksheets and lesoplan-worte take their tasks from:
+// the settings decide the digits and the words, so the same settings and the
+// same random numbers give the same tasks everywhere.
+//
+// It also keeps the classic game's words-formed flag: a drawing clears it,
+// forming a task's words sets it. What `nachrichtenVerteilen` runs during a
+// drawing may draw a complete task from this same source; the drawing it
+// interrupted then finishes at once (ZufallsZahl), and the caller of the
+// outer drawing keeps the last task it gets.
+class Aufgabenquelle {
+public:
+    explicit Aufgabenquelle(const Einstellungen& einstellungen = {}) : einstellungen_(einstellungen) {}
+
+    void einstellen(const Einstellungen& einstellungen) { einstellungen_ = einstellungen; }
+
+    [[nodiscard]] Stellenbereich stellen() const { return aufgabenstellen(einstellungen_.stellen); }
+    // How many different tasks can be drawn.
+    [[nodiscard]] std::uint64_t moeglicheAufgaben() const { return MoeglicheZahlen(stellen()); }
+
+    // The digits of a task, without its words.
+    template <Zufallsquelle Q, std::invocable V>
+    KurzText ziffernZiehen(Q& zufall, V&& nachrichtenVerteilen)
+    {
+        if (einstellungen_.stellen) {
+            return ZufallsZahlMitStellen(zufall, *einstellungen_.stellen, nachrichtenVerteilen, worteGebildet_);
+        }
+        return ZufallsZahl(zufall, nachrichtenVerteilen, worteGebildet_);
+    }
+    template <Zufallsquelle Q>
+    KurzText ziffernZiehen(Q& zufall)
+    {
+        return ziffernZiehen(zufall, KeineEreignisse);
+    }
+
+    // A task with its words.
+    template <Zufallsquelle Q, std::invocable V>
+    Aufgabe ziehen(Q& zufall, V&& nachrichtenVerteilen)
+    {
+        return aufgabeBilden(ziffernZiehen(zufall, nachrichtenVerteilen));
+    }
+    template <Zufallsquelle Q>
+    Aufgabe ziehen(Q& zufall)
+    {
+        return ziehen(zufall, KeineEreignisse);
+    }
+
+    // The task of digits drawn before, its words in the settings' spelling.
+    // Sets the words-formed flag.
+    Aufgabe aufgabeBilden(const KurzText& ziffern);
+
+private:
+    Einstellungen einstellungen_;
+    bool worteGebildet_ = false;
+};
+
+} // namespace lesoplan
