@@ -36,9 +36,10 @@ constexpr std::string_view ErlaubtSprechweise =
 constexpr std::string_view ErlaubtSprechtempo =
     "erlaubt sind „langsam“, „normal“ und „schnell“, zum Beispiel „Sprechtempo=langsam“";
 constexpr std::string_view ErlaubtDiktat = "erlaubt sind „einmal“ und „zweimal“, zum Beispiel „Diktat=zweimal“";
+constexpr std::string_view ErlaubtSchrift = "erlaubt sind „normal“ und „gross“, zum Beispiel „Schrift=gross“";
 constexpr std::string_view ErlaubtSchluessel =
     "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Uebung, Kontrast, "
-    "Sprechweise, Sprechtempo und Diktat, zum Beispiel „Stellen=3-6“";
+    "Sprechweise, Sprechtempo, Diktat und Schrift, zum Beispiel „Stellen=3-6“";
 
 std::string_view getrimmt(std::string_view text)
 {
@@ -204,6 +205,14 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
             {"zweimal", Diktat::Zweimal},
         }};
         return wahlLesen(wert, wahl, ErlaubtDiktat, einstellungen.diktat);
+    }
+    if (name == "schrift") {
+        // «groß» is folded to «gross».
+        constexpr std::array<std::pair<std::string_view, Schrift>, 2> wahl{{
+            {"normal", Schrift::Klassisch},
+            {"gross", Schrift::Gross},
+        }};
+        return wahlLesen(wert, wahl, ErlaubtSchrift, einstellungen.schrift);
     }
     return ErlaubtSchluessel;
 }

@@ -31,6 +31,10 @@ enum class Sprechtempo { Normal, Langsam, Schnell };
 // then group by group, slowly.
 enum class Diktat { Einmal, Zweimal };
 
+// The face of the task box: the classic one, or one at reading size for a
+// projector or for weak eyes.
+enum class Schrift { Klassisch, Gross };
+
 // Without a file, or with a file that says nothing, these are the classic game.
 struct Einstellungen {
     // Absent: the game's own generator with its 2 to 12 digits.
@@ -41,6 +45,7 @@ struct Einstellungen {
     Sprechweise sprechweise = Sprechweise::Ueblich;
     Sprechtempo sprechtempo = Sprechtempo::Normal;
     Diktat diktat = Diktat::Einmal;
+    Schrift schrift = Schrift::Klassisch;
     friend bool operator==(const Einstellungen&, const Einstellungen&) = default;
 };
 

@@ -35,6 +35,7 @@ lesoplan_fenstertest(tst_hoeren)
 lesoplan_fenstertest(tst_schreiben)
 lesoplan_fenstertest(tst_sprache)
 lesoplan_fenstertest(tst_stellenwerttafel)
+lesoplan_fenstertest(tst_leseschrift)
 # A speech service that never answers is played by a local socket.
 target_link_libraries(tst_sprache PRIVATE Qt6::Network)
 # ... and the game itself is started with and without --hoeren.

@@ -58,6 +58,12 @@ Einstellungen mitUebung(Uebung u)
     e.uebung = u;
     return e;
 }
+Einstellungen mitSchrift(lesoplan::Schrift schrift)
+{
+    Einstellungen e;
+    e.schrift = schrift;
+    return e;
+}
 Einstellungen mitKontrast(Kontrast k)
 {
     Einstellungen e;
@@ -82,6 +88,7 @@ std::string beschrieben(const Einstellungen& e)
     text += " Sprechweise " + std::to_string(static_cast<int>(e.sprechweise));
     text += " Sprechtempo " + std::to_string(static_cast<int>(e.sprechtempo));
     text += " Diktat " + std::to_string(static_cast<int>(e.diktat));
+    text += " Schrift " + std::to_string(static_cast<int>(e.schrift));
     return text;
 }
 
@@ -168,6 +175,9 @@ TEST(Einstellungen, EveryKeysGoodValuesApply)
         {"UEBUNG=Schreiben", mitUebung(Uebung::Schreiben)},
         {"Kontrast=hoch", mitKontrast(Kontrast::Hoch)},
         {"KONTRAST = Normal", mitKontrast(Kontrast::Normal)},
+        {"Schrift=gross", mitSchrift(lesoplan::Schrift::Gross)},
+        {"SCHRIFT = Groß", mitSchrift(lesoplan::Schrift::Gross)},
+        {"Schrift=normal", mitSchrift(lesoplan::Schrift::Klassisch)},
         {"Sprechweise=zehneins", mitStimme(Sprechweise::Zehneins, Sprechtempo::Normal, Diktat::Einmal)},
         {"Sprechweise=üblich", mitStimme(Sprechweise::Ueblich, Sprechtempo::Normal, Diktat::Einmal)},
         {"Sprechtempo=langsam", mitStimme(Sprechweise::Ueblich, Sprechtempo::Langsam, Diktat::Einmal)},
@@ -193,9 +203,10 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
     const std::string sprechtempo =
         "erlaubt sind „langsam“, „normal“ und „schnell“, zum Beispiel „Sprechtempo=langsam“";
     const std::string diktat = "erlaubt sind „einmal“ und „zweimal“, zum Beispiel „Diktat=zweimal“";
+    const std::string schrift = "erlaubt sind „normal“ und „gross“, zum Beispiel „Schrift=gross“";
     const std::string schluessel =
         "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Uebung, Kontrast, "
-        "Sprechweise, Sprechtempo und Diktat, zum Beispiel „Stellen=3-6“";
+        "Sprechweise, Sprechtempo, Diktat und Schrift, zum Beispiel „Stellen=3-6“";
     const std::vector<std::pair<std::string, std::string>> faelle = {
         {"Stellen=1-40", stellen},
         {"Stellen=0", stellen},
@@ -218,6 +229,8 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
         {"Uebung=rechnen", uebung},
         {"Übung=", uebung},
         {"Kontrast=mittel", kontrast},
+        {"Schrift=riesig", schrift},
+        {"Schrift=", schrift},
         {"Sprechweise=zehnundeins", sprechweise},
         {"Sprechtempo=0.5", sprechtempo},
         {"Sprechtempo=", sprechtempo},
@@ -311,10 +324,10 @@ TEST(Einstellungen, AnOldWindows1252FileWorks)
     Einstellungen erwartet = mitStellen(3, 5);
     erwartet.uebung = Uebung::Hoeren;
     EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet));
-    EXPECT_EQ(
-        auswertung.meldung,
-        "ABLAGE.INI, Zeile 5: „Farbe=grün“ – erlaubt sind in [Aufgaben] die Angaben "
-        "Stellen, Schreibweise, Uebung, Kontrast, Sprechweise, Sprechtempo und Diktat, zum Beispiel „Stellen=3-6“");
+    EXPECT_EQ(auswertung.meldung,
+              "ABLAGE.INI, Zeile 5: „Farbe=grün“ – erlaubt sind in [Aufgaben] die Angaben "
+              "Stellen, Schreibweise, Uebung, Kontrast, Sprechweise, Sprechtempo, Diktat und Schrift, zum Beispiel "
+              "„Stellen=3-6“");
 }
 
 TEST(Einstellungen, UTF8WithAndWithoutByteOrderMarkWorks)
@@ -727,7 +740,7 @@ TEST(BeispielAblage, ShowsEveryKeyAndEveryExampleLineWorks)
     for (std::string zeile; std::getline(datei, zeile);) {
         zeilen.push_back(zeile);
     }
-    for (const std::string schluessel : {"Stellen=", "Schreibweise=", "Uebung=", "Kontrast="}) {
+    for (const std::string schluessel : {"Stellen=", "Schreibweise=", "Uebung=", "Kontrast=", "Schrift="}) {
         int beispiele = 0;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             const std::string& zeile = zeilen[i];

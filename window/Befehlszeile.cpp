@@ -53,7 +53,7 @@ std::string hilfetext()
     }
     return "Aufruf: lesoplan [--stellen VON-BIS] [--duden] [" + wahl +
            "] [--kontrast]\n"
-           "                 [--sprechtempo TEMPO] [--diktat] [--zehneins]\n"
+           "                 [--sprechtempo TEMPO] [--diktat] [--zehneins] [--schrift GROESSE]\n"
            "\n"
            "Übungsspiel: eine Zahl in deutschen Zahlwörtern lesen und in Ziffern schreiben.\n"
            "\n"
@@ -69,6 +69,8 @@ std::string hilfetext()
            "                     dann langsam Gruppe für Gruppe\n"
            "  --zehneins         die Stimme sagt die Stellen der Reihe nach\n"
            "                     («zwanzigeins» statt «einundzwanzig»)\n"
+           "  --schrift GROESSE  die Aufgabe oben im Kasten: gross in einer größeren, klareren\n"
+           "                     Schrift für Tafel und Beamer, normal wie im klassischen Spiel\n"
            "  --help             diese Hilfe\n"
            "  --version          die Version\n"
            "\n"
@@ -113,6 +115,9 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
     if (zehneins) {
         einstellungen.sprechweise = lesoplan::Sprechweise::Zehneins;
     }
+    if (schrift) {
+        einstellungen.schrift = *schrift;
+    }
 }
 
 Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
@@ -124,9 +129,10 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     const QCommandLineOption sprechtempo(QStringLiteral("sprechtempo"), QString(), QStringLiteral("TEMPO"));
     const QCommandLineOption diktat(QStringLiteral("diktat"));
     const QCommandLineOption zehneins(QStringLiteral("zehneins"));
+    const QCommandLineOption schrift(QStringLiteral("schrift"), QString(), QStringLiteral("GROESSE"));
     const QCommandLineOption hilfe(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    leser.addOptions({stellen, duden, kontrast, sprechtempo, diktat, zehneins, hilfe, version});
+    leser.addOptions({stellen, duden, kontrast, sprechtempo, diktat, zehneins, schrift, hilfe, version});
     const std::vector<const lesoplan::Uebungsform*> uebungen = uebungsoptionen();
     for (const lesoplan::Uebungsform* form : uebungen) {
         leser.addOption(QCommandLineOption(optionsname(*form).mid(2)));
@@ -173,6 +179,20 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
             return aufruffehler(
                 QStringLiteral("ungültiges Tempo für --sprechtempo: «%1» (erwartet langsam, normal oder schnell)")
                     .arg(wert));
+        }
+    }
+    if (leser.isSet(schrift)) {
+        const QString wert = leser.value(schrift);
+        if (leser.values(schrift).size() > 1) {
+            return aufruffehler(QStringLiteral("--schrift ist doppelt angegeben"));
+        }
+        if (wert == QStringLiteral("gross") || wert == QStringLiteral("groß")) {
+            ergebnis.befehlszeile.schrift = lesoplan::Schrift::Gross;
+        } else if (wert == QStringLiteral("normal")) {
+            ergebnis.befehlszeile.schrift = lesoplan::Schrift::Klassisch;
+        } else {
+            return aufruffehler(
+                QStringLiteral("ungültige Schrift für --schrift: %1 (erwartet gross oder normal)").arg(zitiert(wert)));
         }
     }
     ergebnis.befehlszeile.diktat = leser.isSet(diktat);

@@ -25,6 +25,8 @@ struct Befehlszeile {
     std::optional<lesoplan::Sprechtempo> sprechtempo;
     bool diktat = false;
     bool zehneins = false;
+    // The task box at reading size, or as it always was.
+    std::optional<lesoplan::Schrift> schrift;
 
     void anwenden(lesoplan::Einstellungen& einstellungen) const;
 };

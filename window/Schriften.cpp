@@ -41,6 +41,11 @@ QFont System(int pixel)
     return schrift({QStringLiteral("Liberation Sans"), QStringLiteral("System")}, QFont::SansSerif, pixel);
 }
 
+QFont Leseschrift(int pixel)
+{
+    return schrift({QStringLiteral("Liberation Sans")}, QFont::SansSerif, pixel);
+}
+
 void setzen(QWidget& control, const QFont& schrift, const QColor& farbe, QPalette::ColorRole rolle)
 {
     control.setFont(schrift);

@@ -21,6 +21,9 @@ QFont Arial(int pixel);
 QFont CourierNew(int pixel);
 QFont MsSansSerifFett(int pixel);
 QFont System(int pixel);
+// The clearer face of the task at reading size: only the free sans-serif,
+// whose wide letters and open shapes read well from afar.
+QFont Leseschrift(int pixel);
 
 // Sets a control's font and the colour it draws its text in.
 void setzen(QWidget& control, const QFont& schrift, const QColor& farbe, QPalette::ColorRole rolle);

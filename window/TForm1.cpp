@@ -17,6 +17,7 @@
 #include "Bilder.h"
 #include "Farben.h"
 #include "Fensterlage.h"
+#include "Leseschrift.h"
 #include "Rollen.h"
 #include "Schriften.h"
 #include "Sprachausgabe.h"
@@ -108,6 +109,10 @@ void TForm1::befehlszeileSetzen(const Befehlszeile& befehlszeile)
     if (befehlszeile_.kontrast) {
         farbenSetzen(lesoplan::Kontrast::Hoch);
     }
+    if (befehlszeile_.schrift == lesoplan::Schrift::Gross) {
+        leseschrift::einrichten(*this, *ui.Memo1, befehlszeile_.stellen);
+        aufBildschirmZentrieren(*this);
+    }
 }
 
 bool TForm1::event(QEvent* ereignis)
@@ -177,6 +182,9 @@ void TForm1::AblageLesen()
     befehlszeile_.anwenden(einstellungen);
     spiel.einstellen(einstellungen);
     farbenSetzen(einstellungen.kontrast);
+    if (einstellungen.schrift == lesoplan::Schrift::Gross) {
+        leseschrift::einrichten(*this, *ui.Memo1, einstellungen.stellen);
+    }
     hoerenGewaehlt = spiel.sprichtAufgaben();
     hoerknopfZeigen();
     uebungEinrichten();
