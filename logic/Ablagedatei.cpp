@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "SichtbarerText.h"
+#include "Systemfehler.h"
 
 namespace lesoplan {
 
@@ -34,6 +35,13 @@ bool brauchbar(const std::optional<std::string>& pfad)
 std::string nichtLesbar(const fs::path& pfad)
 {
     return "Kann Datei " + sichtbar(pfad.string(), GezeigtePfadzeichen) + " nicht öffnen";
+}
+
+// The message of a file that cannot be opened, and why.
+std::string nichtLesbar(const fs::path& pfad, std::string& grund, std::string warum)
+{
+    grund = std::move(warum);
+    return nichtLesbar(pfad);
 }
 
 std::string zuGross(const fs::path& pfad)
@@ -63,19 +71,25 @@ private:
 // opened, since opening a pipe would wait for a writer and opening a device
 // can do things; the open file is looked at again, in case the name was
 // swapped meanwhile.
-std::string inhaltLesen(const fs::path& pfad, std::string& inhalt)
+std::string inhaltLesen(const fs::path& pfad, std::string& inhalt, std::string& grund)
 {
     struct stat info {};
-    if (::stat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return nichtLesbar(pfad);
+    if (::stat(pfad.c_str(), &info) != 0) {
+        return nichtLesbar(pfad, grund, Systemfehler(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return nichtLesbar(pfad, grund, keineGewoehnlicheDatei(info.st_mode));
     }
     if (static_cast<std::uintmax_t>(info.st_size) > GroessteAblage) {
         return zuGross(pfad);
     }
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg, hicpp-vararg)
     const Datei datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (datei.fd() < 0 || ::fstat(datei.fd(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return nichtLesbar(pfad);
+    if (datei.fd() < 0 || ::fstat(datei.fd(), &info) != 0) {
+        return nichtLesbar(pfad, grund, Systemfehler(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return nichtLesbar(pfad, grund, keineGewoehnlicheDatei(info.st_mode));
     }
     if (static_cast<std::uintmax_t>(info.st_size) > GroessteAblage) {
         return zuGross(pfad);
@@ -94,7 +108,7 @@ std::string inhaltLesen(const fs::path& pfad, std::string& inhalt)
             continue;
         }
         if (teil < 0) {
-            return nichtLesbar(pfad);
+            return nichtLesbar(pfad, grund, Systemfehler(errno));
         }
         if (teil == 0) {
             break;
@@ -153,13 +167,14 @@ std::optional<fs::path> ablageFinden(const fs::path& programmordner, const Umgeb
     return std::nullopt;
 }
 
-std::vector<std::string> Ablage::meldungen() const
+std::vector<std::string> Ablage::meldungen(bool mitGrund) const
 {
     std::vector<std::string> alle;
-    for (const std::string* meldung : {&dateifehler, &inhaltsfehler}) {
-        if (!meldung->empty()) {
-            alle.push_back(*meldung);
-        }
+    if (!dateifehler.empty()) {
+        alle.push_back(dateigrund.empty() || !mitGrund ? dateifehler : dateifehler + ": " + dateigrund);
+    }
+    if (!inhaltsfehler.empty()) {
+        alle.push_back(inhaltsfehler);
     }
     return alle;
 }
@@ -173,7 +188,7 @@ Ablage ablageLesen(const fs::path& pfad)
     }
     ablage.pfad = pfad;
     std::string inhalt;
-    ablage.dateifehler = inhaltLesen(pfad, inhalt);
+    ablage.dateifehler = inhaltLesen(pfad, inhalt, ablage.dateigrund);
     if (ablage.dateifehler.empty()) {
         Auswertung auswertung = einstellungenAuswerten(inhalt, pfad.string());
         ablage.einstellungen = auswertung.einstellungen;

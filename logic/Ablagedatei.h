@@ -54,13 +54,20 @@ struct Ablage {
     // The file could not be read at all: «Kann Datei … nicht öffnen» or
     // «Datei … ist zu groß». Otherwise empty.
     std::string dateifehler;
+    // Why the file could not be opened or read, in German («Ist ein
+    // Verzeichnis», «Keine Berechtigung»); empty for the other file errors.
+    // Kept apart, since the game's classic message box shows the message
+    // without it.
+    std::string dateigrund;
     // Lines in [Aufgaben] that were not understood (Auswertung::meldung).
     std::string inhaltsfehler;
     // The line that set the range of digits (Auswertung::stellenZeile).
     std::size_t stellenZeile = 0;
 
-    // Each message to show, UTF-8, without a closing full stop.
-    [[nodiscard]] std::vector<std::string> meldungen() const;
+    // Each message to show, UTF-8, without a closing full stop; a file that
+    // could not be opened with its reason after a colon, unless `mitGrund`
+    // is false, as for the game's classic message box.
+    [[nodiscard]] std::vector<std::string> meldungen(bool mitGrund = true) const;
 };
 
 // Reads the settings file at `pfad`. Nothing there is no error; anything there

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lesoplan {
@@ -60,6 +61,25 @@ std::string Systemfehler(int nummer)
         return std::string(grund->second);
     }
     return std::strerror(nummer);
+}
+
+std::string keineGewoehnlicheDatei(unsigned art)
+{
+    switch (art & S_IFMT) {
+    case S_IFDIR:
+        return Systemfehler(EISDIR);
+    case S_IFIFO:
+        return "Ist eine benannte Pipe (FIFO), keine Datei";
+    case S_IFCHR:
+    case S_IFBLK:
+        return "Ist ein Gerät, keine Datei";
+    case S_IFSOCK:
+        return "Ist ein Socket, keine Datei";
+    case S_IFLNK:
+        return "Ist eine symbolische Verknüpfung, keine Datei";
+    default:
+        return "Ist keine gewöhnliche Datei";
+    }
 }
 
 int allesSchreiben(int datei, std::string_view daten)

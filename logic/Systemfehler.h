@@ -15,6 +15,11 @@ namespace lesoplan {
 // to the system's own text.
 [[nodiscard]] std::string Systemfehler(int nummer);
 
+// Why a name that is something other than a plain file cannot be read or
+// written as one, from its st_mode: «Ist ein Verzeichnis», «Ist eine
+// benannte Pipe (FIFO), keine Datei» and the like.
+[[nodiscard]] std::string keineGewoehnlicheDatei(unsigned art);
+
 // Writes all of `daten` to the open file `datei`, going on after partial
 // writes and interruptions. Returns 0, or the errno value of the failure.
 [[nodiscard]] int allesSchreiben(int datei, std::string_view daten);

@@ -487,9 +487,12 @@ TEST(Einstellungen, ALongOrOddBadLineIsShownShortAndPlain)
         {std::string("Farbe=\0rot", 10), "Farbe=<U+0000>rot"},
         // A terminal's one-byte escape, and an override that would turn the
         // rest of the message around.
-        {"Farbe=\xC2\x9B" "31m\u202Erot", "Farbe=<U+009B>31m<U+202E>rot"},
+        {"Farbe=\xC2\x9B"
+         "31m\u202Erot",
+         "Farbe=<U+009B>31m<U+202E>rot"},
         {"Farbe=\u200B\uFEFFrot", "Farbe=<U+200B><U+FEFF>rot"},
-        {"Farbe=" + std::string(20, '\x1b'), "Farbe=" + std::string("<U+001B>") + "<U+001B><U+001B><U+001B><U+001B><U+001B>…"},
+        {"Farbe=" + std::string(20, '\x1b'),
+         "Farbe=" + std::string("<U+001B>") + "<U+001B><U+001B><U+001B><U+001B><U+001B>…"},
     };
     for (const auto& [zeile, gezeigt] : faelle) {
         const std::string meldung = auswerten("[Aufgaben]\n" + zeile + "\n").meldung;
@@ -621,11 +624,14 @@ TEST_F(AblageFinden, ABrokenEarlierFileIsReportedNotPassedOver)
     struct Fall {
         const char* name;
         void (*anlegen)(const fs::path&);
+        std::string grund;
     };
     const std::vector<Fall> faelle = {
-        {"dangling link", [](const fs::path& p) { fs::create_symlink("nirgends.ini", p); }},
-        {"link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
-        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"dangling link", [](const fs::path& p) { fs::create_symlink("nirgends.ini", p); },
+         "Datei oder Verzeichnis nicht gefunden"},
+        {"link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+         "Zu viele Ebenen von symbolischen Verknüpfungen"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "Ist ein Verzeichnis"},
     };
     for (const Fall& fall : faelle) {
         fs::remove_all(konfigurationsDatei());
@@ -633,8 +639,8 @@ TEST_F(AblageFinden, ABrokenEarlierFileIsReportedNotPassedOver)
         fall.anlegen(konfigurationsDatei());
         const Ablage ablage = lesoplan::ablageSuchenUndLesen(programm, umgebung());
         EXPECT_EQ(ablage.pfad, konfigurationsDatei()) << fall.name;
-        EXPECT_EQ(ablage.meldungen(),
-                  std::vector<std::string>{"Kann Datei " + konfigurationsDatei().string() + " nicht öffnen"})
+        EXPECT_EQ(ablage.meldungen(), std::vector<std::string>{"Kann Datei " + konfigurationsDatei().string() +
+                                                               " nicht öffnen: " + fall.grund})
             << fall.name;
         EXPECT_EQ(ablage.einstellungen, Einstellungen{}) << fall.name;
     }
@@ -664,6 +670,7 @@ TEST(AblageLesen, OnlyAPlainReadableFileOfAtMostOneMebibyteIsRead)
         const char* name;
         std::function<void()> anlegen;
         std::string dateifehler;
+        std::string grund{}; // why it cannot be opened
     };
     const std::vector<Fall> faelle = {
         {"plain file", [&] { schreiben(pfad, gut); }, ""},
@@ -685,17 +692,21 @@ TEST(AblageLesen, OnlyAPlainReadableFileOfAtMostOneMebibyteIsRead)
         {"line of 4095 bytes", [&] { schreiben(pfad, gut + std::string(4095, 'x') + "\n"); }, ""},
         // Reported as a bad line, beside the good ones.
         {"line of 4096 bytes", [&] { schreiben(pfad, gut + std::string(4096, 'x') + "\n"); }, ""},
-        {"folder", [&] { fs::create_directory(pfad); }, nichtLesbar},
-        {"named pipe", [&] { ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0); }, nichtLesbar},
-        {"link to an endless device", [&] { fs::create_symlink("/dev/zero", pfad); }, nichtLesbar},
-        {"dangling link", [&] { fs::create_symlink("nirgends.ini", pfad); }, nichtLesbar},
-        {"link to itself", [&] { fs::create_symlink("ABLAGE.INI", pfad); }, nichtLesbar},
+        {"folder", [&] { fs::create_directory(pfad); }, nichtLesbar, "Ist ein Verzeichnis"},
+        {"named pipe", [&] { ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0); }, nichtLesbar,
+         "Ist eine benannte Pipe (FIFO), keine Datei"},
+        {"link to an endless device", [&] { fs::create_symlink("/dev/zero", pfad); }, nichtLesbar,
+         "Ist ein Gerät, keine Datei"},
+        {"dangling link", [&] { fs::create_symlink("nirgends.ini", pfad); }, nichtLesbar,
+         "Datei oder Verzeichnis nicht gefunden"},
+        {"link to itself", [&] { fs::create_symlink("ABLAGE.INI", pfad); }, nichtLesbar,
+         "Zu viele Ebenen von symbolischen Verknüpfungen"},
         {"loop of two links",
          [&] {
              fs::create_symlink("ANDERE.INI", pfad);
              fs::create_symlink("ABLAGE.INI", ordner.pfad() / "ANDERE.INI");
          },
-         nichtLesbar},
+         nichtLesbar, "Zu viele Ebenen von symbolischen Verknüpfungen"},
     };
     for (const Fall& fall : faelle) {
         for (const char* name : {"ABLAGE.INI", "ANDERE.INI", "ziel.ini"}) {
@@ -705,6 +716,7 @@ TEST(AblageLesen, OnlyAPlainReadableFileOfAtMostOneMebibyteIsRead)
         const Ablage ablage = lesoplan::ablageLesen(pfad);
         EXPECT_EQ(ablage.pfad, pfad) << fall.name;
         EXPECT_EQ(ablage.dateifehler, fall.dateifehler) << fall.name;
+        EXPECT_EQ(ablage.dateigrund, fall.grund) << fall.name;
         EXPECT_EQ(ablage.einstellungen, fall.dateifehler.empty() ? mitStellen(3, 5) : Einstellungen{}) << fall.name;
     }
 }

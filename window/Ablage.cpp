@@ -20,7 +20,8 @@ AblageBeimStart ablageBeimStartLesen(const QString& programmordner, const lesopl
 {
     const lesoplan::Ablage ablage = lesoplan::ablageSuchenUndLesen(alsPfad(programmordner), umgebung);
     AblageBeimStart ergebnis{ablage.einstellungen, {}};
-    for (const std::string& meldung : ablage.meldungen()) {
+    // The classic message box says only that the file cannot be opened.
+    for (const std::string& meldung : ablage.meldungen(false)) {
         ergebnis.meldungen << QString::fromStdString(meldung);
     }
     return ergebnis;
