@@ -5,6 +5,7 @@
 #include "Arbeitsblatt.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +21,10 @@
 
 #include <unistd.h>
 
+#include "Aufgabenquelle.h"
 #include "Cp1252.h"
 #include "KurzText.h"
 #include "Seitenaufteilung.h"
-#include "Aufgabenquelle.h"
 #include "Systemfehler.h"
 #include "Zeilenaufteilung.h"
 #include "Zieldatei.h"
@@ -503,6 +505,29 @@ std::optional<std::string> speichern(const QByteArray& pdf, const std::optional<
         return "Kann Datei «" + *datei + "» nicht schreiben: " + *grund;
     }
     return std::nullopt;
+}
+
+bool erstellungszeitSetzen(QByteArray& pdf, std::int64_t sekunden)
+{
+    static constexpr std::string_view Vorspann = "/CreationDate (D:";
+    static constexpr qsizetype Ziffern = 14; // yyyyMMddHHmmss
+    const qsizetype stelle = pdf.indexOf(QByteArray::fromRawData(Vorspann.data(), Vorspann.size()));
+    if (stelle < 0 || pdf.size() < stelle + qsizetype(Vorspann.size()) + Ziffern + 2) {
+        return false;
+    }
+    const qsizetype anfang = stelle + qsizetype(Vorspann.size());
+    const QByteArray alt = pdf.mid(anfang, Ziffern);
+    if (!std::all_of(alt.begin(), alt.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        pdf.mid(anfang + Ziffern, 2) != "Z)") {
+        return false;
+    }
+    const QByteArray neu =
+        QDateTime::fromSecsSinceEpoch(sekunden, QTimeZone::utc()).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    if (neu.size() != Ziffern) {
+        return false;
+    }
+    pdf.replace(anfang, Ziffern, neu);
+    return true;
 }
 
 QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art, std::optional<int> lineatur)

@@ -66,6 +66,15 @@ enum class Blattart {
 QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art = Blattart::Lesen,
                   std::optional<int> lineatur = std::nullopt);
 
+// Gives the PDF the date it says it was made, `sekunden` after the start
+// of 1970 in UTC, so that the same sheet is the same file byte for byte.
+// Qt's PDF writer takes its date from the clock and has no way to be told
+// another; this replaces that date with one of the same length, which
+// leaves every offset in the file as it is. Returns false when the PDF
+// holds no date in the form the writer uses with TZ=UTC, or the time has
+// no four-digit year.
+[[nodiscard]] bool erstellungszeitSetzen(QByteArray& pdf, std::int64_t sekunden);
+
 // Writes the PDF into the file (see inDateiSchreiben), or without a file to
 // standard output. Returns what went wrong, in German, or nothing.
 std::optional<std::string> speichern(const QByteArray& pdf, const std::optional<std::string>& datei);

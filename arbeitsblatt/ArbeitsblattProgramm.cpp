@@ -6,9 +6,13 @@
 // --arbeitsblatt asks for, with the arguments it has already checked.
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +21,52 @@
 #include "Arbeitsblattaufruf.h"
 #include "Lineatur.h"
 #include "SichtbarerText.h"
+#include "Standardkanaele.h"
 #include "Stellenbereich.h"
+#include "Systemfehler.h"
 #include "Zahlargument.h"
+#include "Zieldatei.h"
 
-int main(int argc, char** argv)
+namespace {
+
+// When the sheet says it was made: SOURCE_DATE_EPOCH where a build or a
+// script sets it (seconds since 1970, as reproducible builds use it);
+// else, with a seed, the start of 1970, so that one seed gives one file
+// byte for byte; else now, as the writer has it.
+std::optional<std::int64_t> erstellungszeit(bool mitKeim)
+{
+    if (const char* vorgabe = std::getenv("SOURCE_DATE_EPOCH"); vorgabe != nullptr) {
+        if (const auto sekunden = alsZahl<std::uint32_t>(vorgabe)) {
+            return *sekunden;
+        }
+    }
+    return mitKeim ? std::optional<std::int64_t>(0) : std::nullopt;
+}
+
+// Qt gives up only where the system denies it what it needs: its plugins
+// cannot be opened (too many open files, `ulimit -n`), memory or threads
+// are refused (`ulimit -v`).
+[[noreturn]] void ohneMittelBeenden()
+{
+    const int grund = errno;
+    const std::string warum = grund == EMFILE || grund == ENFILE || grund == ENOMEM
+                                  ? lesoplan::Systemfehler(grund)
+                                  : "Das System gibt dem Programm zu wenig Speicher oder erlaubt ihm zu wenige "
+                                    "offene Dateien";
+    std::fprintf(stderr, "lesoplan-worte: Das Arbeitsblatt lässt sich nicht anlegen: %s\n", warum.c_str());
+    std::_Exit(arbeitsblatt::ExitFehler);
+}
+
+// Qt's diagnostics are no business of the teacher's, but the ones after
+// which it cannot go on are.
+void qtMeldung(QtMsgType art, const QMessageLogContext& /*zusammenhang*/, const QString& text)
+{
+    if (art == QtFatalMsg || text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        ohneMittelBeenden();
+    }
+}
+
+int blattSchreiben(int argc, char** argv)
 {
     const bool vollstaendig = argc == 7 || argc == 8;
     const auto anzahl = vollstaendig ? alsZahl<std::size_t>(argv[1]) : std::nullopt;
@@ -51,14 +97,24 @@ int main(int argc, char** argv)
     // Qt's drawing needs an application object; this one has no screen, and
     // Qt's diagnostics are no business of the teacher's.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // The writer dates the file in local time; in UTC the date has one
+    // length, which erstellungszeitSetzen relies on.
+    qputenv("TZ", "UTC");
+    qInstallMessageHandler(qtMeldung);
+    // The PDF writer embeds the fonts in the order of a hash table; with
+    // Qt's random seed per process one seed would give files that differ
+    // in it. The program hashes nothing that comes from outside.
+    QHashSeed::setDeterministicGlobalSeed();
     int qtArgc = 1;
     const QGuiApplication anwendung(qtArgc, argv);
 
     const auto schreibung = schreibweise == arbeitsblatt::SchreibweiseDuden ? lesoplan::Wortschreibung::Duden
                                                                             : lesoplan::Wortschreibung::Lesoplan;
-    const QByteArray pdf =
-        arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, schreibung, stellen), *art, lineatur);
+    QByteArray pdf = arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, schreibung, stellen), *art, lineatur);
+    if (const auto zeit = erstellungszeit(keim.has_value()); zeit && !arbeitsblatt::erstellungszeitSetzen(pdf, *zeit)) {
+        std::fprintf(stderr, "lesoplan-worte: Das Datum des Arbeitsblatts lässt sich nicht setzen.\n");
+        return arbeitsblatt::ExitFehler;
+    }
     if (const auto fehler = arbeitsblatt::speichern(pdf, ausgabe)) {
         // The message names the file as it was given, which may hold anything.
         std::fprintf(stderr, "lesoplan-worte: %s\n",
@@ -66,4 +122,19 @@ int main(int argc, char** argv)
         return arbeitsblatt::ExitFehler;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    lesoplan::standardkanaeleBelegen();
+    arbeitsblatt::beiAbbruchAufraeumen();
+    try {
+        return blattSchreiben(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "lesoplan-worte: Das Arbeitsblatt lässt sich nicht anlegen: %s\n",
+                     lesoplan::Systemfehler(ENOMEM).c_str());
+        return arbeitsblatt::ExitFehler;
+    }
 }

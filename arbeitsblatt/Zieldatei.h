@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace arbeitsblatt {
 
 // Writes `daten` to the file named `pfad`, a name of any bytes, and returns
@@ -21,5 +23,17 @@ namespace arbeitsblatt {
 // user or to root, so that a link planted in a shared folder cannot choose
 // the file that gets replaced.
 [[nodiscard]] std::optional<std::string> inDateiSchreiben(const std::string& pfad, std::string_view daten);
+
+// Once at the start of the writing program: SIGINT, SIGTERM and SIGHUP
+// remove a temporary file of inDateiSchreiben before they end the program
+// as they would have; a write past the file size limit (ulimit -f) fails
+// with «Die Datei ist zu groß» instead of ending it. A signal the caller
+// ignores stays ignored.
+void beiAbbruchAufraeumen();
+
+// After a writer of `pfad` with the process id `prozess` ended by a signal
+// it could not catch (SIGKILL): removes what it left under a temporary
+// name beside the file, which keeps its old content.
+void vorlaeufigeEntfernen(const std::string& pfad, pid_t prozess);
 
 } // namespace arbeitsblatt

@@ -8,8 +8,20 @@
 #include <string_view>
 #include <vector>
 
-// Hands this process over to one of Lesoplan's own programs, found beside
-// this one in the build and in the package's own folder once installed,
-// and only ever by an absolute path. Returns only when that fails, with
-// what went wrong in German.
-[[nodiscard]] std::string hilfsprogrammStarten(std::string_view name, const std::vector<std::string>& argumente);
+#include <sys/types.h>
+
+// How one of Lesoplan's own programs ran.
+struct Hilfslauf {
+    // Why it could not start, in German; empty when it ran.
+    std::string hindernis;
+    pid_t prozess = -1;
+    // Its status as waitpid tells it.
+    int status = 0;
+};
+
+// Runs one of Lesoplan's own programs, found beside this one in the build
+// and in the package's own folder once installed, and only ever by an
+// absolute path, with this program's standard files, and waits for its
+// end. SIGINT, SIGTERM and SIGHUP that reach this program meanwhile are
+// passed on to it, so that it can clean up what it leaves unfinished.
+[[nodiscard]] Hilfslauf hilfsprogrammAusfuehren(std::string_view name, const std::vector<std::string>& argumente);

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -15,23 +17,26 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Ablagedatei.h"
-#include "Aufgabenquelle.h"
 #include "Arbeitsblattaufruf.h"
+#include "Aufgabenquelle.h"
 #include "Ausgabe.h"
 #include "Hilfsprogramm.h"
 #include "KurzText.h"
 #include "Lineatur.h"
+#include "Meldungen.h"
 #include "SichtbarerText.h"
+#include "Standardkanaele.h"
 #include "Stellenbereich.h"
 #include "Systemfehler.h"
 #include "Umwandler.h"
-#include "Meldungen.h"
 #include "WorteInZahl.h"
 #include "Zahlargument.h"
 #include "Zeilenleser.h"
+#include "Zieldatei.h"
 #include "Ziffern.h"
 #include "Zufallsgenerator.h"
 
@@ -86,7 +91,8 @@ constexpr std::string_view Hilfetext =
     "                 3,5 mm auseinander, 4 eine Linie, 10 mm von Zeile zu Zeile;\n"
     "                 ohne die Option eine Linie je Zeile\n"
     "  --ausgabe DATEI.pdf\n"
-    "                 das Arbeitsblatt in diese Datei schreiben\n"
+    "                 das Arbeitsblatt in diese Datei schreiben; mit --ausgabe -\n"
+    "                 auf die Standardausgabe\n"
     "  --seed S       Startwert des Zufalls, 0 bis 4294967295 (sonst die Uhrzeit);\n"
     "                 derselbe Startwert gibt dieselben Aufgaben\n"
     "  --zeilenweise  jede Zeile sofort ausgeben, nicht gesammelt, auch mit --zahl;\n"
@@ -319,8 +325,8 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
             auftrag.stellen = stellenLesen(*bereich);
         } else if (const auto n = optionswert(argument, "--aufgaben", argumente, i)) {
             nichtDoppelt(auftrag.aufgaben.has_value(), "--aufgaben");
-            auftrag.aufgaben = zahlLesen<std::uint64_t>(*n, "--aufgaben", "ungültige Anzahl",
-                                                        "erwartet eine ganze Zahl ab 0");
+            auftrag.aufgaben =
+                zahlLesen<std::uint64_t>(*n, "--aufgaben", "ungültige Anzahl", "erwartet eine ganze Zahl ab 0");
         } else if (argument == "--arbeitsblatt" || argument.starts_with("--arbeitsblatt=")) {
             nichtDoppelt(auftrag.arbeitsblatt.has_value(), "--arbeitsblatt");
             auftrag.arbeitsblatt = arbeitsblattAnzahl(argument, argumente, i);
@@ -438,7 +444,7 @@ void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim,
     }
 }
 
-// Hands over to the worksheet program. Returns only if that fails.
+// Has the worksheet program write the sheet, and ends as it ended.
 int arbeitsblattSchreiben(const Auftrag& auftrag)
 {
     // A dictation's key is read aloud, and the game's «einhunderteinstausend»
@@ -447,7 +453,7 @@ int arbeitsblattSchreiben(const Auftrag& auftrag)
     const std::string_view art = auftrag.diktat  ? arbeitsblatt::ArtDiktat
                                  : auftrag.worte ? arbeitsblatt::ArtWorte
                                                  : arbeitsblatt::ArtLesen;
-    const std::string meldung = hilfsprogrammStarten(
+    const Hilfslauf lauf = hilfsprogrammAusfuehren(
         arbeitsblatt::Programm,
         {std::to_string(*auftrag.arbeitsblatt),
          auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne),
@@ -455,8 +461,30 @@ int arbeitsblattSchreiben(const Auftrag& auftrag)
          std::string(duden ? arbeitsblatt::SchreibweiseDuden : arbeitsblatt::SchreibweiseSpiel),
          auftrag.stellen ? lesoplan::alsText(*auftrag.stellen) : std::string(arbeitsblatt::Ohne), std::string(art),
          auftrag.lineatur ? std::to_string(*auftrag.lineatur) : std::string(arbeitsblatt::Ohne)});
-    std::fprintf(stderr, "lesoplan-worte: %s\n",
-                 lesoplan::sichtbar(meldung, lesoplan::GezeigteMeldungszeichen).c_str());
+    if (!lauf.hindernis.empty()) {
+        std::fprintf(stderr, "lesoplan-worte: %s\n",
+                     lesoplan::sichtbar(lauf.hindernis, lesoplan::GezeigteMeldungszeichen).c_str());
+        return ExitFehler;
+    }
+    if (WIFEXITED(lauf.status)) {
+        return WEXITSTATUS(lauf.status);
+    }
+    const int signal = WTERMSIG(lauf.status);
+    // What a signal it could not catch left behind; the old file is whole.
+    if (auftrag.ausgabe) {
+        arbeitsblatt::vorlaeufigeEntfernen(*auftrag.ausgabe, lauf.prozess);
+    }
+    const char* kurz = ::sigabbrev_np(signal);
+    std::fprintf(
+        stderr,
+        "lesoplan-worte: das Arbeitsblatt ist nicht fertig geschrieben: %s wurde durch das Signal %s%s (%d) beendet\n",
+        arbeitsblatt::Programm.data(), kurz != nullptr ? "SIG" : "", kurz != nullptr ? kurz : "", signal);
+    // A request to stop ends this program the same way, so that a script
+    // that runs it stops as well.
+    if (signal == SIGINT || signal == SIGTERM || signal == SIGHUP) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
     return ExitFehler;
 }
 
@@ -464,6 +492,10 @@ int arbeitsblattSchreiben(const Auftrag& auftrag)
 
 int main(int argc, char** argv)
 {
+    lesoplan::standardkanaeleBelegen();
+    // A file that grows past the size limit (ulimit -f) is a failed write
+    // with its reason, not an end without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string_view> argumente(argv + 1, argv + argc);
     Auftrag auftrag;
     try {

@@ -15,7 +15,7 @@ pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
         qt6-translations-l10n xvfb openbox xdotool xclip x11-utils
         dpkg-dev file lintian desktop-file-utils appstream man-db gzip poppler-utils
         qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
-        speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils
+        speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils strace
         at-spi2-core python3-pyatspi dbus-daemon "$@")
 fehlend=()
 for paket in "${pakete[@]}"; do

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -41,19 +42,50 @@ std::string plattformen(int argc, char** argv)
 
 QStringList gehalteneMeldungen;
 
+// « «:0» (DISPLAY)», or nothing when no display is named.
+std::string anzeigename()
+{
+    if (const std::string x11 = variable("DISPLAY"); !x11.empty()) {
+        return " «" + x11 + "» (DISPLAY)";
+    }
+    if (const std::string wayland = variable("WAYLAND_DISPLAY"); !wayland.empty()) {
+        return " «" + wayland + "» (WAYLAND_DISPLAY)";
+    }
+    return {};
+}
+
+} // namespace
+
+void ohneMittelBeenden()
+{
+    std::fprintf(stderr,
+                 "lesoplan: Das Spiel kann nicht laufen: Das System gibt ihm nicht genug Speicher "
+                 "oder Prozesse.\n");
+    std::_Exit(1);
+}
+
+namespace {
+
+QtMessageHandler qtsAusgabe = nullptr;
+bool festhaltend = false;
+
 void festhalten(QtMsgType art, const QMessageLogContext& zusammenhang, const QString& text)
 {
+    // Qt only warns, and what the thread was to do never happens: without
+    // the thread that reads the display no window comes, and a picture
+    // drawn in parts waits for ever for the missing one.
+    if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        ohneMittelBeenden();
+    }
+    if (!festhaltend) {
+        qtsAusgabe(art, zusammenhang, text);
+        return;
+    }
     if (art != QtFatalMsg) {
         gehalteneMeldungen << qFormatLogMessage(art, zusammenhang, text);
         return;
     }
-    std::string anzeige;
-    if (const std::string x11 = variable("DISPLAY"); !x11.empty()) {
-        anzeige = " «" + x11 + "» (DISPLAY)";
-    } else if (const std::string wayland = variable("WAYLAND_DISPLAY"); !wayland.empty()) {
-        anzeige = " «" + wayland + "» (WAYLAND_DISPLAY)";
-    }
-    std::fprintf(stderr, "lesoplan: Kann die Anzeige%s nicht öffnen. %s\n", anzeige.c_str(), Braucht.data());
+    std::fprintf(stderr, "lesoplan: Kann die Anzeige%s nicht öffnen. %s\n", anzeigename().c_str(), Braucht.data());
     std::_Exit(1);
 }
 
@@ -94,14 +126,45 @@ std::optional<std::string> fehlendeAnzeige(int argc, char** argv)
 
 Anzeigewache::Anzeigewache()
 {
-    qInstallMessageHandler(festhalten);
+    // Stays for the whole run: a thread may fail to start at any time.
+    if (qtsAusgabe == nullptr) {
+        qtsAusgabe = qInstallMessageHandler(festhalten);
+    }
+    festhaltend = true;
 }
 
 Anzeigewache::~Anzeigewache()
 {
-    qInstallMessageHandler(nullptr);
+    festhaltend = false;
     for (const QString& meldung : gehalteneMeldungen) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));
     }
     gehalteneMeldungen.clear();
+}
+
+Antwortwache::Antwortwache(std::chrono::milliseconds frist)
+{
+    try {
+        waechter_ = std::thread([this, frist] {
+            std::unique_lock<std::mutex> gesperrt(schloss_);
+            if (!wecker_.wait_for(gesperrt, frist, [this] { return fertig_; })) {
+                std::fprintf(stderr, "lesoplan: Die Anzeige%s antwortet nicht. %s\n", anzeigename().c_str(),
+                             Braucht.data());
+                std::_Exit(1);
+            }
+        });
+    } catch (const std::system_error&) {
+        // Not even this one thread: Qt, which needs several, would not get far.
+        ohneMittelBeenden();
+    }
+}
+
+Antwortwache::~Antwortwache()
+{
+    {
+        const std::lock_guard<std::mutex> gesperrt(schloss_);
+        fertig_ = true;
+    }
+    wecker_.notify_one();
+    waechter_.join();
 }

@@ -4,8 +4,12 @@
 
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 // Whether the game can open its window at all. Without a display Qt ends
 // the program with an abort and an English hint about reinstalling, which
@@ -18,7 +22,14 @@
 // QT_QPA_PLATFORM; a platform that needs no display (offscreen) passes.
 [[nodiscard]] std::optional<std::string> fehlendeAnzeige(int argc, char** argv);
 
-// While it lives, holds Qt's messages back; if Qt gives up in that time (a
+// Says in German that the system gives the game too little memory or too
+// few processes (`ulimit -v`, `ulimit -u`), and ends it with status 1.
+[[noreturn]] void ohneMittelBeenden();
+
+// While it lives, holds Qt's messages back; if Qt cannot start a thread (a
+// limit on memory, as `ulimit -v` sets, or on processes), the game would
+// wait for events that never come: it says so in German and ends with
+// status 1; if Qt gives up in that time (a
 // display that is named but does not answer), prints the German message
 // instead and ends the program with status 1. Once it ends, the held
 // messages go to standard error.
@@ -28,4 +39,23 @@ public:
     ~Anzeigewache();
     Anzeigewache(const Anzeigewache&) = delete;
     Anzeigewache& operator=(const Anzeigewache&) = delete;
+};
+
+// While it lives, the game must get on: if it is still alive after
+// `frist`, the display has stopped answering (a stopped X server, a socket
+// that takes the connection and says nothing), and the program says so in
+// German and ends with status 1 instead of hanging. Made before Qt connects
+// to the display and ended once the window's first events went through.
+class Antwortwache {
+public:
+    explicit Antwortwache(std::chrono::milliseconds frist);
+    ~Antwortwache();
+    Antwortwache(const Antwortwache&) = delete;
+    Antwortwache& operator=(const Antwortwache&) = delete;
+
+private:
+    std::mutex schloss_;
+    std::condition_variable wecker_;
+    bool fertig_ = false;
+    std::thread waechter_;
 };

@@ -2,8 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QTimer>
+
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include "About/TAboutBox.h"
 #include "Anwendung.h"
@@ -11,6 +15,7 @@
 #include "Befehlszeile.h"
 #include "Bilder.h"
 #include "Schriften.h"
+#include "Standardkanaele.h"
 #include "TForm1.h"
 
 namespace {
@@ -21,7 +26,9 @@ int beenden(const Befehlszeilenergebnis& ergebnis)
 }
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int spielen(int argc, char** argv)
 {
     if (const auto hilfe = hilfeOhneAnzeige(argc, argv); hilfe && hilfe->ende) {
         return beenden(*hilfe);
@@ -30,6 +37,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", meldung->c_str());
         return 1;
     }
+    // Long enough for a start on a slow machine, short enough that a
+    // teacher is not left waiting.
+    auto antwort = std::make_unique<Antwortwache>(std::chrono::seconds(5));
     auto wache = std::make_unique<Anzeigewache>();
     // Lives for the whole run; everything below reaches it through qApp.
     // cppcheck-suppress unreadVariable
@@ -62,6 +72,21 @@ int main(int argc, char** argv)
     // Without a window manager nothing else activates the window, and the
     // game starts with the first activation.
     Form1.activateWindow();
+    // The first events came back from the display: it answers.
+    QTimer::singleShot(0, &Form1, [&antwort] { antwort.reset(); });
     QApplication::exec();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    lesoplan::standardkanaeleBelegen();
+    try {
+        return spielen(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Qt's start allocates before any window could show a message.
+        ohneMittelBeenden();
+    }
 }

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The game against an X server of the test's own that misbehaves: started
+# with standard error closed it still shows its window; with too little
+# memory, and on a display that has stopped answering, it ends with status
+# 1 and a German message instead of hanging.
+#
+#   anzeige_pruefen.sh SPIEL [SANIERT]
+#
+# SANIERT is ON for a sanitizer build, whose reserved memory no memory
+# limit leaves room for: that case is left out there.
+set -euo pipefail
+spiel=$1
+saniert=${2:-OFF}
+ordner=$(mktemp -d)
+xserver=
+spielprozess=
+aufraeumen() {
+  [[ -n $spielprozess ]] && kill -KILL "$spielprozess" 2>/dev/null
+  # A stopped server takes no signal but this one until it goes on.
+  [[ -n $xserver ]] && { kill -CONT "$xserver" 2>/dev/null; kill "$xserver" 2>/dev/null; }
+  wait 2>/dev/null || true
+  rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+fehler=0
+falsch() { echo "FEHLER: $*" >&2; fehler=1; }
+
+# Tries a check for up to ten seconds.
+warten() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+hauptfenster() { xwininfo -root -tree 2>/dev/null | grep -q '"Zahlen in Wortschreibweise"'; }
+
+# Xvfb takes a display number that is free and says which.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ordner/anzeige" >/dev/null 2>&1 &
+xserver=$!
+warten test -s "$ordner/anzeige" || { echo "FEHLER: Xvfb startet nicht" >&2; exit 1; }
+DISPLAY=:$(<"$ordner/anzeige")
+export DISPLAY HOME=$ordner QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$ordner/laufzeit"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/../fenstermanager/asan-unterdrueckungen.txt"
+
+# Without XDG_RUNTIME_DIR Qt warns at once; with standard error closed that
+# warning must not land in the connection to the display.
+env -u XDG_RUNTIME_DIR "$spiel" 2>&- >"$ordner/ohne-fehlerausgabe.log" &
+spielprozess=$!
+warten hauptfenster || falsch "mit geschlossener Fehlerausgabe erscheint kein Fenster"
+[[ $(readlink "/proc/$spielprozess/fd/2") == /dev/null ]] ||
+  falsch "die geschlossene Fehlerausgabe ist nicht auf /dev/null gelegt"
+kill -KILL "$spielprozess" 2>/dev/null || true
+wait "$spielprozess" 2>/dev/null || true
+spielprozess=
+
+# Ends with the message rather than waiting: `timeout` only ends a test
+# that would otherwise hang.
+endetMit() {
+  local erwartet=$1 beschreibung=$2 status=0
+  shift 2
+  local anfang=$SECONDS
+  timeout 30 "$@" >/dev/null 2>"$ordner/fehler" || status=$?
+  local dauer=$((SECONDS - anfang))
+  ((status == 1)) || falsch "$beschreibung: Status $status statt 1 nach $dauer s"
+  [[ $(<"$ordner/fehler") == "$erwartet" ]] || falsch "$beschreibung: «$(<"$ordner/fehler")»"
+  ((dauer <= 15)) || falsch "$beschreibung: erst nach $dauer s beendet"
+}
+
+if [[ $saniert != ON ]]; then
+  endetMit "lesoplan: Das Spiel kann nicht laufen: Das System gibt ihm nicht genug Speicher oder Prozesse." \
+    "mit 100 MB Adressraum" bash -c 'ulimit -v 100000 && XDG_RUNTIME_DIR="$1/laufzeit" exec "$2"' - "$ordner" "$spiel"
+fi
+
+kill -STOP "$xserver"
+endetMit "lesoplan: Die Anzeige «$DISPLAY» (DISPLAY) antwortet nicht. Das Spiel braucht eine grafische Oberfläche." \
+  "angehaltene Anzeige" env XDG_RUNTIME_DIR="$ordner/laufzeit" "$spiel"
+
+exit $fehler
