@@ -70,8 +70,7 @@ bool ohneBlaettern(QPlainTextEdit& box, const QStringList& zeilen)
 QStringList spielzeilen(const lesoplan::KurzText& zahl)
 {
     lesoplan::GesammelteZeilen zeilen;
-    bool gebildet = false;
-    lesoplan::ZahlInWorte(zahl, zeilen, gebildet);
+    lesoplan::ZahlInWorte(zahl, zeilen);
     QStringList ergebnis;
     for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
         ergebnis << QString::fromStdString(zeile.alsUtf8());

@@ -39,8 +39,7 @@ constexpr int Kandidaten = 5;
 QStringList spielzeilen(const lesoplan::KurzText& zahl)
 {
     lesoplan::GesammelteZeilen zeilen;
-    bool gebildet = false;
-    lesoplan::ZahlInWorte(zahl, zeilen, gebildet);
+    lesoplan::ZahlInWorte(zahl, zeilen);
     QStringList ergebnis;
     for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
         ergebnis << QString::fromStdString(zeile.alsUtf8());
