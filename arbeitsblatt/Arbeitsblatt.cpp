@@ -38,10 +38,7 @@ std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> kei
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(keim);
-    lesoplan::Einstellungen einstellungen;
-    einstellungen.stellen = stellen;
-    einstellungen.schreibweise = schreibweise;
-    lesoplan::Aufgabenquelle quelle(einstellungen);
+    lesoplan::Aufgabenquelle quelle(stellen, schreibweise);
     std::vector<Aufgabe> aufgaben;
     std::vector<lesoplan::KurzText> gezogen;
     // The caller has made sure that there are enough different numbers;

@@ -23,9 +23,7 @@ std::vector<KurzText> aufgabenMitStellen(int stellen)
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(1);
-    lesoplan::Einstellungen einstellungen;
-    einstellungen.stellen = lesoplan::Stellenbereich{stellen, stellen};
-    lesoplan::Aufgabenquelle quelle(einstellungen);
+    lesoplan::Aufgabenquelle quelle(lesoplan::Stellenbereich{stellen, stellen});
     std::vector<KurzText> liste;
     liste.reserve(1024);
     for (int i = 0; i < 1024; ++i) {

@@ -435,9 +435,7 @@ void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim,
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(keim);
-    lesoplan::Einstellungen einstellungen;
-    einstellungen.stellen = stellen;
-    lesoplan::Aufgabenquelle quelle(einstellungen);
+    lesoplan::Aufgabenquelle quelle(stellen);
     for (std::uint64_t i = 0; i < anzahl && !ausgabe.fehlgeschlagen(); ++i) {
         ausgabe.zeile(quelle.ziffernZiehen(zufall));
         ausgabe.eingabeFertig();

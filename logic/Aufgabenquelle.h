@@ -46,6 +46,13 @@ struct Aufgabe {
 class Aufgabenquelle {
 public:
     explicit Aufgabenquelle(const Einstellungen& einstellungen = {}) : einstellungen_(einstellungen) {}
+    // For callers that know no more of the settings than what the tasks need.
+    explicit Aufgabenquelle(std::optional<Stellenbereich> stellen,
+                            Wortschreibung schreibweise = Wortschreibung::Lesoplan)
+    {
+        einstellungen_.stellen = stellen;
+        einstellungen_.schreibweise = schreibweise;
+    }
 
     void einstellen(const Einstellungen& einstellungen) { einstellungen_ = einstellungen; }
 

@@ -61,8 +61,9 @@ bool nurErlaubteFormen(const Zahlwortlesung& lesung, Wortschreibung schreibweise
     for (std::size_t i = 0; i < Merkmalzahl; ++i) {
         const auto merkmal = static_cast<Merkmal>(i);
         // The game's spelling takes the Duden's forms as well as its own.
-        const bool erlaubt = istEigeneForm(Wortschreibung::Duden, merkmal) ||
-                             (schreibweise == Wortschreibung::Lesoplan && istEigeneForm(Wortschreibung::Lesoplan, merkmal));
+        const bool erlaubt =
+            istEigeneForm(Wortschreibung::Duden, merkmal) ||
+            (schreibweise == Wortschreibung::Lesoplan && istEigeneForm(Wortschreibung::Lesoplan, merkmal));
         if (lesung.hat(merkmal) && !erlaubt) {
             return false;
         }

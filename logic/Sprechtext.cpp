@@ -8,14 +8,13 @@
 
 #include "Cp1252.h"
 #include "Lexikon.h"
+#include "Zahlgruppen.h"
 #include "ZahlInWorteDuden.h"
 #include "Ziffern.h"
 
 namespace lesoplan {
 
 namespace {
-
-constexpr std::size_t HoechsteZiffernzahl = Stufenzahl * 3;
 
 // Joins the pieces of one number word.
 constexpr std::string_view Fuge = "-";
@@ -118,20 +117,13 @@ std::string stufenwortFuerDasOhr(std::string wort)
 std::vector<std::string> sprechgruppen(const KurzText& text, Wortschreibung schreibweise, Sprechweise sprechweise)
 {
     const KurzText ziffern = NurZiffern(text);
-    const std::size_t erste = ziffern.ansicht().find_first_not_of('0');
-    if (ziffern.laenge() > HoechsteZiffernzahl || erste == std::string_view::npos) {
+    const std::optional<std::string_view> wert = zahlwert(ziffern);
+    if (!wert) {
         // «null», «ungültige Zahl», «zu große Zahl»: no compound to mend.
         return {cp1252::nachUtf8(ZahlInWorteDuden(ziffern))};
     }
-    const std::string_view wert = ziffern.ansicht().substr(erste);
     std::vector<std::string> gruppen;
-    for (std::size_t anfang = 0, laenge = (wert.size() - 1) % 3 + 1; anfang < wert.size();
-         anfang += laenge, laenge = 3) {
-        const auto g = static_cast<std::size_t>(GruppenWert(wert.substr(anfang, laenge)));
-        const std::size_t stufe = (wert.size() - anfang - 1) / 3;
-        if (g == 0) {
-            continue;
-        }
+    gruppenDurchgehen(*wert, [&](std::size_t g, std::size_t stufe) {
         if (stufe == 0) {
             gruppen.push_back(gruppenwort(g, Vor::Nichts, sprechweise));
         } else if (stufe == 1) {
@@ -142,7 +134,7 @@ std::vector<std::string> sprechgruppen(const KurzText& text, Wortschreibung schr
             gruppen.push_back(gruppenwort(g, Vor::Stufenwort, sprechweise) + ' ' +
                               stufenwortFuerDasOhr(geschriebenesStufenwort(stufe, g == 1, schreibweise)));
         }
-    }
+    });
     return gruppen;
 }
 

@@ -9,6 +9,7 @@
 
 #include "HunderterTabelle.h"
 #include "Lexikon.h"
+#include "Zahlgruppen.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
 #include "Ziffern.h"
@@ -16,9 +17,6 @@
 namespace lesoplan {
 
 namespace {
-
-// As many digits as there are power words for.
-constexpr std::size_t HoechsteZiffernzahl = Stufenzahl * 3;
 
 std::string_view stufenwort(std::size_t stufe, bool einzahl)
 {
@@ -56,23 +54,16 @@ void ZahlInWorteDuden(const KurzText& text, std::string& zeile)
 {
     zeile.clear();
     const KurzText ziffern = NurZiffern(text);
-    const std::size_t erste = ziffern.ansicht().find_first_not_of('0');
-    if (ziffern.laenge() > HoechsteZiffernzahl || erste == std::string_view::npos) {
+    const std::optional<std::string_view> wert = zahlwert(ziffern);
+    if (!wert) {
         wieImSpiel(ziffern, zeile);
         return;
     }
 
-    const std::string_view wert = ziffern.ansicht().substr(erste);
     // Below a million everything is one word; a power word from «Million» up
     // stands apart, with one blank on either side.
     bool wortEnde = false;
-    for (std::size_t anfang = 0, laenge = (wert.size() - 1) % 3 + 1; anfang < wert.size();
-         anfang += laenge, laenge = 3) {
-        const auto g = static_cast<std::size_t>(GruppenWert(wert.substr(anfang, laenge)));
-        const std::size_t stufe = (wert.size() - anfang - 1) / 3;
-        if (g == 0) {
-            continue;
-        }
+    gruppenDurchgehen(*wert, [&zeile, &wortEnde](std::size_t g, std::size_t stufe) {
         if (wortEnde) {
             zeile.push_back(' ');
         }
@@ -87,7 +78,7 @@ void ZahlInWorteDuden(const KurzText& text, std::string& zeile)
             zeile.append(stufenwort(stufe, g == 1));
         }
         wortEnde = stufe >= 2;
-    }
+    });
 }
 
 std::string ZahlInWorteDuden(const KurzText& text)

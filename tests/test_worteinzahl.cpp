@@ -17,11 +17,11 @@
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
 
+using lesoplan::Formenherkunft;
 using lesoplan::Grammatikart;
 using lesoplan::KurzText;
 using lesoplan::Lesefehlerart;
 using lesoplan::Merkmal;
-using lesoplan::Formenherkunft;
 using lesoplan::WorteInZahl;
 using lesoplan::Zahlwortlesung;
 

@@ -21,13 +21,13 @@
 
 #include "Cp1252.h"
 #include "KurzText.h"
+#include "Lexikon.h"
 #include "Utf8Wortplaetze.h"
 #include "WorteSchreiben.h"
-#include "Lexikon.h"
 #include "ZahlInWorte.h"
-#include "Zeilensammler.h"
 #include "Zeilenliste.h"
 #include "Zeilenpuffer.h"
+#include "Zeilensammler.h"
 #include "Zeilensenke.h"
 #include "Ziffern.h"
 

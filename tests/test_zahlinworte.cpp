@@ -11,8 +11,8 @@
 
 #include "KurzText.h"
 #include "ZahlInWorte.h"
-#include "Zeilensammler.h"
 #include "Zeilenliste.h"
+#include "Zeilensammler.h"
 
 using lesoplan::GesammelteZeilen;
 using lesoplan::Hunderter;

@@ -118,7 +118,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, inhalt);
         QCOMPARE(fehlerBeim(datei(inhalt)), QString());
-        const lesoplan::Ablage ablage = lesoplan::ablageLesen({QFile::encodeName(ordner.filePath(QStringLiteral("ABLAGE.INI"))).toStdString()});
+        const lesoplan::Ablage ablage =
+            lesoplan::ablageLesen({QFile::encodeName(ordner.filePath(QStringLiteral("ABLAGE.INI"))).toStdString()});
         QVERIFY2(ablage.inhaltsfehler.find("ist länger als 4095 Bytes und wird übergangen") != std::string::npos,
                  ablage.inhaltsfehler.c_str());
     }

@@ -44,7 +44,8 @@ private Q_SLOTS:
         spiel.start(QStringLiteral(LESOPLAN_SPIEL), {QStringLiteral("--version")});
         QVERIFY(spiel.waitForFinished(20000));
         QCOMPARE(spiel.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(spiel.readAllStandardOutput()), QStringLiteral("lesoplan ") + projektversion() + '\n');
+        QCOMPARE(QString::fromUtf8(spiel.readAllStandardOutput()),
+                 QStringLiteral("lesoplan ") + projektversion() + '\n');
     }
 
     void theFilesForTheDesktopAndThePackageCarryIt_data()
@@ -54,7 +55,8 @@ private Q_SLOTS:
         const QString v = QRegularExpression::escape(projektversion());
         // Only the newest release counts; older ones may follow.
         QTest::newRow("metainfo") << lesen(LESOPLAN_METAINFO) << "<releases>\\s*<release version=\"" + v + "\"";
-        QTest::newRow("lesoplan.1") << lesen(LESOPLAN_HANDBUCH_SPIEL) << "^\\.TH LESOPLAN 1 \"[^\"]*\" \"Lesoplan " + v + "\"";
+        QTest::newRow("lesoplan.1") << lesen(LESOPLAN_HANDBUCH_SPIEL)
+                                    << "^\\.TH LESOPLAN 1 \"[^\"]*\" \"Lesoplan " + v + "\"";
         QTest::newRow("lesoplan-worte.1")
             << lesen(LESOPLAN_HANDBUCH_WORTE) << "\\n\\.TH LESOPLAN-WORTE 1 \"[^\"]*\" \"Lesoplan " + v + "\"";
         QTest::newRow("changelog") << lesen(LESOPLAN_CHANGELOG) << "^lesoplan \\(" + v + "\\) ";
