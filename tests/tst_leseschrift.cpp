@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "Aufgabenquelle.h"
 #include "Befehlszeile.h"
 #include "Cp1252.h"
 #include "FensterHilfen.h"
@@ -29,7 +30,6 @@
 #include "Zeilenliste.h"
 #include "Ziffern.h"
 #include "Zufallsgenerator.h"
-#include "ZufallsZahlStellen.h"
 
 namespace {
 
@@ -178,12 +178,9 @@ private Q_SLOTS:
         const lesoplan::Stellenbereich bisZwoelf{bereich.von, std::min(bereich.bis, 12)};
         lesoplan::Zufallsgenerator zufall;
         zufall.saeen(27);
-        bool gebildet = false;
+        lesoplan::Aufgabenquelle quelle(bisZwoelf);
         for (int i = 0; i < 300; ++i) {
-            const lesoplan::KurzText zahl =
-                lesoplan::Gliedern(lesoplan::ZufallsZahlMitStellen([&zufall](int grenze) { return zufall(grenze); },
-                                                                   bisZwoelf, lesoplan::KeineEreignisse, gebildet),
-                                   ' ');
+            const lesoplan::KurzText zahl = lesoplan::Gliedern(quelle.ziffernZiehen(zufall), ' ');
             QVERIFY2(ohneBlaettern(box, spielzeilen(zahl)), zahl.alsUtf8().c_str());
             const QString duden = QString::fromStdString(lesoplan::cp1252::nachUtf8(lesoplan::ZahlInWorteDuden(zahl)));
             QVERIFY2(ohneBlaettern(box, {duden}), qPrintable(duden));
