@@ -34,6 +34,8 @@ void Spiel::aufgabeZiehen()
     zeilenBilden();
     phase_ = Phase::Frage;
     bild_ = Bild::Frage;
+    ++aufgabenzahl_;
+    ++bildZeichnungen_;
 }
 
 Aufgabenstand Spiel::stand() const
@@ -81,6 +83,7 @@ Urteil Spiel::antworten(std::string_view antwort)
         ++anzahlRichtig_;
         phase_ = Phase::Richtig;
         bild_ = Bild::Lachen;
+        ++bildZeichnungen_;
         loesungSichtbar_ = false;
         // Evaluated once; a change of the answer allows the next.
         okMoeglich_ = false;
@@ -88,6 +91,7 @@ Urteil Spiel::antworten(std::string_view antwort)
         ++anzahlFalsch_;
         phase_ = Phase::Falsch;
         bild_ = Bild::Trauer;
+        ++bildZeichnungen_;
         loesungSichtbar_ = true;
         loesungMoeglich_ = true;
         // Each further Ok counts once more, edited or not.

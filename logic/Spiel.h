@@ -111,6 +111,10 @@ public:
     [[nodiscard]] std::int64_t anzahlFalsch() const { return anzahlFalsch_; }
     [[nodiscard]] Phase phase() const { return phase_; }
     [[nodiscard]] Bild bild() const { return bild_; }
+    // How many tasks have been drawn, and how often the picture: each
+    // answer draws it anew, the same face too.
+    [[nodiscard]] std::uint64_t aufgabenzahl() const { return aufgabenzahl_; }
+    [[nodiscard]] std::uint64_t bildZeichnungen() const { return bildZeichnungen_; }
 
     // Whether Ok (or Enter in the answer field) evaluates the answer.
     [[nodiscard]] bool okMoeglich() const { return okMoeglich_; }
@@ -150,6 +154,8 @@ private:
     std::int64_t anzahlFalsch_ = 0;
     Phase phase_ = Phase::Frage;
     Bild bild_ = Bild::Keines;
+    std::uint64_t aufgabenzahl_ = 0;
+    std::uint64_t bildZeichnungen_ = 0;
 
     bool okMoeglich_ = false;
     bool naechsteMoeglich_ = false;

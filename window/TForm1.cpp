@@ -13,6 +13,7 @@
 #include "Ablage.h"
 #include "About/TAboutBox.h"
 #include "Ansagen.h"
+#include "Ansicht.h"
 #include "Anwendung.h"
 #include "Bilder.h"
 #include "Farben.h"
@@ -96,7 +97,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     tastenkuerzel(*this, Qt::Key_H, ui.BuHoeren);
     // Reached by Tab after «Ergebnis zeigen» where it is shown.
     setTabOrder(ui.BuZeigen, ui.BuHoeren);
-    benennen();
+    zeigen();
     sprecherfabrik = [] { return std::make_unique<Sprachausgabe>(); };
 
     aufBildschirmZentrieren(*this);
@@ -156,10 +157,8 @@ void TForm1::FormActivate()
     // have closed; the pupil should be able to type straight away.
     activateWindow();
     spiel.starten();
-    WorteZeigen();
+    zeigen();
     ui.MaskEdit1->setFocus();
-    FrageZeichnen();
-    benennen();
     ansagen(lesoplan::ansageNeueAufgabe(spiel));
     gestartet = true;
     if (sprachmangel) {
@@ -187,44 +186,20 @@ void TForm1::AblageLesen()
     }
     hoerenGewaehlt = spiel.sprichtAufgaben();
     hoerknopfZeigen();
-    uebungEinrichten();
+    zeigen();
     if (hoerenGewaehlt) {
         sprecher().vorbereiten();
-    }
-}
-
-void TForm1::WorteZeigen()
-{
-    for (const std::string& zeile : spiel.aufgabenZeilen()) {
-        ui.Memo1->appendPlainText(QString::fromStdString(zeile));
-    }
-}
-
-void TForm1::AufgabeAuffrischen()
-{
-    QStringList zeilen;
-    for (const std::string& zeile : spiel.aufgabenZeilen()) {
-        zeilen << QString::fromStdString(zeile);
-    }
-    // The reading game's box stays as it is, selection and scrolling too.
-    if (ui.Memo1->toPlainText() != zeilen.join(QLatin1Char('\n'))) {
-        ui.Memo1->clear();
-        WorteZeigen();
     }
 }
 
 void TForm1::BuZufallClick()
 {
     spiel.neueAufgabe();
-    beschriften(*ui.LaErgebnis, spiel.ergebnisText());
-    ui.Memo1->clear();
-    WorteZeigen();
-    ui.MaskEdit1->setText(QString());
+    // The focus leaves «nächste Zahl» before the button is locked, so that
+    // it goes straight to where the pupil types.
     ui.MaskEdit1->setFocus();
-    ui.BuZufall->setEnabled(spiel.naechsteMoeglich());
-    ui.BuZeigen->setEnabled(spiel.loesungMoeglich());
-    ui.BuZeigen->setVisible(spiel.loesungSichtbar());
-    FrageZeichnen();
+    ui.MaskEdit1->setText(QString());
+    zeigen();
     ansagen(lesoplan::ansageNeueAufgabe(spiel));
     if (spiel.sprichtAufgaben()) {
         AufgabeSprechen(true);
@@ -233,23 +208,9 @@ void TForm1::BuZufallClick()
 
 void TForm1::BuOkClick()
 {
-    const bool richtig = spiel.antworten(ui.MaskEdit1->text().toStdString()).richtig;
-    ui.BuZeigen->setVisible(spiel.loesungSichtbar());
-    ui.BuZeigen->setEnabled(spiel.loesungMoeglich());
-    if (richtig) {
-        LachenZeichnen();
-    } else {
-        TrauerZeichnen();
-    }
-    beschriften(*ui.LaErgebnis, spiel.ergebnisText());
-    // In the writing exercise what was wrong goes into the task box.
-    AufgabeAuffrischen();
-    ui.BuOk->setEnabled(spiel.okMoeglich());
-    ui.BuZufall->setEnabled(spiel.naechsteMoeglich());
+    spiel.antworten(ui.MaskEdit1->text().toStdString());
+    zeigen();
     ui.BuZufall->setFocus();
-    beschriften(*ui.LaRichtig, spiel.richtigText());
-    beschriften(*ui.LaFalsch, spiel.falschText());
-    benennen();
     ansagen(lesoplan::ansageNachAntwort(spiel));
 }
 
@@ -263,9 +224,7 @@ void TForm1::MaskEdit1KeyPress(QChar Key)
 void TForm1::BuZeigenClick()
 {
     spiel.loesungZeigen();
-    beschriften(*ui.LaErgebnis, spiel.ergebnisText());
-    // In the listening exercise the words come out now, beside the digits.
-    AufgabeAuffrischen();
+    zeigen();
     ui.MaskEdit1->setFocus();
     ansagen(lesoplan::ansageNachLoesung(spiel));
 }
@@ -273,8 +232,7 @@ void TForm1::BuZeigenClick()
 void TForm1::MaskEdit1Change()
 {
     spiel.antwortGeaendert(ui.MaskEdit1->text().toStdString());
-    beschriften(*ui.LaErgebnis, spiel.ergebnisText());
-    ui.BuOk->setEnabled(spiel.okMoeglich());
+    zeigen();
 }
 
 void TForm1::BuHoerenClick()
@@ -323,9 +281,7 @@ void TForm1::SprachmangelMelden()
         // Without a voice there is nothing to hear: the game goes on in
         // the exercise that needs none, with this very task.
         spiel.uebungSetzen(ersatz);
-        AufgabeAuffrischen();
-        anweisungZeigen();
-        benennen();
+        zeigen();
         meldung = QStringLiteral(
                       "Die Zahlen können nicht vorgesprochen werden: %1.\n\n"
                       "Das Spiel zeigt sie deshalb in Worten.")
@@ -355,25 +311,49 @@ void TForm1::hoerknopfZeigen()
                                 : QStringLiteral("Spricht die Zahl noch einmal (F5)"));
 }
 
-void TForm1::uebungEinrichten()
+void TForm1::zeigen()
 {
-    anweisungZeigen();
-    // The classic game's second line and length are the form's own.
-    const QString zweite = QString::fromStdString(spiel.uebungsform().zweiteAnweisung());
-    if (ui.Label2->text() != zweite) {
-        ui.Label2->setText(zweite);
-        ui.Label2->adjustSize();
-    }
-    ui.MaskEdit1->setMaxLength(static_cast<int>(spiel.antwortgrenze()));
-}
+    const lesoplan::Ansicht ansicht = lesoplan::ansichtVon(spiel);
 
-void TForm1::anweisungZeigen()
-{
-    const QString anweisung = QString::fromStdString(spiel.uebungsform().anweisung());
-    if (ui.Label1->text() != anweisung) {
-        ui.Label1->setText(anweisung);
-        ui.Label1->adjustSize();
+    // A new task is shown afresh; otherwise the box stays as it is,
+    // selection and scrolling too, unless it is to show something else now.
+    QStringList zeilen;
+    for (const std::string& zeile : ansicht.aufgabenZeilen) {
+        zeilen << QString::fromStdString(zeile);
     }
+    if (ansicht.aufgabe != gezeigt.aufgabe || ui.Memo1->toPlainText() != zeilen.join(QLatin1Char('\n'))) {
+        ui.Memo1->clear();
+        for (const QString& zeile : zeilen) {
+            ui.Memo1->appendPlainText(zeile);
+        }
+    }
+    if (ansicht.bildZeichnungen != gezeigt.bildZeichnungen) {
+        switch (ansicht.bild) {
+        case lesoplan::Bild::Frage:
+            FrageZeichnen();
+            break;
+        case lesoplan::Bild::Lachen:
+            LachenZeichnen();
+            break;
+        case lesoplan::Bild::Trauer:
+            TrauerZeichnen();
+            break;
+        case lesoplan::Bild::Keines:
+            break;
+        }
+    }
+    beschriften(*ui.LaErgebnis, ansicht.ergebnis);
+    beschriften(*ui.LaRichtig, ansicht.richtig);
+    beschriften(*ui.LaFalsch, ansicht.falsch);
+    ui.BuOk->setEnabled(ansicht.okMoeglich);
+    ui.BuZufall->setEnabled(ansicht.naechsteMoeglich);
+    ui.BuZeigen->setEnabled(ansicht.loesungMoeglich);
+    ui.BuZeigen->setVisible(ansicht.loesungSichtbar);
+    beschriften(*ui.Label1, ansicht.anweisung);
+    beschriften(*ui.Label2, ansicht.zweiteAnweisung);
+    ui.MaskEdit1->setMaxLength(static_cast<int>(ansicht.antwortgrenze));
+    benennen(ansicht);
+    gezeigt = ansicht;
 }
 
 void TForm1::FrageZeichnen()
@@ -417,7 +397,7 @@ void TForm1::farbenSetzen(lesoplan::Kontrast kontrast)
     }
 }
 
-void TForm1::benennen()
+void TForm1::benennen(const lesoplan::Ansicht& ansicht)
 {
     // A screen reader speaks every change it is told of, so only changes
     // are told.
@@ -435,12 +415,12 @@ void TForm1::benennen()
     };
     name(*ui.Memo1, "Aufgabe");
     // Its hint «Text bearbeiten» is never shown, and it is not edited.
-    beschreibung(*ui.Memo1, lesoplan::aufgabeBeschreibung(spiel.uebung()));
+    beschreibung(*ui.Memo1, ansicht.aufgabeBeschreibung);
     name(*ui.Panel1, "Antwort");
-    name(*ui.MaskEdit1, lesoplan::antwortfeldName(spiel.uebung()));
+    name(*ui.MaskEdit1, ansicht.antwortfeldName);
     beschreibung(*ui.LaErgebnis, "Ergebnis");
-    name(*ui.LaRichtig, lesoplan::richtigName(spiel));
-    name(*ui.LaFalsch, lesoplan::falschName(spiel));
+    name(*ui.LaRichtig, ansicht.richtigName);
+    name(*ui.LaFalsch, ansicht.falschName);
 }
 
 void TForm1::ansagen(const std::string& utf8)

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Ansage.h"
+#include "Ansicht.h"
 #include "Befehlszeile.h"
 #include "Einstellungen.h"
 #include "KurzText.h"
@@ -74,28 +75,26 @@ protected:
 
 private:
     void AblageLesen();
-    void WorteZeigen();
     // A new task may be dictated twice; a repeat is said once.
     void AufgabeSprechen(bool neueAufgabe);
-    // Shows the task box anew where it is to show something else now.
-    void AufgabeAuffrischen();
     Sprecher& sprecher();
     void SprachmangelMelden();
     void hoerknopfZeigen();
-    // The instructions and the answer field as the exercise wants them.
-    void uebungEinrichten();
-    // Label1 says what to do with the task in the exercise being played.
-    void anweisungZeigen();
+    // Shows the whole of the game's state, each widget only where it
+    // changed: every handler ends its part of the game here.
+    void zeigen();
     static void beschriften(QLabel& label, const std::string& utf8);
     // The instructions' and the labels' colours, classic or darker.
     void farbenSetzen(lesoplan::Kontrast kontrast);
     // What a screen reader learns that the screen shows by its place or
     // shows only after the first answer.
-    void benennen();
+    void benennen(const lesoplan::Ansicht& ansicht);
     void ansagen(const std::string& utf8);
 
     Ui::TForm1 ui;
     lesoplan::Spiel spiel{[] { QCoreApplication::processEvents(); }};
+    // What the window shows now, to tell what changed.
+    lesoplan::Ansicht gezeigt = lesoplan::ansichtVon(spiel);
     Rueckmeldebild* bild = nullptr;
     Ansage ansage;
     bool aktiviert = false;

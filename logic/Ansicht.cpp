@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Ansicht.h"
+
+#include "Ansagen.h"
+
+namespace lesoplan {
+
+Ansicht ansichtVon(const Spiel& spiel)
+{
+    Ansicht ansicht;
+    ansicht.aufgabenZeilen = spiel.aufgabenZeilen();
+    ansicht.aufgabe = spiel.aufgabenzahl();
+    ansicht.bild = spiel.bild();
+    ansicht.bildZeichnungen = spiel.bildZeichnungen();
+    ansicht.ergebnis = spiel.ergebnisText();
+    ansicht.richtig = spiel.richtigText();
+    ansicht.falsch = spiel.falschText();
+    ansicht.okMoeglich = spiel.okMoeglich();
+    ansicht.naechsteMoeglich = spiel.naechsteMoeglich();
+    ansicht.loesungSichtbar = spiel.loesungSichtbar();
+    ansicht.loesungMoeglich = spiel.loesungMoeglich();
+    const Uebungsform& form = spiel.uebungsform();
+    ansicht.anweisung = form.anweisung();
+    ansicht.zweiteAnweisung = form.zweiteAnweisung();
+    ansicht.antwortgrenze = spiel.antwortgrenze();
+    ansicht.aufgabeBeschreibung = aufgabeBeschreibung(spiel.uebung());
+    ansicht.antwortfeldName = antwortfeldName(spiel.uebung());
+    ansicht.richtigName = richtigName(spiel);
+    ansicht.falschName = falschName(spiel);
+    return ansicht;
+}
+
+} // namespace lesoplan

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Everything the main window shows of the game at one moment, as one value:
+// a window shows the whole of it from one place after every step, and no
+// handler needs to know which part a step changed.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Spiel.h"
+
+namespace lesoplan {
+
+struct Ansicht {
+    // The task box's lines, and which task they belong to: a new task is
+    // shown afresh even where its lines are those of the last one.
+    std::vector<std::string> aufgabenZeilen;
+    std::uint64_t aufgabe = 0;
+    // The picture, and how often it has been drawn: each drawing paints
+    // over the last, as the classic canvas did, also with the same face.
+    Bild bild = Bild::Keines;
+    std::uint64_t bildZeichnungen = 0;
+
+    std::string ergebnis;
+    std::string richtig;
+    std::string falsch;
+
+    bool okMoeglich = false;
+    bool naechsteMoeglich = false;
+    bool loesungSichtbar = false;
+    bool loesungMoeglich = true;
+
+    // The exercise's instructions and the answer field's length.
+    std::string anweisung;
+    std::string zweiteAnweisung;
+    std::size_t antwortgrenze = 0;
+
+    // What a screen reader learns that the screen shows by its place.
+    std::string aufgabeBeschreibung;
+    std::string antwortfeldName;
+    std::string richtigName;
+    std::string falschName;
+
+    friend bool operator==(const Ansicht&, const Ansicht&) = default;
+};
+
+[[nodiscard]] Ansicht ansichtVon(const Spiel& spiel);
+
+} // namespace lesoplan
