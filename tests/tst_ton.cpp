@@ -24,9 +24,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "FensterHilfen.h"
 #include "SpielImFenster.h"
+#include "Sprachausgabe.h"
 
 namespace {
 
@@ -42,6 +44,10 @@ constexpr int Abtastrate = 16000;
 // Samples louder than this are speech; the silent sink gives zeros.
 constexpr int Schwelle = 500;
 constexpr qint64 HalbeSekunde = Abtastrate / 2;
+// The recording is looked at in frames of 10 ms.
+constexpr qint64 Rahmen = Abtastrate / 100;
+// How long a pupil reads the about dialog before closing it.
+constexpr int Lesezeit = 3000;
 
 // The folder whose services must end with the test, however it ends.
 QByteArray dienstOrdner; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
@@ -89,6 +95,14 @@ private:
     QByteArray rest;
     qint64 gelesen = 0;
     qint64 laut = 0;
+    // Per frame of the recording, whether anything in it was loud.
+    std::vector<bool> rahmen;
+    qint64 probenImRahmen = 0;
+    bool rahmenLaut = false;
+    // When the first loud sample after `lauschen` came, in ms of `uhr`.
+    QElapsedTimer uhr;
+    bool lauschen = false;
+    qint64 ersterLaut = -1;
 
     [[nodiscard]] QString laufzeit() const { return ordner.filePath(QStringLiteral("laufzeit")); }
 
@@ -98,10 +112,23 @@ private:
         gelesen += neu.size();
         rest += neu;
         const qsizetype paare = rest.size() / 2;
+        const qint64 jetzt = uhr.elapsed();
         for (qsizetype i = 0; i < paare; ++i) {
             std::int16_t probe = 0;
             std::memcpy(&probe, rest.constData() + 2 * i, sizeof probe);
-            laut += (probe > Schwelle || probe < -Schwelle) ? 1 : 0;
+            const bool lautePrube = probe > Schwelle || probe < -Schwelle;
+            laut += lautePrube ? 1 : 0;
+            rahmenLaut = rahmenLaut || lautePrube;
+            if (++probenImRahmen == Rahmen) {
+                rahmen.push_back(rahmenLaut);
+                probenImRahmen = 0;
+                rahmenLaut = false;
+            }
+            if (lautePrube && lauschen) {
+                lauschen = false;
+                // The samples after this one came in the same read.
+                ersterLaut = jetzt - (paare - i) * 1000 / Abtastrate;
+            }
         }
         rest.remove(0, paare * 2);
     }
@@ -127,6 +154,48 @@ private:
                 return;
             }
         }
+    }
+
+    // From the first to the last loud frame since `ab`, and the longest
+    // quiet stretch between, in ms.
+    struct Dauer {
+        qint64 gesamt = 0;
+        qint64 laengstePause = 0;
+    };
+    [[nodiscard]] Dauer dauerSeit(std::size_t ab) const
+    {
+        Dauer dauer;
+        qint64 erster = -1;
+        qint64 letzter = -1;
+        qint64 stille = 0;
+        for (std::size_t i = ab; i < rahmen.size(); ++i) {
+            if (!rahmen[i]) {
+                ++stille;
+                continue;
+            }
+            if (erster < 0) {
+                erster = static_cast<qint64>(i);
+            } else {
+                dauer.laengstePause = std::max(dauer.laengstePause, stille * 10);
+            }
+            letzter = static_cast<qint64>(i);
+            stille = 0;
+        }
+        dauer.gesamt = erster < 0 ? 0 : (letzter - erster + 1) * 10;
+        return dauer;
+    }
+
+    // Says `saetze` with the desktop's voice and gives how long it took.
+    Dauer gesprochen(Sprachausgabe& stimme, const std::vector<lesoplan::Satz>& saetze)
+    {
+        stilleAbwarten();
+        const std::size_t ab = rahmen.size();
+        stimme.vortragen({QString(), saetze});
+        if (!hoerbar(HalbeSekunde / 2, 20)) {
+            return {};
+        }
+        stilleAbwarten();
+        return dauerSeit(ab);
     }
 
     static QString programm(const char* name, const char* paket)
@@ -193,6 +262,7 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("PulseAudio läuft ohne die stumme Senke: ") +
                             QString::fromLocal8Bit(standard.readAllStandardError())));
 
+        uhr.start();
         connect(&aufnahme, &QProcess::readyReadStandardOutput, this, &Ton::mitschneiden);
         aufnahme.start(parec,
                        {QStringLiteral("-d"), QStringLiteral("stumm.monitor"), QStringLiteral("--format=s16le"),
@@ -216,6 +286,81 @@ private Q_SLOTS:
             tonserver.kill();
             tonserver.waitForFinished(3000);
         }
+    }
+
+    // Measured from the click that closes the about dialog to the first loud
+    // sample: first with speech-dispatcher still to start (the game starts
+    // it while the dialog is open), then with it running. The figures are
+    // reported; the bound only catches a voice that waits for the dialog.
+    void theFirstTaskIsHeardSoonAfterTheAboutDialogCloses()
+    {
+        // Only the warm start is bounded: how long speech-dispatcher takes to
+        // come up cold depends on how busy the machine is (3 s after the
+        // dialog with the whole suite running beside it). A voice that is
+        // only got ready when the first task is to be said comes 2.2 s late
+        // even then. The second game follows a first whose voice has only
+        // just gone, and has been heard seconds late: reported, not bounded,
+        // until that is understood.
+        for (const char* lauf : {"kalt", "gleich danach", "warm"}) {
+            stilleAbwarten();
+            Spiel spiel(ZweiAufgaben);
+            spiel.form.befehlszeileSetzen(mitHoeren());
+            qint64 geschlossen = -1;
+            // The pupil reads the dialog for a while; on a busy machine
+            // speech-dispatcher may take longer than that to come up, and
+            // the dialog stays until its socket is there.
+            const QString buchse = laufzeit() + QStringLiteral("/speech-dispatcher/speechd.sock");
+            naechstenDialogBeantworten([this, &geschlossen, buchse](QWidget* ueber) {
+                const qint64 gezeigt = uhr.elapsed();
+                auto* warten = new QTimer(ueber);
+                connect(warten, &QTimer::timeout, ueber, [this, &geschlossen, ueber, warten, gezeigt, buchse] {
+                    if (uhr.elapsed() - gezeigt < Lesezeit ||
+                        (!QFile::exists(buchse) && uhr.elapsed() - gezeigt < 4 * Lesezeit)) {
+                        return;
+                    }
+                    warten->stop();
+                    ersterLaut = -1;
+                    lauschen = true;
+                    geschlossen = uhr.elapsed();
+                    okDruecken(ueber);
+                });
+                warten->start(20);
+            });
+            spiel.form.show();
+            spiel.form.activateWindow();
+            QVERIFY2(QTest::qWaitFor([this] { return ersterLaut >= 0; }, 5 * Lesezeit + 15000),
+                     "Die erste Aufgabe ist nicht zu hören");
+            const qint64 verzug = ersterLaut - geschlossen;
+            qInfo("Erste Aufgabe (%s): %lld ms nach dem Schließen des Infofensters", lauf,
+                  static_cast<long long>(verzug));
+            if (std::strcmp(lauf, "warm") == 0) {
+                QVERIFY2(verzug < 1500, qPrintable(QStringLiteral("%1 ms").arg(verzug)));
+            }
+            stilleAbwarten();
+        }
+    }
+
+    // A slow task takes clearly longer than a normal one, and the comma
+    // after a group is a pause that the recording shows.
+    void theRateAndThePausesAreHeard()
+    {
+        Sprachausgabe stimme;
+        const std::string text = "drei-hundert-fünf-und-vierzig Mill-jarden, sechs-hundert-acht-und-siebzig Millionen";
+        const Dauer normal = gesprochen(stimme, {{text, lesoplan::Sprechtempo::Normal}});
+        const Dauer langsam = gesprochen(stimme, {{text, lesoplan::Sprechtempo::Langsam}});
+        const Dauer ohnePause =
+            gesprochen(stimme, {{"drei-hundert-fünf-und-vierzig Mill-jarden sechs-hundert-acht-und-siebzig Millionen",
+                                 lesoplan::Sprechtempo::Normal}});
+        qInfo("Normal %lld ms (längste Pause %lld ms), langsam %lld ms, ohne Komma %lld ms (längste Pause %lld ms)",
+              static_cast<long long>(normal.gesamt), static_cast<long long>(normal.laengstePause),
+              static_cast<long long>(langsam.gesamt), static_cast<long long>(ohnePause.gesamt),
+              static_cast<long long>(ohnePause.laengstePause));
+        QVERIFY(normal.gesamt > 1000);
+        QVERIFY2(langsam.gesamt * 10 > normal.gesamt * 13,
+                 qPrintable(QStringLiteral("%1 ms gegen %2 ms").arg(langsam.gesamt).arg(normal.gesamt)));
+        QVERIFY2(
+            normal.laengstePause >= ohnePause.laengstePause + 80,
+            qPrintable(QStringLiteral("%1 ms gegen %2 ms").arg(normal.laengstePause).arg(ohnePause.laengstePause)));
     }
 
     void aNewTaskIsHeardAndTheRepeatKeyMakesMore()

@@ -145,8 +145,12 @@ void TForm1::FormActivate()
 {
     spiel.Randomize();
     // speech-dispatcher takes seconds to start; asked for on the command
-    // line, it does so while the about dialog is open.
-    if (befehlszeile_.uebung && lesoplan::uebungsform(*befehlszeile_.uebung).sprichtAufgaben()) {
+    // line or in the settings file, it does so while the about dialog is
+    // open. The file is read again after the dialog, which reports what
+    // is wrong in it.
+    const lesoplan::Uebung uebung =
+        befehlszeile_.uebung ? *befehlszeile_.uebung : ablageBeimStartLesen().einstellungen.uebung;
+    if (lesoplan::uebungsform(uebung).sprichtAufgaben()) {
         sprecher().vorbereiten();
     }
     if (AboutBox != nullptr) {
