@@ -354,11 +354,12 @@ TEST(Einstellungen, UTF16AndEveryKindOfLineEndWork)
         }
         return bytes;
     };
-    const std::u16string text = u"; für die 3a \U0001F600\r\n[Aufgaben]\r\nÜbung=hören\r\nStellen=3–5\r\nFarbe=grün\r\n";
+    const std::u16string text =
+        u"; für die 3a \U0001F600\r\n[Aufgaben]\r\nÜbung=hören\r\nStellen=3–5\r\nFarbe=grün\r\n";
     // The message for the unknown key, named with its line number.
     const std::string meldung =
-        "ABLAGE.INI, Zeile 5: „Farbe=grün“ – " +
-        lesoplan::einstellungenAuswerten("[Aufgaben]\nFarbe=grün\n", "").meldung.substr(std::string(", Zeile 2: „Farbe=grün“ – ").size());
+        "ABLAGE.INI, Zeile 5: „Farbe=grün“ – " + lesoplan::einstellungenAuswerten("[Aufgaben]\nFarbe=grün\n", "")
+                                                     .meldung.substr(std::string(", Zeile 2: „Farbe=grün“ – ").size());
     Einstellungen erwartet = mitStellen(3, 5);
     erwartet.uebung = Uebung::Hoeren;
     const std::vector<std::pair<const char*, std::string>> faelle = {
@@ -388,8 +389,9 @@ TEST(Einstellungen, BrokenUTF16IsShownAndUTF32IsNamed)
     EXPECT_TRUE(meldung.starts_with("ABLAGE.INI, Zeile 2: „X=\uFFFD“ – erlaubt sind")) << meldung;
     for (const std::string marke : {std::string("\xFF\xFE\0\0", 4), std::string("\0\0\xFE\xFF", 4)}) {
         const auto auswertung = auswerten(marke + std::string("[\0\0\0", 4));
-        EXPECT_EQ(auswertung.meldung, "ABLAGE.INI ist als UTF-32 gespeichert und wird nicht gelesen; bitte als UTF-8 "
-                                      "oder als „Unicode“ (UTF-16) speichern");
+        EXPECT_EQ(auswertung.meldung,
+                  "ABLAGE.INI ist als UTF-32 gespeichert und wird nicht gelesen; bitte als UTF-8 "
+                  "oder als „Unicode“ (UTF-16) speichern");
         EXPECT_EQ(auswertung.einstellungen, Einstellungen{});
     }
 }
@@ -423,7 +425,8 @@ TEST(Einstellungen, ALineTooLongIsReportedAndOnlyItIsLeftOut)
          "ABLAGE.INI, Zeile 2: " + gezeigt + zuLang},
         {"a long section ends Aufgaben", "[Aufgaben]\n[" + lang + "]\nStellen=3-5\n", Einstellungen{},
          "ABLAGE.INI, Zeile 2: „[" + std::string(59, 'x') + "…“" + zuLang},
-        {"after CR alone", "[Aufgaben]\rStellen=3-5\r" + lang, mitStellen(3, 5), "ABLAGE.INI, Zeile 3: " + gezeigt + zuLang},
+        {"after CR alone", "[Aufgaben]\rStellen=3-5\r" + lang, mitStellen(3, 5),
+         "ABLAGE.INI, Zeile 3: " + gezeigt + zuLang},
     };
     for (const Fall& fall : faelle) {
         const auto auswertung = auswerten(fall.text);
@@ -752,7 +755,8 @@ TEST(BeispielAblage, ShowsEveryKeyAndEveryExampleLineWorks)
     for (std::string zeile; std::getline(datei, zeile);) {
         zeilen.push_back(zeile);
     }
-    for (const std::string schluessel : {"Stellen=", "Schreibweise=", "Uebung=", "Kontrast=", "Schrift="}) {
+    for (const std::string schluessel :
+         {"Stellen=", "Schreibweise=", "Uebung=", "Kontrast=", "Schrift=", "Sprechweise=", "Sprechtempo=", "Diktat="}) {
         int beispiele = 0;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             const std::string& zeile = zeilen[i];
