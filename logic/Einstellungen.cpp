@@ -37,6 +37,11 @@ constexpr std::string_view ErlaubtSprechtempo =
     "erlaubt sind „langsam“, „normal“ und „schnell“, zum Beispiel „Sprechtempo=langsam“";
 constexpr std::string_view ErlaubtDiktat = "erlaubt sind „einmal“ und „zweimal“, zum Beispiel „Diktat=zweimal“";
 constexpr std::string_view ErlaubtSchrift = "erlaubt sind „normal“ und „gross“, zum Beispiel „Schrift=gross“";
+constexpr std::string_view ErlaubtOrdner =
+    "erlaubt ist ein Ordner, der mit „/“ oder „~“ beginnt, zum Beispiel „Ordner=~/Protokolle“";
+constexpr std::string_view ErlaubtName = "erlaubt sind „anmeldename“ und „fragen“, zum Beispiel „Name=fragen“";
+constexpr std::string_view ErlaubtProtokoll =
+    "erlaubt sind in [Protokoll] die Angaben Ordner und Name, zum Beispiel „Ordner=~/Protokolle“";
 constexpr std::string_view ErlaubtSchluessel =
     "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Uebung, Kontrast, "
     "Sprechweise, Sprechtempo, Diktat und Schrift, zum Beispiel „Stellen=3-6“";
@@ -217,6 +222,35 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
     return ErlaubtSchluessel;
 }
 
+// Applies one line "Name=Wert" of [Protokoll]. The folder keeps its case:
+// file systems tell «Klasse3a» from «klasse3a».
+std::string_view protokollangabeLesen(std::string_view angabe, Einstellungen& einstellungen)
+{
+    const std::size_t gleich = angabe.find('=');
+    if (gleich == std::string_view::npos) {
+        return ErlaubtProtokoll;
+    }
+    const std::string name = gefaltet(getrimmt(angabe.substr(0, gleich)));
+    const std::string_view wert = getrimmt(angabe.substr(gleich + 1));
+    if (name == "ordner") {
+        einstellungen.protokollordner.reset();
+        // A relative folder would depend on where the game was started from.
+        if (!wert.starts_with('/') && !wert.starts_with('~')) {
+            return ErlaubtOrdner;
+        }
+        einstellungen.protokollordner = std::string(wert);
+        return {};
+    }
+    if (name == "name") {
+        constexpr std::array<std::pair<std::string_view, bool>, 2> wahl{{
+            {"anmeldename", false},
+            {"fragen", true},
+        }};
+        return wahlLesen(gefaltet(wert), wahl, ErlaubtName, einstellungen.nameFragen);
+    }
+    return ErlaubtProtokoll;
+}
+
 } // namespace
 
 Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateiname)
@@ -243,6 +277,7 @@ Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateina
     std::vector<std::string> fehler;
     std::size_t weitereFehler = 0;
     bool inAufgaben = false;
+    bool inProtokoll = false;
     std::size_t nummer = 0;
     while (!text.empty()) {
         // Lines end as on Windows, on Unix or on an old Mac.
@@ -264,13 +299,17 @@ Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateina
             // might belong to another section: it ends [Aufgaben].
             if (inhalt.starts_with('[')) {
                 inAufgaben = false;
+                inProtokoll = false;
             }
-            erlaubt = "die Zeile ist länger als " + std::to_string(LaengsteAblagezeile) +
-                      " Bytes und wird übergangen";
+            erlaubt = "die Zeile ist länger als " + std::to_string(LaengsteAblagezeile) + " Bytes und wird übergangen";
         } else if (inhalt.empty()) {
             continue;
         } else if (inhalt.front() == '[' && inhalt.back() == ']') {
-            inAufgaben = gefaltet(getrimmt(inhalt.substr(1, inhalt.size() - 2))) == "aufgaben";
+            const std::string abschnitt = gefaltet(getrimmt(inhalt.substr(1, inhalt.size() - 2)));
+            inAufgaben = abschnitt == "aufgaben";
+            inProtokoll = abschnitt == "protokoll";
+        } else if (inProtokoll) {
+            erlaubt = protokollangabeLesen(inhalt, einstellungen);
         } else if (inAufgaben) {
             erlaubt = angabeLesen(inhalt, einstellungen);
             if (inhalt.find('=') != std::string_view::npos &&

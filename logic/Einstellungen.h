@@ -46,6 +46,12 @@ struct Einstellungen {
     Sprechtempo sprechtempo = Sprechtempo::Normal;
     Diktat diktat = Diktat::Einmal;
     Schrift schrift = Schrift::Klassisch;
+    // [Protokoll] Ordner: where each session's record goes (UTF-8, absolute
+    // or beginning with «~»); absent, nothing is recorded.
+    std::optional<std::string> protokollordner;
+    // [Protokoll] Name=fragen: the pupil types his name rather than the
+    // login name being taken, for a PC a class shares.
+    bool nameFragen = false;
     friend bool operator==(const Einstellungen&, const Einstellungen&) = default;
 };
 

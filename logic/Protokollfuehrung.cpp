@@ -4,31 +4,7 @@
 
 #include "Protokollfuehrung.h"
 
-#include <algorithm>
-
-#include "WorteInZahl.h"
-#include "Ziffernfehler.h"
-
 namespace lesoplan {
-
-namespace {
-
-constexpr std::string_view Rechtschreibung = "Rechtschreibung";
-
-std::string nurZiffern(std::string_view text)
-{
-    std::string ziffern;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(ziffern), [](char c) { return c >= '0' && c <= '9'; });
-    return ziffern;
-}
-
-std::string ohneFuehrendeNullen(std::string ziffern)
-{
-    const std::size_t erste = ziffern.find_first_not_of('0');
-    return erste == std::string::npos ? std::string(ziffern.empty() ? "" : "0") : ziffern.substr(erste);
-}
-
-} // namespace
 
 std::string_view uebungsname(Uebung uebung)
 {
@@ -48,22 +24,21 @@ std::string_view schreibweisename(Wortschreibung schreibweise)
     return schreibweise == Wortschreibung::Duden ? "Duden" : "Lesoplan";
 }
 
-std::string fehlerartFuerProtokoll(Uebung uebung, std::string_view aufgabe, std::string_view antwort, bool richtig)
+std::string_view fehlerartFuerProtokoll(const Urteil& urteil)
 {
-    if (richtig) {
+    switch (urteil.art) {
+    case Fehlerart::Keiner:
         return {};
+    case Fehlerart::FalscheZahl:
+        return fehlerartName(urteil.ziffern.art);
+    case Fehlerart::InZiffern:
+        return "Ziffern statt Wörter";
+    case Fehlerart::KeinZahlwort:
+    case Fehlerart::Grammatik:
+    case Fehlerart::Schreibweise:
+        break;
     }
-    const std::string soll = nurZiffern(aufgabe);
-    if (uebung != Uebung::Schreiben) {
-        const std::string_view art = fehlerartName(ZiffernVergleichen(soll, nurZiffern(antwort)).art);
-        return std::string(art);
-    }
-    const Zahlwortlesung lesung = WorteInZahl(antwort);
-    const std::string gelesen = lesung.gelesen() ? lesung.ziffern : std::string();
-    if (gelesen.empty() || gelesen == ohneFuehrendeNullen(soll)) {
-        return std::string(Rechtschreibung);
-    }
-    return std::string(fehlerartName(ZiffernVergleichen(ohneFuehrendeNullen(soll), gelesen).art));
+    return "Rechtschreibung";
 }
 
 Protokollfuehrung::Protokollfuehrung(std::string name, std::unique_ptr<Protokolldatei> datei, Messuhr messuhr,
@@ -80,7 +55,7 @@ void Protokollfuehrung::aufgabeGezeigt(std::string_view aufgabe)
     loesungGezeigt_ = false;
 }
 
-void Protokollfuehrung::beantwortet(const Einstellungen& einstellungen, std::string_view antwort, bool richtig)
+void Protokollfuehrung::beantwortet(const Einstellungen& einstellungen, std::string_view antwort, const Urteil& urteil)
 {
     if (!datei_->offen() || aufgabe_.empty()) {
         return;
@@ -92,8 +67,8 @@ void Protokollfuehrung::beantwortet(const Einstellungen& einstellungen, std::str
     eintrag.schreibweise = schreibweisename(einstellungen.schreibweise);
     eintrag.aufgabe = aufgabe_;
     eintrag.antwort = antwort;
-    eintrag.richtig = richtig;
-    eintrag.fehlerart = fehlerartFuerProtokoll(einstellungen.uebung, aufgabe_, antwort, richtig);
+    eintrag.richtig = urteil.richtig;
+    eintrag.fehlerart = fehlerartFuerProtokoll(urteil);
     eintrag.versuch = ++versuch_;
     eintrag.loesungGezeigt = loesungGezeigt_;
     const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(messuhr_() - gezeigt_).count();

@@ -17,15 +17,16 @@
 #include "Einstellungen.h"
 #include "Protokolldatei.h"
 #include "Protokollzeile.h"
+#include "Urteil.h"
 
 namespace lesoplan {
 
-// The kind of mistake as the record names it: for digits the kind of digit
-// mistake; for words that read as another number that number's kind; for
-// words that are no number, or the right number in a form not allowed,
-// «Rechtschreibung». Empty for a right answer.
-[[nodiscard]] std::string fehlerartFuerProtokoll(Uebung uebung, std::string_view aufgabe, std::string_view antwort,
-                                                 bool richtig);
+// The kind of mistake as the record names it: for another number the kind
+// of digit slip (also for words that read as another number); for words
+// that are no number or the right number in a form not allowed,
+// «Rechtschreibung»; for digits typed where words were asked for,
+// «Ziffern statt Wörter». Empty for a right answer.
+[[nodiscard]] std::string_view fehlerartFuerProtokoll(const Urteil& urteil);
 
 // What the record calls the exercise and the spelling.
 [[nodiscard]] std::string_view uebungsname(Uebung uebung);
@@ -52,7 +53,7 @@ public:
     // «Ergebnis zeigen» was pressed.
     void loesungGezeigt() { loesungGezeigt_ = true; }
     // An answer was judged; writes its line.
-    void beantwortet(const Einstellungen& einstellungen, std::string_view antwort, bool richtig);
+    void beantwortet(const Einstellungen& einstellungen, std::string_view antwort, const Urteil& urteil);
     // See Protokolldatei::abschliessen.
     [[nodiscard]] std::string abschliessen() { return datei_->abschliessen(); }
 

@@ -37,6 +37,7 @@ lesoplan_fenstertest(tst_ansicht)
 lesoplan_fenstertest(tst_sprache)
 lesoplan_fenstertest(tst_stellenwerttafel)
 lesoplan_fenstertest(tst_leseschrift)
+lesoplan_fenstertest(tst_protokoll)
 # A speech service that never answers is played by a local socket.
 target_link_libraries(tst_sprache PRIVATE Qt6::Network)
 # ... and the game itself is started with and without --hoeren.

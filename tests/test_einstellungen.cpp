@@ -308,6 +308,45 @@ TEST(Einstellungen, OnlyTheSectionAufgabenCountsWhereverItIsAndHoweverItIsWritte
     }
 }
 
+TEST(Einstellungen, TheRecordSectionNamesAFolderAndHowThePupilIsNamed)
+{
+    struct Fall {
+        std::string text;
+        std::optional<std::string> ordner;
+        bool nameFragen;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {"[Protokoll]\nOrdner=/srv/Klasse3a\n", "/srv/Klasse3a", false, ""},
+        {"[protokoll]\n ordner = ~/Protokolle/Klasse 3a \nName=Fragen\n", "~/Protokolle/Klasse 3a", true, ""},
+        {"[Protokoll]\nName=anmeldename\n", std::nullopt, false, ""},
+        {"[Protokoll]\nOrdner=Protokolle\n", std::nullopt, false,
+         "ABLAGE.INI, Zeile 2: „Ordner=Protokolle“ – erlaubt ist ein Ordner, der mit „/“ oder „~“ beginnt, zum "
+         "Beispiel „Ordner=~/Protokolle“"},
+        {"[Protokoll]\nOrdner=/a\nOrdner=\n", std::nullopt, false,
+         "ABLAGE.INI, Zeile 3: „Ordner=“ – erlaubt ist ein Ordner, der mit „/“ oder „~“ beginnt, zum Beispiel "
+         "„Ordner=~/Protokolle“"},
+        {"[Protokoll]\nName=Anna\n", std::nullopt, false,
+         "ABLAGE.INI, Zeile 2: „Name=Anna“ – erlaubt sind „anmeldename“ und „fragen“, zum Beispiel „Name=fragen“"},
+        {"[Protokoll]\nStellen=3\n", std::nullopt, false,
+         "ABLAGE.INI, Zeile 2: „Stellen=3“ – erlaubt sind in [Protokoll] die Angaben Ordner und Name, zum Beispiel "
+         "„Ordner=~/Protokolle“"},
+        // A folder elsewhere is not read as one.
+        {"[Aufgaben]\nOrdner=/srv\n[Andere]\nOrdner=/srv\n", std::nullopt, false,
+         std::string("ABLAGE.INI, Zeile 2: „Ordner=/srv“ – ") + "erlaubt sind in [Aufgaben]"},
+    };
+    for (const Fall& fall : faelle) {
+        const lesoplan::Auswertung auswertung = auswerten(fall.text);
+        EXPECT_EQ(auswertung.einstellungen.protokollordner, fall.ordner) << fall.text;
+        EXPECT_EQ(auswertung.einstellungen.nameFragen, fall.nameFragen) << fall.text;
+        EXPECT_EQ(auswertung.meldung.substr(0, fall.meldung.size()), fall.meldung) << fall.text;
+        EXPECT_EQ(auswertung.meldung.empty(), fall.meldung.empty()) << fall.text;
+    }
+    Einstellungen ohne = auswerten("[Protokoll]\nOrdner=/srv\n").einstellungen;
+    ohne.protokollordner.reset();
+    EXPECT_EQ(ohne, Einstellungen{}) << "the record changes nothing of the game";
+}
+
 TEST(Einstellungen, AnOldWindows1252FileWorks)
 {
     // «Größe», «für», «Übung=hören» and «grün» as an old Windows editor saves them.
@@ -756,7 +795,8 @@ TEST(BeispielAblage, ShowsEveryKeyAndEveryExampleLineWorks)
         zeilen.push_back(zeile);
     }
     for (const std::string schluessel :
-         {"Stellen=", "Schreibweise=", "Uebung=", "Kontrast=", "Schrift=", "Sprechweise=", "Sprechtempo=", "Diktat="}) {
+         {"Stellen=", "Schreibweise=", "Uebung=", "Kontrast=", "Schrift=", "Sprechweise=", "Sprechtempo=", "Diktat=",
+          "Ordner=", "Name="}) {
         int beispiele = 0;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             const std::string& zeile = zeilen[i];

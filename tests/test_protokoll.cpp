@@ -13,7 +13,9 @@
 #include "Protokolldatei.h"
 #include "Protokollfuehrung.h"
 #include "Protokollname.h"
+#include "Protokollort.h"
 #include "Protokollzeile.h"
+#include "Schreibbewertung.h"
 
 namespace fs = std::filesystem;
 using namespace lesoplan;
@@ -214,25 +216,28 @@ TEST(Protokollfehlerart, NachUebung)
         Uebung uebung;
         std::string aufgabe;
         std::string antwort;
-        bool richtig;
         std::string art;
     };
     const std::vector<Fall> faelle = {
-        {Uebung::Lesen, "45", "45", true, ""},
-        {Uebung::Lesen, "45", "54", false, "Zahlendreher"},
-        {Uebung::Hoeren, "1 005", "15", false, "Null fehlt"},
-        {Uebung::Lesen, "1 005", "10 005", false, "Null zu viel"},
-        {Uebung::Lesen, "12 000 345", "12 345", false, "Stelle verschoben"},
-        {Uebung::Lesen, "345", "348", false, "Ziffer falsch"},
-        {Uebung::Lesen, "345", "", false, "andere Zahl"},
-        {Uebung::Schreiben, "45", "vierundfünfzig", false, "Zahlendreher"},
-        {Uebung::Schreiben, "1 005", "tausendfünfzig", false, "Zahlendreher"},
-        {Uebung::Schreiben, "45", "fünfundvirzig", false, "Rechtschreibung"},
-        {Uebung::Schreiben, "45", "fünf und vierzig", false, "Rechtschreibung"},
+        {Uebung::Lesen, "45", "45", ""},
+        {Uebung::Lesen, "45", "54", "Zahlendreher"},
+        {Uebung::Hoeren, "1005", "15", "Null fehlt"},
+        {Uebung::Lesen, "1005", "10005", "Null zu viel"},
+        {Uebung::Lesen, "12000345", "12345", "Stelle verschoben"},
+        {Uebung::Lesen, "345", "348", "Ziffer falsch"},
+        {Uebung::Lesen, "345", "", "andere Zahl"},
+        {Uebung::Schreiben, "45", "vierundfünfzig", "Zahlendreher"},
+        {Uebung::Schreiben, "1 005", "tausendfünfzig", "Zahlendreher"},
+        {Uebung::Schreiben, "45", "fünfundvierzig", ""},
+        {Uebung::Schreiben, "45", "fünfundvirzig", "Rechtschreibung"},
+        {Uebung::Schreiben, "2 000 000", "zwei Million", "Rechtschreibung"},
+        {Uebung::Schreiben, "45", "45", "Ziffern statt Wörter"},
     };
     for (const Fall& fall : faelle) {
-        EXPECT_EQ(fehlerartFuerProtokoll(fall.uebung, fall.aufgabe, fall.antwort, fall.richtig), fall.art)
-            << fall.aufgabe << " / " << fall.antwort;
+        const Urteil urteil = fall.uebung == Uebung::Schreiben
+                                  ? ZahlwortBewerten(fall.antwort, KurzText(fall.aufgabe), Wortschreibung::Lesoplan)
+                                  : ZiffernBeurteilen(fall.aufgabe, fall.antwort);
+        EXPECT_EQ(fehlerartFuerProtokoll(urteil), fall.art) << fall.aufgabe << " / " << fall.antwort;
     }
 }
 
@@ -337,14 +342,14 @@ TEST_F(Ordner, FuehrungZaehltVersucheUndZeit)
     Einstellungen einstellungen;
     fuehrung.aufgabeGezeigt("12 345");
     jetzt += std::chrono::milliseconds(3460);
-    fuehrung.beantwortet(einstellungen, "12354", false);
+    fuehrung.beantwortet(einstellungen, "12354", ZiffernBeurteilen("12345", "12354"));
     fuehrung.loesungGezeigt();
     jetzt += std::chrono::milliseconds(1000);
-    fuehrung.beantwortet(einstellungen, "12 345", true);
+    fuehrung.beantwortet(einstellungen, "12 345", ZiffernBeurteilen("12345", "12345"));
     fuehrung.aufgabeGezeigt("7");
     einstellungen.uebung = Uebung::Schreiben;
     einstellungen.schreibweise = Wortschreibung::Duden;
-    fuehrung.beantwortet(einstellungen, "=sieben", false);
+    fuehrung.beantwortet(einstellungen, "=sieben", ZahlwortBewerten("=sieben", KurzText("7"), Wortschreibung::Duden));
     ASSERT_TRUE(fuehrung.abschliessen().empty());
     const GelesenesProtokoll gelesen = protokollLesen(inhalt(klasse / "Anna.csv"));
     ASSERT_EQ(gelesen.eintraege.size(), 3U);
@@ -363,4 +368,18 @@ TEST_F(Ordner, FuehrungZaehltVersucheUndZeit)
     EXPECT_EQ(a[2].schreibweise, "Duden");
     EXPECT_EQ(a[2].antwort, "=sieben");
     EXPECT_EQ(a[2].fehlerart, "Rechtschreibung");
+}
+
+TEST(Protokollort, OrdnerUndErsatz)
+{
+    const std::optional<std::string> heim = "/home/anna";
+    EXPECT_EQ(protokollordnerAufloesen("~", heim), fs::path("/home/anna"));
+    EXPECT_EQ(protokollordnerAufloesen("~/Protokolle/3a", heim), fs::path("/home/anna/Protokolle/3a"));
+    EXPECT_EQ(protokollordnerAufloesen("/srv/schule/../schule/3a", heim), fs::path("/srv/schule/3a"));
+    EXPECT_EQ(protokollordnerAufloesen("~bert/x", heim), std::nullopt);
+    EXPECT_EQ(protokollordnerAufloesen("Protokolle", heim), std::nullopt);
+    EXPECT_EQ(protokollordnerAufloesen("~/x", std::nullopt), std::nullopt);
+    EXPECT_EQ(protokollersatzordner("/daten", heim), fs::path("/daten/lesoplan/Protokolle"));
+    EXPECT_EQ(protokollersatzordner("relativ", heim), fs::path("/home/anna/.local/share/lesoplan/Protokolle"));
+    EXPECT_EQ(protokollersatzordner(std::nullopt, heim), fs::path("/home/anna/.local/share/lesoplan/Protokolle"));
 }

@@ -404,6 +404,9 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("\x1b[2J\u202E")} << 2 << "unerwartetes Argument «<U+001B>[2J<U+202E>»";
         QTest::newRow("a value that steers the terminal")
             << QStringList{"--stellen", QStringLiteral("3\x07")} << 2 << "--stellen: «3<U+0007>»";
+        QTest::newRow("a record") << QStringList{"--protokoll", "Klasse 3a"} << -1 << QString();
+        QTest::newRow("a record without a folder") << QStringList{"--protokoll="} << 2 << "braucht einen Ordner";
+        QTest::newRow("two records") << QStringList{"--protokoll", "/a", "--protokoll", "/b"} << 2 << "doppelt";
         // clang-format on
     }
     void theCommandLineIsReadOrRefusedInGerman()
@@ -417,6 +420,10 @@ private Q_SLOTS:
         if (argumente.contains(QStringLiteral("3-6"))) {
             QCOMPARE(gelesen.befehlszeile.stellen, (lesoplan::Stellenbereich{3, 6}));
             QVERIFY(gelesen.befehlszeile.duden);
+        }
+        if (argumente.contains(QStringLiteral("Klasse 3a"))) {
+            QCOMPARE(QString::fromStdString(gelesen.befehlszeile.protokoll.value_or("")),
+                     QDir::current().absoluteFilePath(QStringLiteral("Klasse 3a")));
         }
     }
 

@@ -5,6 +5,7 @@
 #include "Befehlszeile.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <cstddef>
 #include <string>
@@ -54,6 +55,7 @@ std::string hilfetext()
     return "Aufruf: lesoplan [--stellen VON-BIS] [--duden] [" + wahl +
            "] [--kontrast]\n"
            "                 [--sprechtempo TEMPO] [--diktat] [--zehneins] [--schrift GROESSE]\n"
+           "                 [--protokoll ORDNER]\n"
            "\n"
            "Übungsspiel: eine Zahl in deutschen Zahlwörtern lesen und in Ziffern schreiben.\n"
            "\n"
@@ -71,6 +73,8 @@ std::string hilfetext()
            "                     («zwanzigeins» statt «einundzwanzig»)\n"
            "  --schrift GROESSE  die Aufgabe oben im Kasten: gross in einer größeren, klareren\n"
            "                     Schrift für Tafel und Beamer, normal wie im klassischen Spiel\n"
+           "  --protokoll ORDNER jede Antwort in eine Protokolldatei im ORDNER schreiben,\n"
+           "                     eine Datei je Spiel (siehe das Handbuch)\n"
            "  --help             diese Hilfe\n"
            "  --version          die Version\n"
            "\n"
@@ -118,6 +122,9 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
     if (schrift) {
         einstellungen.schrift = *schrift;
     }
+    if (protokoll) {
+        einstellungen.protokollordner = protokoll;
+    }
 }
 
 Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
@@ -130,9 +137,10 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     const QCommandLineOption diktat(QStringLiteral("diktat"));
     const QCommandLineOption zehneins(QStringLiteral("zehneins"));
     const QCommandLineOption schrift(QStringLiteral("schrift"), QString(), QStringLiteral("GROESSE"));
+    const QCommandLineOption protokoll(QStringLiteral("protokoll"), QString(), QStringLiteral("ORDNER"));
     const QCommandLineOption hilfe(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    leser.addOptions({stellen, duden, kontrast, sprechtempo, diktat, zehneins, schrift, hilfe, version});
+    leser.addOptions({stellen, duden, kontrast, sprechtempo, diktat, zehneins, schrift, protokoll, hilfe, version});
     const std::vector<const lesoplan::Uebungsform*> uebungen = uebungsoptionen();
     for (const lesoplan::Uebungsform* form : uebungen) {
         leser.addOption(QCommandLineOption(optionsname(*form).mid(2)));
@@ -194,6 +202,16 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
             return aufruffehler(
                 QStringLiteral("ungültige Schrift für --schrift: %1 (erwartet gross oder normal)").arg(zitiert(wert)));
         }
+    }
+    if (leser.isSet(protokoll)) {
+        if (leser.values(protokoll).size() > 1) {
+            return aufruffehler(QStringLiteral("--protokoll ist doppelt angegeben"));
+        }
+        if (leser.value(protokoll).isEmpty()) {
+            return aufruffehler(QStringLiteral("--protokoll braucht einen Ordner"));
+        }
+        // Relative to where the game was started, as a shell user means it.
+        ergebnis.befehlszeile.protokoll = QFileInfo(leser.value(protokoll)).absoluteFilePath().toStdString();
     }
     ergebnis.befehlszeile.diktat = leser.isSet(diktat);
     ergebnis.befehlszeile.zehneins = leser.isSet(zehneins);

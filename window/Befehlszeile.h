@@ -27,6 +27,8 @@ struct Befehlszeile {
     bool zehneins = false;
     // The task box at reading size, or as it always was.
     std::optional<lesoplan::Schrift> schrift;
+    // Where the record goes, as an absolute path in UTF-8.
+    std::optional<std::string> protokoll;
 
     void anwenden(lesoplan::Einstellungen& einstellungen) const;
 };

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "Ablage.h"
+#include "Protokollstart.h"
 #include "About/TAboutBox.h"
 #include "Ansagen.h"
 #include "Ansicht.h"
@@ -127,6 +128,12 @@ bool TForm1::event(QEvent* ereignis)
     return QWidget::event(ereignis);
 }
 
+void TForm1::closeEvent(QCloseEvent* ereignis)
+{
+    protokollBeenden(protokoll, this);
+    QWidget::closeEvent(ereignis);
+}
+
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::ToolTip && (objekt == ui.Memo1 || objekt == ui.Memo1->viewport())) {
@@ -160,7 +167,11 @@ void TForm1::FormActivate()
     // Not every window system hands the activation back once the dialogs
     // have closed; the pupil should be able to type straight away.
     activateWindow();
+    protokoll = protokollBeginnen(spiel.einstellungen(), this);
     spiel.starten();
+    if (protokoll) {
+        protokoll->aufgabeGezeigt(spiel.zahl().alsUtf8());
+    }
     zeigen();
     ui.MaskEdit1->setFocus();
     ansagen(lesoplan::ansageNeueAufgabe(spiel));
@@ -199,6 +210,9 @@ void TForm1::AblageLesen()
 void TForm1::BuZufallClick()
 {
     spiel.neueAufgabe();
+    if (protokoll) {
+        protokoll->aufgabeGezeigt(spiel.zahl().alsUtf8());
+    }
     // The focus leaves «nächste Zahl» before the button is locked, so that
     // it goes straight to where the pupil types.
     ui.MaskEdit1->setFocus();
@@ -212,7 +226,11 @@ void TForm1::BuZufallClick()
 
 void TForm1::BuOkClick()
 {
-    spiel.antworten(ui.MaskEdit1->text().toStdString());
+    const std::string antwort = ui.MaskEdit1->text().toStdString();
+    const lesoplan::Urteil urteil = spiel.antworten(antwort);
+    if (protokoll) {
+        protokoll->beantwortet(spiel.einstellungen(), antwort, urteil);
+    }
     zeigen();
     ui.BuZufall->setFocus();
     ansagen(lesoplan::ansageNachAntwort(spiel));
@@ -228,6 +246,9 @@ void TForm1::MaskEdit1KeyPress(QChar Key)
 void TForm1::BuZeigenClick()
 {
     spiel.loesungZeigen();
+    if (protokoll) {
+        protokoll->loesungGezeigt();
+    }
     zeigen();
     ui.MaskEdit1->setFocus();
     ansagen(lesoplan::ansageNachLoesung(spiel));

@@ -17,6 +17,7 @@
 #include "Ansicht.h"
 #include "Befehlszeile.h"
 #include "Einstellungen.h"
+#include "Protokollfuehrung.h"
 #include "KurzText.h"
 #include "Rueckmeldebild.h"
 #include "Spiel.h"
@@ -71,6 +72,7 @@ public:
 
 protected:
     bool event(QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -113,4 +115,6 @@ private:
     bool gestartet = false;
     // The listening exercise was chosen, even if it became a reading one.
     bool hoerenGewaehlt = false;
+    // The session's record, when a teacher asked for one.
+    std::unique_ptr<lesoplan::Protokollfuehrung> protokoll;
 };

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Protokollort.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace lesoplan {
+
+namespace {
+const passwd* benutzer()
+{
+    return ::getpwuid(::getuid());
+}
+} // namespace
+
+std::optional<std::filesystem::path> protokollordnerAufloesen(std::string_view eingestellt,
+                                                              const std::optional<std::string>& home)
+{
+    if (eingestellt.starts_with('/')) {
+        return std::filesystem::path(eingestellt).lexically_normal();
+    }
+    if (eingestellt != "~" && !eingestellt.starts_with("~/")) {
+        return std::nullopt;
+    }
+    if (!home || !home->starts_with('/')) {
+        return std::nullopt;
+    }
+    eingestellt.remove_prefix(1);
+    return std::filesystem::path(*home + std::string(eingestellt)).lexically_normal();
+}
+
+std::filesystem::path protokollersatzordner(const std::optional<std::string>& xdgDataHome,
+                                            const std::optional<std::string>& home)
+{
+    std::filesystem::path daten;
+    if (xdgDataHome && xdgDataHome->starts_with('/')) {
+        daten = *xdgDataHome;
+    } else {
+        daten = std::filesystem::path(home.value_or("/tmp")) / ".local" / "share";
+    }
+    return daten / "lesoplan" / "Protokolle";
+}
+
+std::string anmeldename()
+{
+    if (const passwd* eintrag = benutzer(); eintrag != nullptr && eintrag->pw_name != nullptr) {
+        return eintrag->pw_name;
+    }
+    if (const char* name = std::getenv("USER"); name != nullptr && *name != '\0') {
+        return name;
+    }
+    return "Schueler";
+}
+
+std::optional<std::string> heimordner()
+{
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        return std::string(home);
+    }
+    if (const passwd* eintrag = benutzer(); eintrag != nullptr && eintrag->pw_dir != nullptr) {
+        return std::string(eintrag->pw_dir);
+    }
+    return std::nullopt;
+}
+
+} // namespace lesoplan
