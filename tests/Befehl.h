@@ -124,8 +124,8 @@ protected:
                 ADD_FAILURE() << laufzeit << ": " << std::strerror(errno);
             }
         }
-        return "setpriv --reuid=" + n + " --regid=" + n + " --clear-groups env XDG_RUNTIME_DIR='" +
-               laufzeit.string() + "' ";
+        return "setpriv --reuid=" + n + " --regid=" + n + " --clear-groups env XDG_RUNTIME_DIR='" + laufzeit.string() +
+               "' ";
     }
 
 private:

@@ -256,18 +256,16 @@ private Q_SLOTS:
                                                              QString::fromLocal8Bit(tonserver.readAllStandardError())));
 
         QProcess standard;
-        standard.start(pactl,
-                       {QStringLiteral("set-default-sink"), QStringLiteral("stumm")});
+        standard.start(pactl, {QStringLiteral("set-default-sink"), QStringLiteral("stumm")});
         QVERIFY2(standard.waitForFinished(5000) && standard.exitCode() == 0,
                  qPrintable(QStringLiteral("PulseAudio läuft ohne die stumme Senke: ") +
                             QString::fromLocal8Bit(standard.readAllStandardError())));
 
         uhr.start();
         connect(&aufnahme, &QProcess::readyReadStandardOutput, this, &Ton::mitschneiden);
-        aufnahme.start(parec,
-                       {QStringLiteral("-d"), QStringLiteral("stumm.monitor"), QStringLiteral("--format=s16le"),
-                        QStringLiteral("--rate=%1").arg(Abtastrate), QStringLiteral("--channels=1"),
-                        QStringLiteral("--latency-msec=50")});
+        aufnahme.start(parec, {QStringLiteral("-d"), QStringLiteral("stumm.monitor"), QStringLiteral("--format=s16le"),
+                               QStringLiteral("--rate=%1").arg(Abtastrate), QStringLiteral("--channels=1"),
+                               QStringLiteral("--latency-msec=50")});
         QVERIFY2(aufnahme.waitForStarted(5000), "parec startet nicht");
         // The silent sink gives zeros from the start, which shows the recording runs.
         QVERIFY2(QTest::qWaitFor([&] { return gelesen > 0; }, 5000),

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     // Without a section header, all of it is in another section.
     if (text.find('[') == std::string_view::npos) {
-        const lesoplan::Auswertung anderswo = lesoplan::einstellungenAuswerten("[Anderes]\n" + std::string(text), Datei);
+        const lesoplan::Auswertung anderswo =
+            lesoplan::einstellungenAuswerten("[Anderes]\n" + std::string(text), Datei);
         PRUEFEN(anderswo.einstellungen == lesoplan::Einstellungen{});
         PRUEFEN(anderswo.meldung.empty());
     }

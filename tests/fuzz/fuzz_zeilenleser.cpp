@@ -52,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     static const int nichts = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     const Ausgabe ausgabe(false, nichts);
     Zeilen gelesen;
-    auto verarbeiten = [&gelesen](std::string_view zeile, bool mehr) { gelesen.emplace_back(std::string(zeile), mehr); };
+    auto verarbeiten = [&gelesen](std::string_view zeile, bool mehr) {
+        gelesen.emplace_back(std::string(zeile), mehr);
+    };
     auto ganz = KeineGanzenZeilen;
     detail::OffeneZeile offen;
     // Each block as read(2) leaves it, with the bytes after it that the
