@@ -286,7 +286,14 @@ void ablageAnwenden(Auftrag& auftrag)
     }
     if (!auftrag.stellen && ablage.einstellungen.stellen) {
         auftrag.stellen = ablage.einstellungen.stellen;
-        zusammenPruefen(auftrag);
+        try {
+            zusammenPruefen(auftrag);
+        } catch (const Aufruffehler& bereichsfehler) {
+            // The range was not on the command line: say where it was.
+            throw Aufruffehler{bereichsfehler.meldung + " (die Stellen stehen in " +
+                               lesoplan::sichtbar(ablage.pfad.string(), lesoplan::GezeigtePfadzeichen) + ", Zeile " +
+                               std::to_string(ablage.stellenZeile) + ")"};
+        }
     }
     if (auftrag.arbeitsblatt && ablage.einstellungen.schreibweise == lesoplan::Wortschreibung::Duden) {
         auftrag.duden = true;

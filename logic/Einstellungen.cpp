@@ -5,7 +5,6 @@
 #include "Einstellungen.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <vector>
 
@@ -103,40 +102,17 @@ std::string gefaltet(std::string_view utf8)
     return ergebnis;
 }
 
-std::optional<int> stellenzahl(std::string_view text)
+// The range as everywhere else (Stellenbereich.h). Gives the text of what
+// is allowed when the value is bad, and then leaves the default, whatever
+// an earlier line said.
+std::string_view stellenLesen(std::string_view wert, std::optional<Stellenbereich>& ziel)
 {
-    text = getrimmt(text);
-    int wert = 0;
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
+    const Stellenlesung lesung = stellenbereichPruefen(wert);
+    ziel = lesung.bereich;
+    if (lesung.bereich) {
+        return {};
     }
-    std::from_chars(text.data(), text.data() + text.size(), wert);
-    return wert;
-}
-
-// "VON-BIS" or one number; the dash may be an en dash, as word processors
-// make it. Gives the text of what is allowed when the value is bad, and then
-// leaves the default, whatever an earlier line said.
-std::string_view stellenLesen(std::string wert, std::optional<Stellenbereich>& ziel)
-{
-    constexpr std::string_view Halbgeviertstrich = "–";
-    for (std::size_t stelle = wert.find(Halbgeviertstrich); stelle != std::string::npos;
-         stelle = wert.find(Halbgeviertstrich)) {
-        wert.replace(stelle, Halbgeviertstrich.size(), "-");
-    }
-    const std::size_t strich = wert.find('-');
-    const std::string_view ganz(wert);
-    const auto von = stellenzahl(ganz.substr(0, strich));
-    const auto bis = strich == std::string::npos ? von : stellenzahl(ganz.substr(strich + 1));
-    ziel.reset();
-    if (!von || !bis || *von < WenigsteStellen || *bis > MeisteStellen) {
-        return ErlaubtStellen;
-    }
-    if (*von > *bis) {
-        return ErlaubtStellenFolge;
-    }
-    ziel = Stellenbereich{*von, *bis};
-    return {};
+    return lesung.fehler == Stellenfehler::Reihenfolge ? ErlaubtStellenFolge : ErlaubtStellen;
 }
 
 // One of the names in `wahl`; the first of them is the default.

@@ -138,6 +138,18 @@ TEST_F(WorteBefehl, DudenSpellsEveryArgumentAndLineOfStandardInputOnOneLineWitho
     EXPECT_EQ(lang.ausgabe.substr(lang.ausgabe.find('\n') + 1), "ungültige Zahl\n"); // after --, a text
 }
 
+// The command line takes a range as the settings file does: with a dash of
+// a word processor, and with blanks.
+TEST_F(WorteBefehl, StellenTakesEveryDashTheSettingsFileTakes)
+{
+    const std::string erwartet = starten("--aufgaben 50 --stellen 1-3 --seed 8").ausgabe;
+    for (const char* bereich : {"1–3", "1—3", "1−3", "'1 - 3'", "' 1–3 '"}) {
+        const Lauf lauf = starten(std::string("--aufgaben 50 --seed 8 --stellen ") + bereich);
+        EXPECT_EQ(lauf.status, 0) << bereich << ": " << lauf.fehler;
+        EXPECT_EQ(lauf.ausgabe, erwartet) << bereich;
+    }
+}
+
 TEST_F(WorteBefehl, TasksWithStellenHaveEveryLengthOfTheRangeAlike)
 {
     const Lauf lauf = starten("--aufgaben 3000 --stellen 1-3 --seed 8");
@@ -417,6 +429,30 @@ TEST(Zeilenweise, APipePartnerGetsEachAnswerAtOnceWhenAskedFor)
     EXPECT_TRUE(partner.warteAuf("\nnull\n")) << partner.gelesen();
     partner.eingabeSchliessen();
     EXPECT_EQ(partner.ende(), 0);
+}
+
+// A range from the settings file that is too small for a sheet is refused
+// with the file and the line it came from, since the command line has none.
+TEST_F(WorteBefehl, ASheetTooBigForTheSettingsRangeNamesTheFileAndLine)
+{
+    const std::filesystem::path konfig = verzeichnis() / "konfig";
+    std::filesystem::create_directories(konfig / "lesoplan");
+    std::ofstream(konfig / "lesoplan" / "ABLAGE.INI", std::ios::binary)
+        << "; 1a\r\n[Aufgaben]\r\nStellen=3\r\nStellen = 1 ; nur Einer\r\n";
+    ::setenv("XDG_CONFIG_HOME", konfig.c_str(), 1);
+    const std::string pdf = (verzeichnis() / "blatt.pdf").string();
+    const Lauf blatt = starten("--arbeitsblatt --ausgabe '" + pdf + "'");
+    const Lauf mitOption = starten("--arbeitsblatt 3 --stellen 1 --ausgabe '" + pdf + "'");
+    ::unsetenv("XDG_CONFIG_HOME");
+
+    EXPECT_EQ(blatt.status, 2);
+    EXPECT_EQ(blatt.fehler, "lesoplan-worte: mit 1 Stelle gibt es nur 9 verschiedene Zahlen, zu wenige für 20 "
+                            "Aufgaben ohne Wiederholung (die Stellen stehen in " +
+                                (konfig / "lesoplan" / "ABLAGE.INI").string() +
+                                ", Zeile 4)\nMehr mit: lesoplan-worte --help\n");
+    // The command line's own range is the command line's.
+    EXPECT_EQ(mitOption.status, 0) << mitOption.fehler;
+    EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
 // Tasks follow the teacher's settings file, found through XDG_CONFIG_HOME;

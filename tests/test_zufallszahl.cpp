@@ -261,6 +261,8 @@ TEST(MoeglicheZahlen, CountsWhatTheGeneratorCanDraw)
     EXPECT_GT(lesoplan::MoeglicheZahlen({18, 18}), lesoplan::MoeglicheZahlen({17, 17}));
 }
 
+// One reader for the settings file and every command line: what one of
+// them takes, all take.
 TEST(Stellenbereich, ReadsARangeOrOneCountFrom1To18)
 {
     using lesoplan::Stellenbereich;
@@ -280,15 +282,57 @@ TEST(Stellenbereich, ReadsARangeOrOneCountFrom1To18)
         {"-3", std::nullopt},
         {"1-2-3", std::nullopt},
         {"a-b", std::nullopt},
-        {" 3", std::nullopt},
         {"+3", std::nullopt},
-        {"3-5 ", std::nullopt},
+        // Blanks around the counts and the dash, as a settings file has them.
+        {" 3", Stellenbereich{3, 3}},
+        {"3-5 ", Stellenbereich{3, 5}},
+        {"3 - 6", Stellenbereich{3, 6}},
+        {"\t3\t-\t6\t", Stellenbereich{3, 6}},
+        {"3 6", std::nullopt},
+        {" ", std::nullopt},
+        // Leading zeros; a count too big for any number is as wrong as 19.
+        {"03-06", Stellenbereich{3, 6}},
+        {"0003", Stellenbereich{3, 3}},
+        {"100", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+        {"1-99999999999999999999999", std::nullopt},
+        // The dashes of word processors, the hyphens and the minus sign.
+        {"1\u20133", Stellenbereich{1, 3}},
+        {"1\u20143", Stellenbereich{1, 3}},
+        {"1\u20123", Stellenbereich{1, 3}},
+        {"1\u20103", Stellenbereich{1, 3}},
+        {"1\u20113", Stellenbereich{1, 3}},
+        {"1\u22123", Stellenbereich{1, 3}},
+        {"1 \u2013 3", Stellenbereich{1, 3}},
+        {"1\u2013\u20133", std::nullopt},
+        {"1-\u20133", std::nullopt},
+        {"\u20133", std::nullopt},
+        {"1\u20153", std::nullopt}, // a horizontal bar is no dash between numbers
+        {"3.5", std::nullopt},
+        {"3,6", std::nullopt},
     };
     for (const auto& [text, erwartet] : faelle) {
         EXPECT_EQ(lesoplan::stellenbereichLesen(text), erwartet) << "«" << text << "»";
         if (erwartet) {
             EXPECT_EQ(lesoplan::stellenbereichLesen(alsText(*erwartet)), erwartet);
         }
+    }
+}
+
+// The settings file says which of the two mistakes a teacher made.
+TEST(Stellenbereich, TellsWhyATextIsNoRange)
+{
+    using lesoplan::Stellenfehler;
+    const std::vector<std::pair<std::string, Stellenfehler>> faelle = {
+        {"drei", Stellenfehler::Form},      {"3-", Stellenfehler::Form},        {"3-4-5", Stellenfehler::Form},
+        {"", Stellenfehler::Form},          {"0", Stellenfehler::Grenzen},      {"1-19", Stellenfehler::Grenzen},
+        {"0-5", Stellenfehler::Grenzen},    {"6-3", Stellenfehler::Reihenfolge}, {"19-5", Stellenfehler::Reihenfolge},
+        {"6\u20133", Stellenfehler::Reihenfolge},
+    };
+    for (const auto& [text, fehler] : faelle) {
+        const lesoplan::Stellenlesung lesung = lesoplan::stellenbereichPruefen(text);
+        EXPECT_FALSE(lesung.bereich.has_value()) << "«" << text << "»";
+        EXPECT_EQ(lesung.fehler, fehler) << "«" << text << "»";
     }
 }
 
