@@ -12,6 +12,7 @@
 #include "Lexikon.h"
 #include "SichtbarerText.h"
 #include "Utf8.h"
+#include "Zeichenarten.h"
 
 namespace lesoplan {
 
@@ -175,6 +176,9 @@ std::string_view einsform(Form form)
 struct Zeichen {
     std::size_t byte = 0;
     std::size_t bytes = 1;
+    // Its place among the characters as typed, counted from 0: characters
+    // that were left out or joined to the one before still count.
+    std::size_t nummer = 0;
     char32_t codepunkt = 0;
     bool gueltig = true;
     bool leer = false;
@@ -182,32 +186,45 @@ struct Zeichen {
     bool sz = false; // «ß» or «ẞ», compared as «ss»
 };
 
-bool istLeer(char32_t cp)
-{
-    return cp == ' ' || cp == '\t' || cp == '\n' || cp == '\r' || cp == '\v' || cp == '\f' || cp == 0xA0 ||
-           cp == 0x2007 || cp == 0x202F;
-}
-
 // Lenient UTF-8: each byte that starts no valid character is one character.
-std::vector<Zeichen> zeichenLesen(std::string_view text)
+// A letter and the combining mark after it become the one letter they stand
+// for, and the characters that show nothing are left out; each character
+// keeps the place and the bytes it had as typed.
+std::vector<Zeichen> zeichenLesen(std::string_view text, std::size_t& gesamt)
 {
     std::vector<Zeichen> zeichen;
     zeichen.reserve(text.size());
     std::size_t i = 0;
-    while (i < text.size()) {
-        Zeichen z;
-        z.byte = i;
+    std::size_t nummer = 0;
+    for (; i < text.size(); ++nummer) {
         const utf8::Gelesen gelesen = utf8::lesen(text, i);
-        z.gueltig = gelesen.gueltig;
-        z.bytes = gelesen.laenge;
-        z.codepunkt = gelesen.codepunkt;
-        const char32_t cp = z.codepunkt;
-        z.leer = istLeer(cp);
-        z.gross = (cp >= 'A' && cp <= 'Z') || cp == 0xC4 || cp == 0xD6 || cp == 0xDC || cp == 0x1E9E;
-        z.sz = cp == 0xDF || cp == 0x1E9E;
-        zeichen.push_back(z);
-        i += z.bytes;
+        const std::size_t byte = i;
+        i += gelesen.laenge;
+        if (gelesen.gueltig && zeichenarten::istBedeutungslos(gelesen.codepunkt)) {
+            continue;
+        }
+        char32_t cp = gelesen.codepunkt;
+        Zeichen* z = nullptr;
+        const auto zusammen = gelesen.gueltig && !zeichen.empty() && zeichen.back().byte + zeichen.back().bytes == byte
+                                  ? zeichenarten::zusammensetzen(zeichen.back().codepunkt, cp)
+                                  : std::nullopt;
+        if (zusammen) {
+            z = &zeichen.back();
+            z->bytes += gelesen.laenge;
+            cp = *zusammen;
+        } else {
+            z = &zeichen.emplace_back();
+            z->byte = byte;
+            z->bytes = gelesen.laenge;
+            z->nummer = nummer;
+            z->gueltig = gelesen.gueltig;
+        }
+        z->codepunkt = cp;
+        z->leer = zeichenarten::istLeerraum(cp);
+        z->gross = (cp >= 'A' && cp <= 'Z') || cp == 0xC4 || cp == 0xD6 || cp == 0xDC || cp == 0x1E9E;
+        z->sz = cp == 0xDF || cp == 0x1E9E;
     }
+    gesamt = nummer;
     return zeichen;
 }
 
@@ -278,7 +295,7 @@ const Eintrag* passendesWort(std::string_view rest)
 
 class Leser {
 public:
-    explicit Leser(std::string_view text) : text_(text), zeichen_(zeichenLesen(text)) {}
+    explicit Leser(std::string_view text) : text_(text), zeichen_(zeichenLesen(text, gesamt_)) {}
 
     Zahlwortlesung lesen()
     {
@@ -630,7 +647,7 @@ private:
     [[nodiscard]] Textstelle luecke(const Teil& davor, const Teil& danach) const
     {
         if (danach.erstes == davor.letztes + 1) {
-            return {zeichen_[danach.erstes].byte, 0, danach.erstes};
+            return {zeichen_[danach.erstes].byte, 0, zeichen_[danach.erstes].nummer};
         }
         return stelleVon(davor.letztes + 1, danach.erstes - 1);
     }
@@ -640,7 +657,7 @@ private:
     [[nodiscard]] Textstelle stelleVon(std::size_t erstes, std::size_t letztes) const
     {
         const std::size_t byte = zeichen_[erstes].byte;
-        return {byte, zeichen_[letztes].byte + zeichen_[letztes].bytes - byte, erstes};
+        return {byte, zeichen_[letztes].byte + zeichen_[letztes].bytes - byte, zeichen_[erstes].nummer};
     }
     [[nodiscard]] Textstelle stelleVon(const Teil& t) const { return stelleVon(t.erstes, t.letztes); }
 
@@ -706,7 +723,7 @@ private:
     void fehlt(std::size_t i)
     {
         const Teil& t = teile_[i];
-        fehler(Lesefehlerart::Unvollstaendig, {text_.size(), 0, zeichen_.size()}, {}, wortVon(t), anzeige(t));
+        fehler(Lesefehlerart::Unvollstaendig, {text_.size(), 0, gesamt_}, {}, wortVon(t), anzeige(t));
     }
 
     void hinweis(Grammatikart art, const Teil& t, std::string richtig)
@@ -723,6 +740,8 @@ private:
     }
 
     std::string_view text_;
+    // The characters as typed, also those left out of zeichen_.
+    std::size_t gesamt_ = 0;
     std::vector<Zeichen> zeichen_;
     std::vector<Wort> worte_;
     std::vector<Teil> teile_;

@@ -349,6 +349,101 @@ TEST(WorteInZahl, PlacesCountBytesOfUtf8AndCharacters)
     EXPECT_EQ(*merkmal.stelle(Merkmal::Grossbuchstabe), (lesoplan::Textstelle{16, 1, 15}));
 }
 
+// -- Text as word processors, web pages and other keyboards write it.
+
+namespace {
+
+// What a reading found, for comparing two readings.
+std::string befund(const Zahlwortlesung& lesung)
+{
+    std::string text = lesung.ziffern + (lesung.fehler ? " fehler" : "");
+    for (std::size_t m = 0; m < lesoplan::Merkmalzahl; ++m) {
+        text += lesung.merkmale[m] ? " m" + std::to_string(m) : "";
+    }
+    for (const lesoplan::Grammatikhinweis& hinweis : lesung.hinweise) {
+        text += " h" + std::to_string(static_cast<int>(hinweis.art)) + "=" + hinweis.richtig;
+    }
+    return text + " s" + std::to_string(static_cast<int>(lesung.formenherkunft()));
+}
+
+} // namespace
+
+// A letter with a combining mark reads as the one letter (Unicode's NFC),
+// every Unicode space as a blank, and what shows nothing not at all: each
+// text reads exactly as its plain form.
+TEST(WorteInZahl, ReadsComposedFormsEverySpaceAndIgnoresWhatShowsNothing)
+{
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"fu\u0308nf", "fünf"},
+        {"zwo\u0308lf", "zwölf"},
+        {"Fu\u0308nf", "Fünf"},
+        {"FU\u0308NF", "FÜNF"},
+        {"ZWO\u0308LF MILLIONEN", "ZWÖLF MILLIONEN"},
+        {"fu\u0308nfhundertdreiundfu\u0308nfzig", "fünfhundertdreiundfünfzig"},
+        {"dreißig", "dreißig"},
+        {"zwei\u2009Millionen", "zwei Millionen"},
+        {"zwei\u00A0tausend drei", "zwei tausend drei"},
+        {"eintausend\u2007eins", "eintausend eins"},
+        {"zwölf\u202FMillionen", "zwölf Millionen"},
+        {"zwölf\u205FMillionen", "zwölf Millionen"},
+        {"zwölf\u3000Millionen", "zwölf Millionen"},
+        {"zwölf\u2000Millionen\u200Adrei", "zwölf Millionen drei"},
+        {"zwölf\u1680Millionen", "zwölf Millionen"},
+        {"zwölf\u2028Millionen\u2029", "zwölf Millionen "},
+        {"zwölf\xC2\x85Millionen", "zwölf Millionen"},
+        {"drei\u00ADzehn", "dreizehn"},
+        {"ein\u200Btausend", "eintausend"},
+        {"zwei\u200Chundert", "zweihundert"},
+        {"sieb\u200Dzehn", "siebzehn"},
+        {"acht\u2060zig", "achtzig"},
+        {"\uFEFFzwölf", "zwölf"},
+        {"zwölf\uFEFF", "zwölf"},
+        {"\u00AD\u200B", ""},
+        {"\uFEFFfu\u0308nf\u2009Millionen drei\u00ADhundert\u200Bfu\u0308nf", "fünf Millionen dreihundertfünf"},
+        {"zwei Million\u00AD", "zwei Million"},
+        {"eins\u200BMillion", "einsMillion"},
+    };
+    for (const auto& [text, schlicht] : faelle) {
+        EXPECT_EQ(befund(WorteInZahl(text)), befund(WorteInZahl(schlicht))) << "«" << text << "»";
+    }
+    EXPECT_EQ(WorteInZahl("fu\u0308nf\u2009Millionen drei\u00ADhundert\u200Bfu\u0308nf").ziffern, "5000305");
+}
+
+// A place names the character as the pupil typed it: a mark joined to its
+// letter and a character left out still count, and bytes are those typed.
+TEST(WorteInZahl, PlacesCountTheCharactersAsTyped)
+{
+    struct Fall {
+        std::string text;
+        lesoplan::Textstelle stelle;
+        std::string begruendung;
+    };
+    const std::vector<Fall> fehler = {
+        {"fu\u0308nfzug", {6, 3, 5}, "«fünfzug» ist ab «zug» unbekannt (Zeichen 6)"},
+        {"drei\u00ADzehnx", {6, 4, 5}, "in «dreizehnx» kann «zehn» nicht nach «drei» stehen (Zeichen 6)"},
+        {"zweihundertund\u200B", {17, 0, 15}, "nach «und» fehlt ein Zahlwort (Zeichen 16)"},
+        {"\uFEFFzwölf zwölf", {10, 6, 7}, "«zwölf» kann nicht nach «zwölf» stehen (Zeichen 8)"},
+        {"zwei\u3000null", {7, 4, 5}, "«null» kann nicht nach «zwei» stehen (Zeichen 6)"},
+        {"zwo\u0308lf \u202Edrei", {8, 7, 7}, "«<U+202E>drei» ist unbekannt (Zeichen 8)"},
+    };
+    for (const Fall& fall : fehler) {
+        const Zahlwortlesung lesung = WorteInZahl(fall.text);
+        ASSERT_FALSE(lesung.gelesen()) << fall.text;
+        EXPECT_EQ(lesung.fehler->stelle, fall.stelle) << fall.text;
+        EXPECT_EQ(lesoplan::Begruendung(*lesung.fehler), fall.begruendung) << fall.text;
+    }
+
+    const Zahlwortlesung hinweis = WorteInZahl("zwei\u2009Million");
+    ASSERT_EQ(hinweis.hinweise.size(), 1U);
+    EXPECT_EQ(hinweis.hinweise[0].stelle, (lesoplan::Textstelle{7, 7, 5}));
+    const Zahlwortlesung gross = WorteInZahl("FU\u0308NF");
+    ASSERT_TRUE(gross.stelle(Merkmal::Grossbuchstabe).has_value());
+    EXPECT_EQ(*gross.stelle(Merkmal::Grossbuchstabe), (lesoplan::Textstelle{1, 3, 1}));
+    const Zahlwortlesung angehaengt = WorteInZahl("zwölf\u00ADMillionen");
+    ASSERT_TRUE(angehaengt.stelle(Merkmal::StufenwortAngehaengt).has_value());
+    EXPECT_EQ(*angehaengt.stelle(Merkmal::StufenwortAngehaengt), (lesoplan::Textstelle{8, 0, 6}));
+}
+
 // -- Slips of grammar that still read.
 
 struct Grammatikfall {
