@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <new>
 #include <optional>
 #include <string>
@@ -55,6 +56,27 @@ std::optional<std::int64_t> erstellungszeit(bool mitKeim)
                                     "offene Dateien";
     std::fprintf(stderr, "lesoplan-worte: Das Arbeitsblatt lässt sich nicht anlegen: %s\n", warum.c_str());
     std::_Exit(arbeitsblatt::ExitFehler);
+}
+
+// Qt is built without unwinding, so memory refused inside it (the PDF
+// writer compresses each page into a buffer of its own) ends the program
+// through std::terminate instead of reaching main's handler.
+[[noreturn]] void ohneSpeicherBeenden()
+{
+    bool speicher = false;
+    if (const std::exception_ptr ausnahme = std::current_exception()) {
+        try {
+            std::rethrow_exception(ausnahme);
+        } catch (const std::bad_alloc&) {
+            speicher = true;
+        } catch (...) { // NOLINT(bugprone-empty-catch): any other cause aborts below
+        }
+    }
+    if (!speicher) {
+        std::abort();
+    }
+    errno = ENOMEM;
+    ohneMittelBeenden();
 }
 
 // Qt's diagnostics are no business of the teacher's, but the ones after
@@ -130,6 +152,7 @@ int main(int argc, char** argv)
 {
     lesoplan::standardkanaeleBelegen();
     arbeitsblatt::beiAbbruchAufraeumen();
+    std::set_terminate(ohneSpeicherBeenden);
     try {
         return blattSchreiben(argc, argv);
     } catch (const std::bad_alloc&) {
