@@ -133,7 +133,11 @@ std::vector<std::string> lautschrift(const std::vector<std::string>& zeilen)
     // Read from standard input, espeak-ng takes each line as a text of its
     // own and writes its sounds on a line of their own; with -f it would
     // run the lines together.
-    const std::string befehl = "espeak-ng -v de -x -q </proc/self/fd/" + std::to_string(speicher);
+    // Even with -q its sound library connects to PulseAudio, which, with no
+    // runtime folder, makes one in $TMPDIR and leaves it there; a path that
+    // is no folder keeps it from making any (and from saying more than that).
+    const std::string befehl =
+        "PULSE_RUNTIME_PATH=/dev/null espeak-ng -v de -x -q </proc/self/fd/" + std::to_string(speicher) + " 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> aus(::popen(befehl.c_str(), "r"), ::pclose);
     std::vector<std::string> ergebnis;
     std::string zeile;

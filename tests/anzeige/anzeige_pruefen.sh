@@ -51,8 +51,9 @@ mkdir -m 700 "$ordner/laufzeit"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/../fenstermanager/asan-unterdrueckungen.txt"
 
 # Without XDG_RUNTIME_DIR Qt warns at once; with standard error closed that
-# warning must not land in the connection to the display.
-env -u XDG_RUNTIME_DIR "$spiel" 2>&- >"$ordner/ohne-fehlerausgabe.log" &
+# warning must not land in the connection to the display. Qt then makes a
+# runtime folder in $TMPDIR, which is to be the test's own.
+TMPDIR=$ordner env -u XDG_RUNTIME_DIR "$spiel" 2>&- >"$ordner/ohne-fehlerausgabe.log" &
 spielprozess=$!
 warten hauptfenster || falsch "mit geschlossener Fehlerausgabe erscheint kein Fenster"
 [[ $(readlink "/proc/$spielprozess/fd/2") == /dev/null ]] ||
