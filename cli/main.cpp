@@ -280,7 +280,7 @@ void ablageAnwenden(Auftrag& auftrag)
     }
     std::error_code fehler;
     const std::filesystem::path hier = std::filesystem::read_symlink("/proc/self/exe", fehler).parent_path();
-    const lesoplan::Ablage ablage = lesoplan::ablageSuchenUndLesen(hier, lesoplan::Umgebung::desProzesses());
+    const lesoplan::Ablagen ablage = lesoplan::ablagenSuchenUndLesen(hier, lesoplan::Umgebung::desProzesses());
     for (const std::string& meldung : ablage.meldungen()) {
         std::fprintf(stderr, "lesoplan-worte: Warnung: %s.\n", meldung.c_str());
     }
@@ -291,8 +291,8 @@ void ablageAnwenden(Auftrag& auftrag)
         } catch (const Aufruffehler& bereichsfehler) {
             // The range was not on the command line: say where it was.
             throw Aufruffehler{bereichsfehler.meldung + " (die Stellen stehen in " +
-                               lesoplan::sichtbar(ablage.pfad.string(), lesoplan::GezeigtePfadzeichen) + ", Zeile " +
-                               std::to_string(ablage.stellenZeile) + ")"};
+                               lesoplan::sichtbar(ablage.stellenPfad.string(), lesoplan::GezeigtePfadzeichen) +
+                               ", Zeile " + std::to_string(ablage.stellenZeile) + ")"};
         }
     }
     if (auftrag.arbeitsblatt && ablage.einstellungen.schreibweise == lesoplan::Wortschreibung::Duden) {

@@ -132,14 +132,6 @@ Umgebung Umgebung::desProzesses()
 std::vector<fs::path> ablageOrte(const fs::path& programmordner, const Umgebung& umgebung)
 {
     std::vector<fs::path> orte;
-    if (programmordner.is_absolute()) {
-        orte.push_back(programmordner / Ablagename);
-    }
-    if (brauchbar(umgebung.xdgConfigHome)) {
-        orte.push_back(fs::path(*umgebung.xdgConfigHome) / "lesoplan" / Ablagename);
-    } else if (brauchbar(umgebung.home)) {
-        orte.push_back(fs::path(*umgebung.home) / ".config" / "lesoplan" / Ablagename);
-    }
     const std::string ordner =
         umgebung.xdgConfigDirs && !umgebung.xdgConfigDirs->empty() ? *umgebung.xdgConfigDirs : "/etc/xdg";
     std::string_view rest(ordner);
@@ -148,23 +140,33 @@ std::vector<fs::path> ablageOrte(const fs::path& programmordner, const Umgebung&
         const std::optional<std::string> einer(std::string(rest.substr(0, trenner)));
         rest.remove_prefix(trenner == std::string_view::npos ? rest.size() : trenner + 1);
         if (brauchbar(einer)) {
-            orte.push_back(fs::path(*einer) / "lesoplan" / Ablagename);
+            // The first folder of the list is the most important one.
+            orte.insert(orte.begin(), fs::path(*einer) / "lesoplan" / Ablagename);
         }
+    }
+    if (programmordner.is_absolute()) {
+        orte.push_back(programmordner / Ablagename);
+    }
+    if (brauchbar(umgebung.xdgConfigHome)) {
+        orte.push_back(fs::path(*umgebung.xdgConfigHome) / "lesoplan" / Ablagename);
+    } else if (brauchbar(umgebung.home)) {
+        orte.push_back(fs::path(*umgebung.home) / ".config" / "lesoplan" / Ablagename);
     }
     return orte;
 }
 
-std::optional<fs::path> ablageFinden(const fs::path& programmordner, const Umgebung& umgebung)
+std::vector<fs::path> ablagenFinden(const fs::path& programmordner, const Umgebung& umgebung)
 {
+    std::vector<fs::path> gefunden;
     for (const fs::path& ort : ablageOrte(programmordner, umgebung)) {
         struct stat info {};
-        // Only a name that is plainly not there lets the search go on; a
-        // folder that may not be searched could hide the file meant.
+        // Only a name that is plainly not there is passed over; a folder
+        // that may not be searched could hide the file meant.
         if (::lstat(ort.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR)) {
-            return ort;
+            gefunden.push_back(ort);
         }
     }
-    return std::nullopt;
+    return gefunden;
 }
 
 std::vector<std::string> Ablage::meldungen(bool mitGrund) const
@@ -194,14 +196,37 @@ Ablage ablageLesen(const fs::path& pfad)
         ablage.einstellungen = auswertung.einstellungen;
         ablage.inhaltsfehler = std::move(auswertung.meldung);
         ablage.stellenZeile = auswertung.stellenZeile;
+        ablage.angaben = std::move(auswertung.angaben);
     }
     return ablage;
 }
 
-Ablage ablageSuchenUndLesen(const fs::path& programmordner, const Umgebung& umgebung)
+std::vector<std::string> Ablagen::meldungen(bool mitGrund) const
 {
-    const auto gefunden = ablageFinden(programmordner, umgebung);
-    return gefunden ? ablageLesen(*gefunden) : Ablage{};
+    std::vector<std::string> alle;
+    for (const Ablage& datei : dateien) {
+        for (std::string& meldung : datei.meldungen(mitGrund)) {
+            alle.push_back(std::move(meldung));
+        }
+    }
+    return alle;
+}
+
+Ablagen ablagenSuchenUndLesen(const fs::path& programmordner, const Umgebung& umgebung)
+{
+    Ablagen ablagen;
+    std::vector<std::vector<Angabe>> schichten;
+    for (const fs::path& pfad : ablagenFinden(programmordner, umgebung)) {
+        ablagen.dateien.push_back(ablageLesen(pfad));
+        const Ablage& datei = ablagen.dateien.back();
+        schichten.push_back(datei.angaben);
+        if (datei.stellenZeile != 0) {
+            ablagen.stellenPfad = datei.pfad;
+            ablagen.stellenZeile = datei.stellenZeile;
+        }
+    }
+    ablagen.einstellungen = einstellungenSchichten(schichten);
+    return ablagen;
 }
 
 } // namespace lesoplan

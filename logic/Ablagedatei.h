@@ -32,18 +32,19 @@ struct Umgebung {
     [[nodiscard]] static Umgebung desProzesses();
 };
 
-// Where a settings file is looked for, first place first: beside the
-// executable, then $XDG_CONFIG_HOME/lesoplan (default ~/.config/lesoplan),
-// then lesoplan in each folder of $XDG_CONFIG_DIRS (default /etc/xdg).
-// Relative paths, in the variables or as `programmordner`, are skipped, so
-// that the current folder never decides which file is read.
+// Where settings files are looked for, in the order they are read: lesoplan
+// in each folder of $XDG_CONFIG_DIRS (default /etc/xdg), the school's, its
+// last folder first; then beside the executable; then the teacher's own,
+// $XDG_CONFIG_HOME/lesoplan (default ~/.config/lesoplan). What a later file
+// says wins. Relative paths, in the variables or as `programmordner`, are
+// skipped, so that the current folder never decides which file is read.
 [[nodiscard]] std::vector<std::filesystem::path> ablageOrte(const std::filesystem::path& programmordner,
                                                             const Umgebung& umgebung);
 
-// The first of the places where something of that name is: also a folder or
-// a broken link, which is then reported rather than passed over.
-[[nodiscard]] std::optional<std::filesystem::path> ablageFinden(const std::filesystem::path& programmordner,
-                                                                const Umgebung& umgebung);
+// The places of ablageOrte where something of that name is: also a folder
+// or a broken link, which is then reported rather than passed over.
+[[nodiscard]] std::vector<std::filesystem::path> ablagenFinden(const std::filesystem::path& programmordner,
+                                                               const Umgebung& umgebung);
 
 // What came of reading one settings file.
 struct Ablage {
@@ -63,6 +64,8 @@ struct Ablage {
     std::string inhaltsfehler;
     // The line that set the range of digits (Auswertung::stellenZeile).
     std::size_t stellenZeile = 0;
+    // The keys the file sets (Auswertung::angaben).
+    std::vector<Angabe> angaben;
 
     // Each message to show, UTF-8, without a closing full stop; a file that
     // could not be opened with its reason after a colon, unless `mitGrund`
@@ -76,7 +79,23 @@ struct Ablage {
 // checked before anything is read.
 [[nodiscard]] Ablage ablageLesen(const std::filesystem::path& pfad);
 
-// ablageFinden, then ablageLesen of what it found.
-[[nodiscard]] Ablage ablageSuchenUndLesen(const std::filesystem::path& programmordner, const Umgebung& umgebung);
+// What came of reading every settings file found.
+struct Ablagen {
+    // Key by key from all files (einstellungenSchichten).
+    Einstellungen einstellungen;
+    // Each file found, in the order read.
+    std::vector<Ablage> dateien;
+    // The file and line that set the range of digits in the end; empty and
+    // 0 when no file sets it.
+    std::filesystem::path stellenPfad;
+    std::size_t stellenZeile = 0;
+
+    // Every file's messages (Ablage::meldungen), in the order read.
+    [[nodiscard]] std::vector<std::string> meldungen(bool mitGrund = true) const;
+};
+
+// ablagenFinden, then ablageLesen of each file found, and their settings
+// laid on top of each other.
+[[nodiscard]] Ablagen ablagenSuchenUndLesen(const std::filesystem::path& programmordner, const Umgebung& umgebung);
 
 } // namespace lesoplan

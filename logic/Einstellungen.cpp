@@ -227,7 +227,47 @@ std::string_view protokollangabeLesen(std::string_view angabe, Einstellungen& ei
     return ErlaubtProtokoll;
 }
 
+// Keeps the line as the file's word on its key, or, for a bad line,
+// forgets what an earlier line of the file said about it. A line that names
+// no key sets nothing.
+void angabeMerken(std::vector<Angabe>& angaben, std::string_view abschnitt, std::string_view inhalt, std::size_t nummer,
+                  bool gut)
+{
+    const std::size_t gleich = inhalt.find('=');
+    if (gleich == std::string_view::npos) {
+        return;
+    }
+    const std::string schluessel = std::string(abschnitt) + gefaltet(getrimmt(inhalt.substr(0, gleich)));
+    std::erase_if(angaben, [&schluessel](const Angabe& angabe) { return angabe.schluessel == schluessel; });
+    if (gut) {
+        angaben.push_back({schluessel, std::string(inhalt), nummer});
+    }
+}
+
 } // namespace
+
+Einstellungen einstellungenSchichten(const std::vector<std::vector<Angabe>>& schichten)
+{
+    std::vector<Angabe> oben;
+    for (const std::vector<Angabe>& schicht : schichten) {
+        for (const Angabe& angabe : schicht) {
+            std::erase_if(oben, [&angabe](const Angabe& alt) { return alt.schluessel == angabe.schluessel; });
+            oben.push_back(angabe);
+        }
+    }
+    // Every line kept was understood on its own, so read together, one
+    // section after the other, they set exactly their keys.
+    std::string text;
+    for (const std::string_view abschnitt : {"aufgaben/", "protokoll/"}) {
+        text += abschnitt == "aufgaben/" ? "[Aufgaben]\n" : "[Protokoll]\n";
+        for (const Angabe& angabe : oben) {
+            if (angabe.schluessel.starts_with(abschnitt)) {
+                text += angabe.zeile + "\n";
+            }
+        }
+    }
+    return einstellungenAuswerten(text, {}).einstellungen;
+}
 
 Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateiname)
 {
@@ -292,6 +332,9 @@ Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateina
                 gefaltet(getrimmt(inhalt.substr(0, inhalt.find('=')))) == "stellen") {
                 auswertung.stellenZeile = einstellungen.stellen ? nummer : 0;
             }
+        }
+        if ((inAufgaben || inProtokoll) && zeileRoh.size() <= LaengsteAblagezeile && !inhalt.starts_with('[')) {
+            angabeMerken(auswertung.angaben, inAufgaben ? "aufgaben/" : "protokoll/", inhalt, nummer, erlaubt.empty());
         }
         if (erlaubt.empty()) {
             continue;

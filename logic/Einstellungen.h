@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Lexikon.h"
 #include "Stellenbereich.h"
@@ -55,6 +56,19 @@ struct Einstellungen {
     friend bool operator==(const Einstellungen&, const Einstellungen&) = default;
 };
 
+// One key a file sets: its last line for that key, when that line was
+// understood. A key whose last line was bad is set by no such line, so that
+// the files read before decide it (without them, the default).
+struct Angabe {
+    // Section and key, folded: «aufgaben/stellen».
+    std::string schluessel;
+    // The line as understood, without comment: «Stellen=3-6».
+    std::string zeile;
+    // Counted from 1.
+    std::size_t nummer = 0;
+    friend bool operator==(const Angabe&, const Angabe&) = default;
+};
+
 // The settings read from a file's text, and what in [Aufgaben] could not be
 // understood.
 struct Auswertung {
@@ -66,6 +80,8 @@ struct Auswertung {
     std::string meldung;
     // The line that set the range of digits, counted from 1; 0 without one.
     std::size_t stellenZeile = 0;
+    // Each key the file sets, in the order of the lines that set them.
+    std::vector<Angabe> angaben;
 };
 
 // A line of this many bytes or more, without its line break, is too long:
@@ -78,5 +94,10 @@ inline constexpr std::size_t LaengsteAblagezeile = 4095;
 // sections and lines before the first section are not looked at, unless
 // they are too long.
 [[nodiscard]] Auswertung einstellungenAuswerten(std::string_view text, std::string_view dateiname);
+
+// The settings of several files read key by key: a key takes the value of
+// the last file that sets it, so that a teacher's file with one key changes
+// that key alone. `schichten` comes lowest first.
+[[nodiscard]] Einstellungen einstellungenSchichten(const std::vector<std::vector<Angabe>>& schichten);
 
 } // namespace lesoplan

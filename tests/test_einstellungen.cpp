@@ -545,7 +545,7 @@ TEST(Einstellungen, ALongOrOddBadLineIsShownShortAndPlain)
 // ----------------------------------------------------------------------------
 // Where the file is looked for
 
-TEST(AblageOrte, FollowTheExecutableAndTheEnvironment)
+TEST(AblageOrte, FollowTheEnvironmentAndTheExecutableLowestFirst)
 {
     struct Fall {
         const char* name;
@@ -557,29 +557,29 @@ TEST(AblageOrte, FollowTheExecutableAndTheEnvironment)
         {"all set",
          "/opt/lesoplan/bin",
          {"/home/a", "/x/conf", "/d1:/d2"},
-         {"/opt/lesoplan/bin/ABLAGE.INI", "/x/conf/lesoplan/ABLAGE.INI", "/d1/lesoplan/ABLAGE.INI",
-          "/d2/lesoplan/ABLAGE.INI"}},
-        {"nothing set", "/usr/bin", {}, {"/usr/bin/ABLAGE.INI", "/etc/xdg/lesoplan/ABLAGE.INI"}},
+         {"/d2/lesoplan/ABLAGE.INI", "/d1/lesoplan/ABLAGE.INI", "/opt/lesoplan/bin/ABLAGE.INI",
+          "/x/conf/lesoplan/ABLAGE.INI"}},
+        {"nothing set", "/usr/bin", {}, {"/etc/xdg/lesoplan/ABLAGE.INI", "/usr/bin/ABLAGE.INI"}},
         {"only HOME",
          "/usr/bin",
          {"/home/a", std::nullopt, std::nullopt},
-         {"/usr/bin/ABLAGE.INI", "/home/a/.config/lesoplan/ABLAGE.INI", "/etc/xdg/lesoplan/ABLAGE.INI"}},
+         {"/etc/xdg/lesoplan/ABLAGE.INI", "/usr/bin/ABLAGE.INI", "/home/a/.config/lesoplan/ABLAGE.INI"}},
         {"empty variables",
          "/usr/bin",
          {"/home/a", "", ""},
-         {"/usr/bin/ABLAGE.INI", "/home/a/.config/lesoplan/ABLAGE.INI", "/etc/xdg/lesoplan/ABLAGE.INI"}},
+         {"/etc/xdg/lesoplan/ABLAGE.INI", "/usr/bin/ABLAGE.INI", "/home/a/.config/lesoplan/ABLAGE.INI"}},
         {"relative XDG_CONFIG_HOME",
          "/usr/bin",
          {"/home/a", "conf", std::nullopt},
-         {"/usr/bin/ABLAGE.INI", "/home/a/.config/lesoplan/ABLAGE.INI", "/etc/xdg/lesoplan/ABLAGE.INI"}},
+         {"/etc/xdg/lesoplan/ABLAGE.INI", "/usr/bin/ABLAGE.INI", "/home/a/.config/lesoplan/ABLAGE.INI"}},
         {"relative HOME",
          "/usr/bin",
          {"home/a", std::nullopt, "/d1"},
-         {"/usr/bin/ABLAGE.INI", "/d1/lesoplan/ABLAGE.INI"}},
+         {"/d1/lesoplan/ABLAGE.INI", "/usr/bin/ABLAGE.INI"}},
         {"empty and relative folders in XDG_CONFIG_DIRS",
          "/usr/bin",
          {std::nullopt, std::nullopt, ":/d1::relativ:./d3:/d2:"},
-         {"/usr/bin/ABLAGE.INI", "/d1/lesoplan/ABLAGE.INI", "/d2/lesoplan/ABLAGE.INI"}},
+         {"/d2/lesoplan/ABLAGE.INI", "/d1/lesoplan/ABLAGE.INI", "/usr/bin/ABLAGE.INI"}},
         {"only relative folders in XDG_CONFIG_DIRS",
          "/usr/bin",
          {std::nullopt, std::nullopt, "a:b"},
@@ -619,21 +619,25 @@ protected:
     [[nodiscard]] fs::path systemDatei() const { return system / "lesoplan" / "ABLAGE.INI"; }
 };
 
-TEST_F(AblageFinden, TakesTheFirstThatExists)
+TEST_F(AblageFinden, FindsEveryOneThatExistsLowestFirst)
 {
     struct Fall {
         const char* name;
         std::vector<fs::path> vorhanden;
-        std::optional<fs::path> erwartet;
+        std::vector<fs::path> erwartet;
     };
     const std::vector<Fall> faelle = {
-        {"none", {}, std::nullopt},
-        {"last folder of XDG_CONFIG_DIRS", {systemDatei()}, systemDatei()},
-        {"first folder of XDG_CONFIG_DIRS before the last", {schulDatei(), systemDatei()}, schulDatei()},
-        {"XDG_CONFIG_HOME before XDG_CONFIG_DIRS", {konfigurationsDatei(), schulDatei()}, konfigurationsDatei()},
-        {"beside the executable first",
+        {"none", {}, {}},
+        {"last folder of XDG_CONFIG_DIRS", {systemDatei()}, {systemDatei()}},
+        {"first folder of XDG_CONFIG_DIRS above the last",
+         {schulDatei(), systemDatei()},
+         {systemDatei(), schulDatei()}},
+        {"XDG_CONFIG_HOME above XDG_CONFIG_DIRS",
+         {konfigurationsDatei(), schulDatei()},
+         {schulDatei(), konfigurationsDatei()}},
+        {"all, beside the executable between the school's and the teacher's",
          {programmDatei(), konfigurationsDatei(), schulDatei(), systemDatei()},
-         programmDatei()},
+         {systemDatei(), schulDatei(), programmDatei(), konfigurationsDatei()}},
     };
     for (const Fall& fall : faelle) {
         for (const fs::path& p : {programmDatei(), konfigurationsDatei(), schulDatei(), systemDatei()}) {
@@ -642,8 +646,84 @@ TEST_F(AblageFinden, TakesTheFirstThatExists)
         for (const fs::path& p : fall.vorhanden) {
             schreiben(p, "[Aufgaben]\n");
         }
-        EXPECT_EQ(lesoplan::ablageFinden(programm, umgebung()), fall.erwartet) << fall.name;
+        EXPECT_EQ(lesoplan::ablagenFinden(programm, umgebung()), fall.erwartet) << fall.name;
     }
+}
+
+// Each file says only what it says: a key takes the value of the highest
+// file that sets it with a line that is understood.
+TEST_F(AblageFinden, EveryFileIsReadKeyByKeyTheTeachersHighest)
+{
+    struct Fall {
+        const char* name;
+        std::string system, schule, programm, konfiguration;
+        Einstellungen erwartet;
+        // Where the range of digits was set in the end.
+        std::optional<std::pair<fs::path, std::size_t>> stellenBei;
+    };
+    Einstellungen dudenUndStellen = mitStellen(3, 5);
+    dudenUndStellen.schreibweise = Wortschreibung::Duden;
+    Einstellungen hoerenUndStellen = mitStellen(7, 7);
+    hoerenUndStellen.uebung = Uebung::Hoeren;
+    Einstellungen protokoll = mitStellen(2, 4);
+    protokoll.protokollordner = "/srv/Protokolle";
+    protokoll.nameFragen = true;
+    Einstellungen alleVier = mitStellen(1, 2);
+    alleVier.uebung = Uebung::Schreiben;
+    alleVier.kontrast = Kontrast::Hoch;
+    alleVier.schreibweise = Wortschreibung::Duden;
+    const std::vector<Fall> faelle = {
+        {"none", "", "", "", "", Einstellungen{}, std::nullopt},
+        {"the school's alone", "", "[Aufgaben]\nStellen=3-5\n", "", "", mitStellen(3, 5),
+         std::pair{schulDatei(), std::size_t{2}}},
+        {"the teacher's one key leaves the school's others", "", "[Aufgaben]\nStellen=3-5\nSchreibweise=Lesoplan\n", "",
+         "[Aufgaben]\nSchreibweise=Duden\n", dudenUndStellen, std::pair{schulDatei(), std::size_t{2}}},
+        {"the teacher's key wins over the school's", "", "[Aufgaben]\nStellen=3-5\nUebung=hoeren\n", "",
+         "[Aufgaben]\n\nStellen=7\n", hoerenUndStellen, std::pair{konfigurationsDatei(), std::size_t{3}}},
+        {"the first folder of XDG_CONFIG_DIRS wins over the last", "[Aufgaben]\nStellen=9\n",
+         "[Aufgaben]\nStellen=3-5\n", "", "", mitStellen(3, 5), std::pair{schulDatei(), std::size_t{2}}},
+        {"beside the executable wins over the school, not over the teacher", "[Aufgaben]\nKontrast=hoch\n",
+         "[Aufgaben]\nStellen=9\nUebung=hoeren\n", "[Aufgaben]\nStellen=1-2\nUebung=schreiben\n",
+         "[Aufgaben]\nSchreibweise=Duden\n", alleVier, std::pair{programmDatei(), std::size_t{2}}},
+        {"a bad line leaves the key to the files below", "", "[Aufgaben]\nStellen=3-5\n", "",
+         "[Aufgaben]\nStellen=1-40\n", mitStellen(3, 5), std::pair{schulDatei(), std::size_t{2}}},
+        {"within a file the last line still decides, also when bad", "", "[Aufgaben]\nUebung=hoeren\n", "",
+         "[Aufgaben]\nStellen=4\nStellen=0\nUebung=schreiben\nUebung=\n", mitUebung(Uebung::Hoeren), std::nullopt},
+        {"the record's section cascades too", "[Protokoll]\nOrdner=/srv/Protokolle\n", "[Aufgaben]\nStellen=2-4\n", "",
+         "[Protokoll]\nName=fragen\n", protokoll, std::pair{schulDatei(), std::size_t{2}}},
+        {"keys of other sections do not count", "", "[Aufgaben]\nStellen=3-5\n", "", "[Zufall]\nStellen=8\n",
+         mitStellen(3, 5), std::pair{schulDatei(), std::size_t{2}}},
+    };
+    for (const Fall& fall : faelle) {
+        const std::vector<std::pair<fs::path, std::string>> dateien = {{systemDatei(), fall.system},
+                                                                       {schulDatei(), fall.schule},
+                                                                       {programmDatei(), fall.programm},
+                                                                       {konfigurationsDatei(), fall.konfiguration}};
+        for (const auto& [pfad, inhalt] : dateien) {
+            fs::remove(pfad);
+            if (!inhalt.empty()) {
+                schreiben(pfad, inhalt);
+            }
+        }
+        const lesoplan::Ablagen ablagen = lesoplan::ablagenSuchenUndLesen(programm, umgebung());
+        EXPECT_EQ(ablagen.einstellungen, fall.erwartet) << fall.name;
+        EXPECT_EQ(ablagen.stellenPfad, fall.stellenBei ? fall.stellenBei->first : fs::path()) << fall.name;
+        EXPECT_EQ(ablagen.stellenZeile, fall.stellenBei ? fall.stellenBei->second : 0U) << fall.name;
+    }
+}
+
+TEST_F(AblageFinden, EveryFilesMessagesNameItsFileAndLine)
+{
+    schreiben(systemDatei(), "[Aufgaben]\nUebung=malen\n");
+    schreiben(konfigurationsDatei(), "[Aufgaben]\nStellen=3-5\n\nKontrast=bunt\n");
+    const lesoplan::Ablagen ablagen = lesoplan::ablagenSuchenUndLesen(programm, umgebung());
+    EXPECT_EQ(ablagen.meldungen(),
+              (std::vector<std::string>{
+                  systemDatei().string() + ", Zeile 2: „Uebung=malen“ – erlaubt sind „lesen“, „hoeren“ und "
+                                           "„schreiben“, zum Beispiel „Uebung=hoeren“",
+                  konfigurationsDatei().string() + ", Zeile 4: „Kontrast=bunt“ – erlaubt sind „normal“ und "
+                                                   "„hoch“, zum Beispiel „Kontrast=hoch“"}));
+    EXPECT_EQ(ablagen.einstellungen, mitStellen(3, 5));
 }
 
 TEST_F(AblageFinden, WithoutXdgConfigHomeTheHomesConfigFolderCounts)
@@ -653,14 +733,15 @@ TEST_F(AblageFinden, WithoutXdgConfigHomeTheHomesConfigFolderCounts)
     schreiben(systemDatei(), "[Aufgaben]\nStellen=7\n");
     Umgebung ohne = umgebung();
     ohne.xdgConfigHome.reset();
-    const Ablage ablage = lesoplan::ablageSuchenUndLesen(programm, ohne);
-    EXPECT_EQ(ablage.pfad, datei);
-    EXPECT_EQ(ablage.einstellungen.stellen, (Stellenbereich{3, 5}));
+    const lesoplan::Ablagen ablagen = lesoplan::ablagenSuchenUndLesen(programm, ohne);
+    ASSERT_EQ(ablagen.dateien.size(), 2U);
+    EXPECT_EQ(ablagen.dateien.back().pfad, datei);
+    EXPECT_EQ(ablagen.einstellungen.stellen, (Stellenbereich{3, 5}));
 }
 
 // A broken link or a folder of that name is the file the teacher meant: it
-// is reported, and the files after it are not read instead.
-TEST_F(AblageFinden, ABrokenEarlierFileIsReportedNotPassedOver)
+// is reported, and the files below it still count.
+TEST_F(AblageFinden, ABrokenFileIsReportedNotPassedOver)
 {
     schreiben(systemDatei(), "[Aufgaben]\nStellen=7\n");
     struct Fall {
@@ -679,21 +760,23 @@ TEST_F(AblageFinden, ABrokenEarlierFileIsReportedNotPassedOver)
         fs::remove_all(konfigurationsDatei());
         fs::create_directories(konfigurationsDatei().parent_path());
         fall.anlegen(konfigurationsDatei());
-        const Ablage ablage = lesoplan::ablageSuchenUndLesen(programm, umgebung());
-        EXPECT_EQ(ablage.pfad, konfigurationsDatei()) << fall.name;
-        EXPECT_EQ(ablage.meldungen(), std::vector<std::string>{"Kann Datei " + konfigurationsDatei().string() +
-                                                               " nicht öffnen: " + fall.grund})
+        const lesoplan::Ablagen ablagen = lesoplan::ablagenSuchenUndLesen(programm, umgebung());
+        ASSERT_EQ(ablagen.dateien.size(), 2U) << fall.name;
+        EXPECT_EQ(ablagen.dateien.back().pfad, konfigurationsDatei()) << fall.name;
+        EXPECT_EQ(ablagen.meldungen(), std::vector<std::string>{"Kann Datei " + konfigurationsDatei().string() +
+                                                                " nicht öffnen: " + fall.grund})
             << fall.name;
-        EXPECT_EQ(ablage.einstellungen, Einstellungen{}) << fall.name;
+        EXPECT_EQ(ablagen.dateien.back().einstellungen, Einstellungen{}) << fall.name;
+        EXPECT_EQ(ablagen.einstellungen, mitStellen(7, 7)) << fall.name;
     }
 }
 
 TEST_F(AblageFinden, TheMessagesOfTheFileReadNameItsFullPath)
 {
     schreiben(schulDatei(), "[Aufgaben]\nStellen=1-40\nSchreibweise=Duden\n");
-    const Ablage ablage = lesoplan::ablageSuchenUndLesen(programm, umgebung());
-    EXPECT_EQ(ablage.einstellungen, mitSchreibweise(Wortschreibung::Duden));
-    EXPECT_EQ(ablage.meldungen(),
+    const lesoplan::Ablagen ablagen = lesoplan::ablagenSuchenUndLesen(programm, umgebung());
+    EXPECT_EQ(ablagen.einstellungen, mitSchreibweise(Wortschreibung::Duden));
+    EXPECT_EQ(ablagen.meldungen(),
               std::vector<std::string>{schulDatei().string() + ", Zeile 2: „Stellen=1-40“ – erlaubt sind 1 bis 18 "
                                                                "Stellen, zum Beispiel „Stellen=3-6“"});
 }
@@ -794,9 +877,8 @@ TEST(BeispielAblage, ShowsEveryKeyAndEveryExampleLineWorks)
     for (std::string zeile; std::getline(datei, zeile);) {
         zeilen.push_back(zeile);
     }
-    for (const std::string schluessel :
-         {"Stellen=", "Schreibweise=", "Uebung=", "Kontrast=", "Schrift=", "Sprechweise=", "Sprechtempo=", "Diktat=",
-          "Ordner=", "Name="}) {
+    for (const std::string schluessel : {"Stellen=", "Schreibweise=", "Uebung=", "Kontrast=", "Schrift=",
+                                         "Sprechweise=", "Sprechtempo=", "Diktat=", "Ordner=", "Name="}) {
         int beispiele = 0;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             const std::string& zeile = zeilen[i];

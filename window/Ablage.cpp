@@ -18,10 +18,10 @@ std::filesystem::path alsPfad(const QString& pfad)
 
 AblageBeimStart ablageBeimStartLesen(const QString& programmordner, const lesoplan::Umgebung& umgebung)
 {
-    const lesoplan::Ablage ablage = lesoplan::ablageSuchenUndLesen(alsPfad(programmordner), umgebung);
-    AblageBeimStart ergebnis{ablage.einstellungen, {}};
+    const lesoplan::Ablagen ablagen = lesoplan::ablagenSuchenUndLesen(alsPfad(programmordner), umgebung);
+    AblageBeimStart ergebnis{ablagen.einstellungen, {}};
     // The classic message box says only that the file cannot be opened.
-    for (const std::string& meldung : ablage.meldungen(false)) {
+    for (const std::string& meldung : ablagen.meldungen(false)) {
         ergebnis.meldungen << QString::fromStdString(meldung);
     }
     return ergebnis;

@@ -18,7 +18,8 @@ struct AblageBeimStart {
     QStringList meldungen;
 };
 
-// Looks for the settings file beside the executable and in the folders the
-// environment names (lesoplan::ablageOrte), and reads the first one found.
+// Reads every settings file found beside the executable and in the folders
+// the environment names (lesoplan::ablageOrte), key by key, the school's
+// lowest and the teacher's own highest.
 [[nodiscard]] AblageBeimStart ablageBeimStartLesen();
 [[nodiscard]] AblageBeimStart ablageBeimStartLesen(const QString& programmordner, const lesoplan::Umgebung& umgebung);
