@@ -6,7 +6,10 @@
 // same run: time per number, heap allocations per number, and the ratio.
 // Ours twice: into a line list of short texts, as the game and the worksheet
 // call it, and straight into a reused buffer; beside them the floor of any
-// converter, copying the finished words.
+// converter, copying the finished words. Then the other way: our reader of
+// number words against ICU's spell-out parser in its lenient mode (the
+// strict one wants ICU's own soft hyphens and reads none of these), on the
+// words of the same numbers in both spellings.
 
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
@@ -24,9 +27,12 @@
 #include <string>
 #include <vector>
 
+#include "Cp1252.h"
 #include "KurzText.h"
+#include "WorteInZahl.h"
 #include "WorteSchreiben.h"
 #include "ZahlInWorte.h"
+#include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
 #include "Zeilenpuffer.h"
 
@@ -170,6 +176,81 @@ void Icu(benchmark::State& state, int stellen)
     allokationenZaehlen(state, vorher);
 }
 
+// The words of the numbers in one spelling, in UTF-8 and for ICU in UTF-16;
+// the game's lines joined as they come.
+struct Worte {
+    std::vector<std::string> utf8;
+    std::vector<icu::UnicodeString> utf16;
+};
+
+Worte worte(int stellen, bool duden)
+{
+    const Zahlen daten = zahlen(stellen);
+    Worte ergebnis;
+    lesoplan::GesammelteZeilen zeilen;
+    for (const lesoplan::KurzText& text : daten.texte) {
+        std::string utf8;
+        if (duden) {
+            utf8 = lesoplan::cp1252::nachUtf8(lesoplan::ZahlInWorteDuden(text));
+        } else {
+            zeilen.leeren();
+            lesoplan::ZahlInWorte(text, zeilen);
+            for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
+                utf8 += zeile.alsUtf8();
+            }
+        }
+        ergebnis.utf16.push_back(icu::UnicodeString::fromUTF8(utf8));
+        ergebnis.utf8.push_back(std::move(utf8));
+    }
+    return ergebnis;
+}
+
+void Lesen(benchmark::State& state, int stellen, bool duden)
+{
+    const Worte daten = worte(stellen, duden);
+    std::size_t i = 0;
+    std::size_t bytes = 0;
+    const std::uint64_t vorher = allokationen.load();
+    for (auto _ : state) {
+        const std::string& text = daten.utf8[i++ % Anzahl];
+        benchmark::DoNotOptimize(lesoplan::WorteInZahl(text));
+        bytes += text.size();
+    }
+    allokationenZaehlen(state, vorher);
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+
+icu::RuleBasedNumberFormat nachsichtigerLeser(UErrorCode& status)
+{
+    icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale::getGerman(), status);
+    format.setLenient(1);
+    return format;
+}
+
+void IcuLesen(benchmark::State& state, int stellen, bool duden)
+{
+    const Worte daten = worte(stellen, duden);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::RuleBasedNumberFormat format = nachsichtigerLeser(status);
+    if (U_FAILURE(status) != 0) {
+        state.SkipWithError("ICU kann kein Deutsch lesen");
+        return;
+    }
+    icu::Formattable zahl;
+    std::size_t i = 0;
+    std::size_t bytes = 0;
+    const std::uint64_t vorher = allokationen.load();
+    for (auto _ : state) {
+        icu::ParsePosition stelle(0);
+        const std::size_t k = i++ % Anzahl;
+        format.parse(daten.utf16[k], zahl, stelle);
+        benchmark::DoNotOptimize(zahl.getType());
+        bytes += daten.utf8[k].size();
+    }
+    allokationenZaehlen(state, vorher);
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+
 BENCHMARK_CAPTURE(Lesoplan, 12, 12);
 BENCHMARK_CAPTURE(LesoplanPuffer, 12, 12);
 BENCHMARK_CAPTURE(Icu, 12, 12);
@@ -178,6 +259,10 @@ BENCHMARK_CAPTURE(Lesoplan, 18, 18);
 BENCHMARK_CAPTURE(LesoplanPuffer, 18, 18);
 BENCHMARK_CAPTURE(Icu, 18, 18);
 BENCHMARK_CAPTURE(Memcpy, 18, 18);
+BENCHMARK_CAPTURE(Lesen, Spiel12, 12, false);
+BENCHMARK_CAPTURE(Lesen, Duden12, 12, true);
+BENCHMARK_CAPTURE(IcuLesen, Spiel12, 12, false)->Iterations(2000);
+BENCHMARK_CAPTURE(IcuLesen, Duden12, 12, true)->Iterations(2000);
 
 // Prints as usual and keeps the time per number of each benchmark.
 class Sammler : public benchmark::ConsoleReporter {
@@ -216,12 +301,41 @@ void beispielZeigen()
                 icu.c_str());
 }
 
+// How many of the words each reader reads as their number: a fast reader
+// that reads wrong would prove nothing.
+void lesungenZaehlen()
+{
+    const Zahlen daten = zahlen(12);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::RuleBasedNumberFormat format = nachsichtigerLeser(status);
+    for (const bool duden : {false, true}) {
+        const Worte texte = worte(12, duden);
+        std::size_t unsere = 0;
+        std::size_t icu = 0;
+        for (std::size_t k = 0; k < Anzahl; ++k) {
+            unsere += lesoplan::WorteInZahl(texte.utf8[k]).ziffern == std::to_string(daten.werte[k]) ? 1 : 0;
+            icu::Formattable zahl;
+            icu::ParsePosition stelle(0);
+            format.parse(texte.utf16[k], zahl, stelle);
+            UErrorCode fehler = U_ZERO_ERROR;
+            icu += stelle.getIndex() == texte.utf16[k].length() && zahl.getInt64(fehler) == daten.werte[k] &&
+                           U_SUCCESS(fehler) != 0
+                       ? 1
+                       : 0;
+        }
+        std::printf("Wörter %s, 12 Stellen: Lesoplan liest %zu, ICU (nachsichtig) %zu von %zu richtig\n",
+                    duden ? "nach Duden" : "des Spiels", unsere, icu, Anzahl);
+    }
+    std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     beispielZeigen();
+    lesungenZaehlen();
     Sammler sammler;
     benchmark::RunSpecifiedBenchmarks(&sammler);
     std::printf("\n");
@@ -233,6 +347,14 @@ int main(int argc, char** argv)
                 std::printf("%s Stellen: ICU braucht %.1f-mal so lange wie %s (%.1f ns gegen %.1f ns je Zahl)\n",
                             stellen, icu / unsere, weg, icu, unsere);
             }
+        }
+    }
+    for (const char* worte : {"Spiel12", "Duden12"}) {
+        const double icu = sammler.zeit(std::string("IcuLesen/") + worte);
+        const double unsere = sammler.zeit(std::string("Lesen/") + worte);
+        if (unsere > 0 && icu > 0) {
+            std::printf("Lesen %s: ICU braucht %.0f-mal so lange wie Lesoplan (%.0f ns gegen %.1f ns je Zahl)\n", worte,
+                        icu / unsere, icu, unsere);
         }
     }
     benchmark::Shutdown();

@@ -12,6 +12,7 @@
 #include "Lexikon.h"
 #include "SichtbarerText.h"
 #include "Utf8.h"
+#include "WorteInZahlWege.h"
 #include "Zeichenarten.h"
 
 namespace lesoplan {
@@ -775,9 +776,18 @@ Formenherkunft Zahlwortlesung::formenherkunft() const
     return duden ? Formenherkunft::Duden : Formenherkunft::Beide;
 }
 
-Zahlwortlesung WorteInZahl(std::string_view utf8)
+Zahlwortlesung detail::sorgfaeltigLesen(std::string_view utf8)
 {
     return Leser(utf8).lesen();
+}
+
+Zahlwortlesung WorteInZahl(std::string_view utf8)
+{
+    Zahlwortlesung lesung;
+    if (!detail::geradeLesen(utf8, lesung)) {
+        lesung = detail::sorgfaeltigLesen(utf8);
+    }
+    return lesung;
 }
 
 Zahlwortlesung WorteInZahl(const KurzText& text)
