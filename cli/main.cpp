@@ -295,7 +295,7 @@ void ablageAnwenden(Auftrag& auftrag)
                                ", Zeile " + std::to_string(ablage.stellenZeile) + ")"};
         }
     }
-    if (auftrag.arbeitsblatt && ablage.einstellungen.schreibweise == lesoplan::Wortschreibung::Duden) {
+    if (auftrag.arbeitsblatt && lesoplan::dudenWorte(ablage.einstellungen.schreibweise)) {
         auftrag.duden = true;
     }
 }

@@ -80,6 +80,10 @@ std::string ansageNachAntwort(const Spiel& spiel)
     // out by itself.
     if (!spiel.hinweis().empty()) {
         ansage += ' ' + spiel.hinweis();
+        // The field selects the part the hint is about; a listener hears it.
+        if (!spiel.markierungAnsage().empty()) {
+            ansage += ' ' + spiel.markierungAnsage();
+        }
     }
     ansage += " " + richtigName(spiel) + ", " + falschName(spiel) + '.';
     return ansage;

@@ -4,6 +4,11 @@
 
 #include "Aufgabenquelle.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "Cp1252.h"
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
@@ -12,11 +17,33 @@
 
 namespace lesoplan {
 
+namespace {
+// The Swiss write «ss» wherever the Duden writes «ß».
+std::string mitDoppelS(std::string_view utf8)
+{
+    std::string ergebnis;
+    ergebnis.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8.substr(i, 2) == "\xC3\x9F") {
+            ergebnis += "ss";
+            ++i;
+        } else {
+            ergebnis.push_back(utf8[i]);
+        }
+    }
+    return ergebnis;
+}
+} // namespace
+
 Aufgabe Aufgabenquelle::aufgabeBilden(const KurzText& ziffern)
 {
     Aufgabe aufgabe{ziffern, Gliedern(ziffern, ' '), {}};
-    if (einstellungen_.schreibweise == Wortschreibung::Duden) {
-        aufgabe.worte.push_back(cp1252::nachUtf8(ZahlInWorteDuden(aufgabe.zahl)));
+    if (dudenWorte(einstellungen_.schreibweise)) {
+        std::string worte = cp1252::nachUtf8(ZahlInWorteDuden(aufgabe.zahl));
+        if (einstellungen_.schreibweise == Wortschreibung::Schweiz) {
+            worte = mitDoppelS(worte);
+        }
+        aufgabe.worte.push_back(std::move(worte));
     } else {
         GesammelteZeilen zeilen;
         ZahlInWorte(aufgabe.zahl, zeilen);

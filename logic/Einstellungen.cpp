@@ -26,7 +26,8 @@ constexpr std::string_view ErlaubtStellen = "erlaubt sind 1 bis 18 Stellen, zum 
 constexpr std::string_view ErlaubtStellenFolge =
     "erlaubt sind 1 bis 18 Stellen, die kleinere Zahl zuerst, zum Beispiel „Stellen=3-6“";
 constexpr std::string_view ErlaubtSchreibweise =
-    "erlaubt sind „Lesoplan“ und „Duden“, zum Beispiel „Schreibweise=Duden“";
+    "erlaubt sind „Lesoplan“, „Duden“ und „Schweiz“, zum Beispiel „Schreibweise=Duden“";
+constexpr std::string_view ErlaubtVarianten = "erlaubt sind „alle“ und „streng“, zum Beispiel „Varianten=streng“";
 constexpr std::string_view ErlaubtUebung =
     "erlaubt sind „lesen“, „hoeren“ und „schreiben“, zum Beispiel „Uebung=hoeren“";
 constexpr std::string_view ErlaubtKontrast = "erlaubt sind „normal“ und „hoch“, zum Beispiel „Kontrast=hoch“";
@@ -42,7 +43,7 @@ constexpr std::string_view ErlaubtName = "erlaubt sind „anmeldename“ und „
 constexpr std::string_view ErlaubtProtokoll =
     "erlaubt sind in [Protokoll] die Angaben Ordner und Name, zum Beispiel „Ordner=~/Protokolle“";
 constexpr std::string_view ErlaubtSchluessel =
-    "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Uebung, Kontrast, "
+    "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Varianten, Uebung, Kontrast, "
     "Sprechweise, Sprechtempo, Diktat und Schrift, zum Beispiel „Stellen=3-6“";
 
 std::string_view getrimmt(std::string_view text)
@@ -144,11 +145,19 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
         return stellenLesen(wert, einstellungen.stellen);
     }
     if (name == "schreibweise") {
-        constexpr std::array<std::pair<std::string_view, Wortschreibung>, 2> wahl{{
+        constexpr std::array<std::pair<std::string_view, Wortschreibung>, 3> wahl{{
             {"lesoplan", Wortschreibung::Lesoplan},
             {"duden", Wortschreibung::Duden},
+            {"schweiz", Wortschreibung::Schweiz},
         }};
         return wahlLesen(wert, wahl, ErlaubtSchreibweise, einstellungen.schreibweise);
+    }
+    if (name == "varianten") {
+        constexpr std::array<std::pair<std::string_view, Varianten>, 2> wahl{{
+            {"alle", Varianten::Alle},
+            {"streng", Varianten::Streng},
+        }};
+        return wahlLesen(wert, wahl, ErlaubtVarianten, einstellungen.varianten);
     }
     if (name == "uebung") {
         constexpr std::array<std::pair<std::string_view, Uebung>, 3> wahl{{

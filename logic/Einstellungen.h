@@ -36,11 +36,16 @@ enum class Diktat { Einmal, Zweimal };
 // projector or for weak eyes.
 enum class Schrift { Klassisch, Gross };
 
+// Which correct German forms the writing exercise takes: every one, or, as
+// a teacher may want for a test, only those of the spelling that was set.
+enum class Varianten { Alle, Streng };
+
 // Without a file, or with a file that says nothing, these are the classic game.
 struct Einstellungen {
     // Absent: the game's own generator with its 2 to 12 digits.
     std::optional<Stellenbereich> stellen;
     Wortschreibung schreibweise = Wortschreibung::Lesoplan;
+    Varianten varianten = Varianten::Alle;
     Uebung uebung = Uebung::Lesen;
     Kontrast kontrast = Kontrast::Normal;
     Sprechweise sprechweise = Sprechweise::Ueblich;

@@ -22,8 +22,15 @@ namespace lesoplan {
 
 using namespace literale;
 
-// Whose spelling the words follow: the game's own or the Duden's.
-enum class Wortschreibung { Lesoplan, Duden };
+// Whose spelling the words follow: the game's own, the Duden's, or the
+// Duden's as Swiss schools write it, with «ss» for «ß».
+enum class Wortschreibung { Lesoplan, Duden, Schweiz };
+
+// Whether the words are the Duden's, with «ß» or with «ss».
+[[nodiscard]] constexpr bool dudenWorte(Wortschreibung schreibweise)
+{
+    return schreibweise != Wortschreibung::Lesoplan;
+}
 
 // -- The words below a thousand, alike in every spelling.
 
@@ -97,7 +104,7 @@ inline constexpr std::array<Stufenwort, Stufenzahl> DudenStufenwoerter = dudenSt
 // The power words as the spelling names them, without blanks.
 [[nodiscard]] constexpr const std::array<Stufenwort, Stufenzahl>& stufenwoerter(Wortschreibung schreibweise)
 {
-    return schreibweise == Wortschreibung::Duden ? detail::DudenStufenwoerter : detail::LesoplanStufenwoerter;
+    return dudenWorte(schreibweise) ? detail::DudenStufenwoerter : detail::LesoplanStufenwoerter;
 }
 
 // Whether the spellings name the power at index d differently.
@@ -166,22 +173,33 @@ enum class Merkmal : std::uint8_t {
     Grossbuchstabe,        // a capital inside the number words, the text's first letter aside
     LeerzeichenImZahlwort, // a blank inside a number below a million other than after «tausend»: «zwei hundert»
     StufenwortAngehaengt,  // a power word from «Million» up without its blanks: «zwölfmillionen»
+    // Found by the writing exercise, not by the reader: «ß» where Swiss
+    // schools write «ss», «dreißig».
+    Eszett,
 };
-inline constexpr std::size_t Merkmalzahl = 13;
+inline constexpr std::size_t Merkmalzahl = 14;
 
 namespace detail {
 inline constexpr std::array<Merkmal, 3> LesoplanFormen = {Merkmal::LeerzeichenNachTausend, Merkmal::EinsVorStufenwort,
                                                           Merkmal::Hexillion};
 inline constexpr std::array<Merkmal, 3> DudenFormen = {Merkmal::ZusammenNachTausend, Merkmal::EinVorStufenwort,
                                                        Merkmal::Sextillion};
+inline constexpr std::array<Merkmal, 4> SchweizerFormen = {Merkmal::ZusammenNachTausend, Merkmal::EinVorStufenwort,
+                                                           Merkmal::Sextillion, Merkmal::SsStattSz};
 } // namespace detail
 
 // The forms in which a spelling's words differ from the other's: what its
-// writer writes and the other's never does.
+// writer writes and the other's never does. The Swiss spelling has the
+// Duden's and its «ss».
 [[nodiscard]] constexpr std::span<const Merkmal> eigeneFormen(Wortschreibung schreibweise)
 {
-    if (schreibweise == Wortschreibung::Duden) {
+    switch (schreibweise) {
+    case Wortschreibung::Duden:
         return detail::DudenFormen;
+    case Wortschreibung::Schweiz:
+        return detail::SchweizerFormen;
+    case Wortschreibung::Lesoplan:
+        break;
     }
     return detail::LesoplanFormen;
 }

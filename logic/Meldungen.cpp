@@ -107,7 +107,7 @@ std::string schreibweiseSatz(const Urteil& urteil)
     if (!urteil.merkmal) {
         return "Die Zahl stimmt, aber nicht ihre Schreibweise.";
     }
-    const bool duden = urteil.schreibweise == Wortschreibung::Duden;
+    const bool duden = dudenWorte(urteil.schreibweise);
     std::string satz;
     switch (*urteil.merkmal) {
     case Merkmal::StufenwortKlein:
@@ -141,10 +141,19 @@ std::string schreibweiseSatz(const Urteil& urteil)
     case Merkmal::UndEingeschoben:
         satz = "Nach «hundert» und «tausend» steht kein «und»";
         break;
+    case Merkmal::Eszett:
+        satz = "In der Schweiz schreibt man «dreissig» mit «ss»";
+        break;
+    // Wrong only where a teacher wants the game's own forms alone.
     case Merkmal::ZusammenNachTausend:
+        satz = "Hier steht nach «tausend» ein Leerzeichen";
+        break;
     case Merkmal::EinVorStufenwort:
+        satz = "Hier schreibt man vor «tausend» und «Million» «eins»";
+        break;
     case Merkmal::Sextillion:
-        return "Die Zahl stimmt, aber nicht ihre Schreibweise.";
+        satz = "Hier kommt nach der Quintilliarde die Hexillion";
+        break;
     }
     return mitStelle(satz, urteil.stelle);
 }

@@ -21,7 +21,15 @@ std::string_view uebungsname(Uebung uebung)
 
 std::string_view schreibweisename(Wortschreibung schreibweise)
 {
-    return schreibweise == Wortschreibung::Duden ? "Duden" : "Lesoplan";
+    switch (schreibweise) {
+    case Wortschreibung::Duden:
+        return "Duden";
+    case Wortschreibung::Schweiz:
+        return "Schweiz";
+    case Wortschreibung::Lesoplan:
+        break;
+    }
+    return "Lesoplan";
 }
 
 std::string_view fehlerartFuerProtokoll(const Urteil& urteil)

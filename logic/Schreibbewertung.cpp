@@ -54,17 +54,33 @@ std::string stufenwortGenannt(std::string_view antwort, const std::optional<Text
     return grossAnfangen(rest);
 }
 
-// The ways of writing that either writer's words may show, and which of
-// them a spelling takes as its own.
-bool nurErlaubteFormen(const Zahlwortlesung& lesung, Wortschreibung schreibweise)
+// Whether a way of writing counts as right in `schreibweise`. Every
+// spelling takes what is correct German: the Duden's forms, «hundert» for
+// «einhundert» and «hundertundeins»; the game's own spelling its own forms
+// too, the Swiss one its «ss». Strictly, only the spelling's own forms.
+bool erlaubt(Merkmal merkmal, Wortschreibung schreibweise, Varianten varianten)
+{
+    if (varianten == Varianten::Streng) {
+        return istEigeneForm(schreibweise, merkmal);
+    }
+    switch (merkmal) {
+    case Merkmal::OhneEin:
+    case Merkmal::UndEingeschoben:
+    case Merkmal::Eszett:
+    case Merkmal::ZusammenNachTausend:
+    case Merkmal::EinVorStufenwort:
+    case Merkmal::Sextillion:
+        return true;
+    default:
+        return istEigeneForm(schreibweise, merkmal);
+    }
+}
+
+bool nurErlaubteFormen(const Zahlwortlesung& lesung, Wortschreibung schreibweise, Varianten varianten)
 {
     for (std::size_t i = 0; i < Merkmalzahl; ++i) {
         const auto merkmal = static_cast<Merkmal>(i);
-        // The game's spelling takes the Duden's forms as well as its own.
-        const bool erlaubt =
-            istEigeneForm(Wortschreibung::Duden, merkmal) ||
-            (schreibweise == Wortschreibung::Lesoplan && istEigeneForm(Wortschreibung::Lesoplan, merkmal));
-        if (lesung.hat(merkmal) && !erlaubt) {
+        if (lesung.hat(merkmal) && !erlaubt(merkmal, schreibweise, varianten)) {
             return false;
         }
     }
@@ -73,30 +89,28 @@ bool nurErlaubteFormen(const Zahlwortlesung& lesung, Wortschreibung schreibweise
 
 // What makes right digits in the wrong words wrong, the most telling first:
 // the feature, or nothing for the grammar slip or for no telling which.
-std::optional<Merkmal> formfehler(const Zahlwortlesung& lesung, Wortschreibung schreibweise)
+std::optional<Merkmal> formfehler(const Zahlwortlesung& lesung, Wortschreibung schreibweise, Varianten varianten)
 {
-    struct Regel {
-        Merkmal merkmal;
-        bool nurDuden;
-    };
     // A slip of grammar comes between the power words and the rest.
-    constexpr std::array<Regel, 2> vorGrammatik = {
-        {{Merkmal::StufenwortKlein, false}, {Merkmal::StufenwortAngehaengt, false}}};
-    constexpr std::array<Regel, 8> nachGrammatik = {{
-        {Merkmal::LeerzeichenNachTausend, true},
-        {Merkmal::EinsVorStufenwort, true},
-        {Merkmal::Hexillion, true},
-        {Merkmal::LeerzeichenImZahlwort, false},
-        {Merkmal::Grossbuchstabe, false},
-        {Merkmal::SsStattSz, false},
-        {Merkmal::OhneEin, false},
-        {Merkmal::UndEingeschoben, false},
-    }};
-    const bool duden = schreibweise == Wortschreibung::Duden;
-    const auto erste = [&](const auto& regeln) -> std::optional<Merkmal> {
-        for (const Regel& regel : regeln) {
-            if ((duden || !regel.nurDuden) && lesung.hat(regel.merkmal)) {
-                return regel.merkmal;
+    constexpr std::array<Merkmal, 2> vorGrammatik = {Merkmal::StufenwortKlein, Merkmal::StufenwortAngehaengt};
+    constexpr std::array<Merkmal, 12> nachGrammatik = {
+        Merkmal::LeerzeichenNachTausend,
+        Merkmal::EinsVorStufenwort,
+        Merkmal::Hexillion,
+        Merkmal::ZusammenNachTausend,
+        Merkmal::EinVorStufenwort,
+        Merkmal::Sextillion,
+        Merkmal::LeerzeichenImZahlwort,
+        Merkmal::Grossbuchstabe,
+        Merkmal::SsStattSz,
+        Merkmal::Eszett,
+        Merkmal::OhneEin,
+        Merkmal::UndEingeschoben,
+    };
+    const auto erste = [&](const auto& merkmale) -> std::optional<Merkmal> {
+        for (const Merkmal merkmal : merkmale) {
+            if (lesung.hat(merkmal) && !erlaubt(merkmal, schreibweise, varianten)) {
+                return merkmal;
             }
         }
         return std::nullopt;
@@ -110,12 +124,29 @@ std::optional<Merkmal> formfehler(const Zahlwortlesung& lesung, Wortschreibung s
     return erste(nachGrammatik);
 }
 
+// The first «ß» of the answer, which the reader takes as a matter of course.
+std::optional<Textstelle> erstesEszett(std::string_view antwort)
+{
+    const std::size_t byte = antwort.find("\xC3\x9F");
+    if (byte == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto zeichen = static_cast<std::size_t>(
+        std::count_if(antwort.begin(), antwort.begin() + static_cast<std::ptrdiff_t>(byte),
+                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+    return Textstelle{byte, 2, zeichen};
+}
+
 } // namespace
 
-Urteil ZahlwortBewerten(std::string_view antwort, const KurzText& zahl, Wortschreibung schreibweise)
+Urteil ZahlwortBewerten(std::string_view antwort, const KurzText& zahl, Wortschreibung schreibweise,
+                        Varianten varianten)
 {
     const std::string soll(NurZiffern(zahl).ansicht());
-    const Zahlwortlesung lesung = WorteInZahl(antwort);
+    Zahlwortlesung lesung = WorteInZahl(antwort);
+    if (lesung.gelesen() && schreibweise == Wortschreibung::Schweiz) {
+        lesung.merkmale[static_cast<std::size_t>(Merkmal::Eszett)] = erstesEszett(antwort);
+    }
     if (!lesung.gelesen()) {
         Urteil urteil;
         urteil.erwartet = soll;
@@ -134,11 +165,11 @@ Urteil ZahlwortBewerten(std::string_view antwort, const KurzText& zahl, Wortschr
     // The reader has passed over the blanks and the case of the first
     // letter and noted every other way the words differ from either
     // writer's; what it notes decides.
-    if (!urteil.richtig || nurErlaubteFormen(lesung, schreibweise)) {
+    if (!urteil.richtig || nurErlaubteFormen(lesung, schreibweise, varianten)) {
         return urteil;
     }
     urteil.richtig = false;
-    urteil.merkmal = formfehler(lesung, schreibweise);
+    urteil.merkmal = formfehler(lesung, schreibweise, varianten);
     if (urteil.merkmal) {
         urteil.art = Fehlerart::Schreibweise;
         urteil.stelle = lesung.stelle(*urteil.merkmal);

@@ -17,9 +17,13 @@ namespace lesoplan {
 
 // `antwort` (UTF-8) for the task `zahl` (its digits, grouped or not). Right
 // are the task's words in `schreibweise`, with any blanks between the words
-// and either case of the first letter; in the game's own spelling the
-// Duden's forms count as right too, but not the other way round. A wrong
-// answer's verdict names the most telling mistake; Urteilstext says it.
-[[nodiscard]] Urteil ZahlwortBewerten(std::string_view antwort, const KurzText& zahl, Wortschreibung schreibweise);
+// and either case of the first letter, and every other correct German form:
+// the Duden's, «hundert» beside «einhundert», «hundertundeins» beside
+// «hunderteins», and in the Swiss spelling «ß» beside «ss». With
+// Varianten::Streng only the spelling's own forms are right. A wrong
+// answer's verdict names the most telling mistake; Urteilstext says it,
+// Kinderhinweis says it to a pupil.
+[[nodiscard]] Urteil ZahlwortBewerten(std::string_view antwort, const KurzText& zahl, Wortschreibung schreibweise,
+                                      Varianten varianten = Varianten::Alle);
 
 } // namespace lesoplan

@@ -31,6 +31,8 @@ void Spiel::aufgabeZiehen()
     worte_ = std::move(aufgabe.worte);
     worteAufgedeckt_ = false;
     hinweis_.clear();
+    markierung_.reset();
+    markierungAnsage_.clear();
     zeilenBilden();
     phase_ = Phase::Frage;
     bild_ = Bild::Frage;
@@ -77,7 +79,10 @@ void Spiel::neueAufgabe()
 Urteil Spiel::antworten(std::string_view antwort)
 {
     Urteil urteil = uebungsform_->beurteilen(antwort, zahl_, einstellungen_);
-    hinweis_ = uebungsform_->hinweis(urteil);
+    Kinderhinweis hinweis = uebungsform_->hinweis(antwort, urteil);
+    hinweis_ = std::move(hinweis.text);
+    markierung_ = hinweis.markierung;
+    markierungAnsage_ = std::move(hinweis.markierungAnsage);
     zeilenBilden();
     if (urteil.richtig) {
         ++anzahlRichtig_;

@@ -11,12 +11,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Aufgabenquelle.h"
 #include "Einstellungen.h"
+#include "Kinderhinweise.h"
 #include "KurzText.h"
 #include "uebungen/Uebungen.h"
 #include "Urteil.h"
@@ -100,6 +102,11 @@ public:
     // In the writing exercise, what the last wrong answer was told (UTF-8);
     // empty otherwise.
     [[nodiscard]] const std::string& hinweis() const { return hinweis_; }
+    // The part of the last wrong answer the hint is about, for the answer
+    // field to select, and what a screen reader is told of it (UTF-8);
+    // none otherwise.
+    [[nodiscard]] const std::optional<Markierung>& markierung() const { return markierung_; }
+    [[nodiscard]] const std::string& markierungAnsage() const { return markierungAnsage_; }
     // How many characters the answer field takes: in the writing exercise
     // the words of the longest task the settings allow, with room for
     // blanks a pupil adds.
@@ -148,6 +155,8 @@ private:
     // exercise shows the words too.
     bool worteAufgedeckt_ = false;
     std::string hinweis_;
+    std::optional<Markierung> markierung_;
+    std::string markierungAnsage_;
     std::vector<std::string> aufgabenZeilen_;
     // Wide enough that no classroom ever sees a score wrap.
     std::int64_t anzahlRichtig_ = 0;

@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The writing exercise's hint and right words stand in the task box.
         Schritt{"taskToWrite", Uebung::Schreiben, nichts, lesoplan::ansageNeueAufgabe, "Neue Aufgabe: 12 000 305"},
         Schritt{"wrongWords", Uebung::Schreiben, [](Spiel& s) { s.antworten("zwölf millionen dreihundertfünf"); },
-                lesoplan::ansageNachAntwort, "Falsch. Million schreibt man groß (Zeichen 7). richtig: 0, falsch: 1."},
+                lesoplan::ansageNachAntwort,
+                "Falsch. Million schreibt man groß. Markiert ist «m» in «millionen». richtig: 0, falsch: 1."},
+        Schritt{"misspeltWord", Uebung::Schreiben, [](Spiel& s) { s.antworten("zwölf Millionen dreizig"); },
+                lesoplan::ansageNachAntwort,
+                "Falsch. Dreißig schreibst du mit ß: «dreißig». Markiert ist «dreizig». richtig: 0, falsch: 1."},
         Schritt{"rightWords", Uebung::Schreiben, [](Spiel& s) { s.antworten("zwölf Millionen dreihundertfünf"); },
                 lesoplan::ansageNachAntwort, "Richtig! richtig: 1, falsch: 0."},
         Schritt{"wordsShown", Uebung::Schreiben, [](Spiel& s) { s.antworten("zwölf"), s.loesungZeigen(); },

@@ -52,6 +52,12 @@ Einstellungen mitSchreibweise(Wortschreibung s)
     e.schreibweise = s;
     return e;
 }
+Einstellungen mitVarianten(lesoplan::Varianten v)
+{
+    Einstellungen e;
+    e.varianten = v;
+    return e;
+}
 Einstellungen mitUebung(Uebung u)
 {
     Einstellungen e;
@@ -82,7 +88,8 @@ Einstellungen mitStimme(Sprechweise weise, Sprechtempo tempo, Diktat diktat)
 std::string beschrieben(const Einstellungen& e)
 {
     std::string text = e.stellen ? std::to_string(e.stellen->von) + "-" + std::to_string(e.stellen->bis) : "-";
-    text += e.schreibweise == Wortschreibung::Duden ? " Duden" : " Lesoplan";
+    text += " Schreibweise " + std::to_string(static_cast<int>(e.schreibweise));
+    text += " Varianten " + std::to_string(static_cast<int>(e.varianten));
     text += " Uebung " + std::to_string(static_cast<int>(e.uebung));
     text += " Kontrast " + std::to_string(static_cast<int>(e.kontrast));
     text += " Sprechweise " + std::to_string(static_cast<int>(e.sprechweise));
@@ -168,6 +175,10 @@ TEST(Einstellungen, EveryKeysGoodValuesApply)
         {"Schreibweise=Duden", mitSchreibweise(Wortschreibung::Duden)},
         {"schreibweise = DUDEN", mitSchreibweise(Wortschreibung::Duden)},
         {"Schreibweise=Lesoplan", mitSchreibweise(Wortschreibung::Lesoplan)},
+        {"Schreibweise=Schweiz", mitSchreibweise(Wortschreibung::Schweiz)},
+        {"SCHREIBWEISE = schweiz", mitSchreibweise(Wortschreibung::Schweiz)},
+        {"Varianten=streng", mitVarianten(lesoplan::Varianten::Streng)},
+        {"varianten = ALLE", mitVarianten(lesoplan::Varianten::Alle)},
         {"Uebung=lesen", mitUebung(Uebung::Lesen)},
         {"Uebung=hoeren", mitUebung(Uebung::Hoeren)},
         {"Übung=hören", mitUebung(Uebung::Hoeren)},
@@ -196,7 +207,9 @@ TEST(Einstellungen, EveryKeysGoodValuesApply)
 TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllowed)
 {
     const std::string stellen = "erlaubt sind 1 bis 18 Stellen, zum Beispiel „Stellen=3-6“";
-    const std::string schreibweise = "erlaubt sind „Lesoplan“ und „Duden“, zum Beispiel „Schreibweise=Duden“";
+    const std::string schreibweise =
+        "erlaubt sind „Lesoplan“, „Duden“ und „Schweiz“, zum Beispiel „Schreibweise=Duden“";
+    const std::string varianten = "erlaubt sind „alle“ und „streng“, zum Beispiel „Varianten=streng“";
     const std::string uebung = "erlaubt sind „lesen“, „hoeren“ und „schreiben“, zum Beispiel „Uebung=hoeren“";
     const std::string kontrast = "erlaubt sind „normal“ und „hoch“, zum Beispiel „Kontrast=hoch“";
     const std::string sprechweise = "erlaubt sind „ueblich“ und „zehneins“, zum Beispiel „Sprechweise=zehneins“";
@@ -205,7 +218,7 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
     const std::string diktat = "erlaubt sind „einmal“ und „zweimal“, zum Beispiel „Diktat=zweimal“";
     const std::string schrift = "erlaubt sind „normal“ und „gross“, zum Beispiel „Schrift=gross“";
     const std::string schluessel =
-        "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Uebung, Kontrast, "
+        "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Varianten, Uebung, Kontrast, "
         "Sprechweise, Sprechtempo, Diktat und Schrift, zum Beispiel „Stellen=3-6“";
     const std::vector<std::pair<std::string, std::string>> faelle = {
         {"Stellen=1-40", stellen},
@@ -226,6 +239,9 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
         {"Schreibweise=Rechtschreibung", schreibweise},
         {"Schreibweise=", schreibweise},
         {"Schreibweise=Duden Lesoplan", schreibweise},
+        {"Schreibweise=Österreich", schreibweise},
+        {"Varianten=locker", varianten},
+        {"Varianten=", varianten},
         {"Uebung=rechnen", uebung},
         {"Übung=", uebung},
         {"Kontrast=mittel", kontrast},
@@ -365,7 +381,8 @@ TEST(Einstellungen, AnOldWindows1252FileWorks)
     EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet));
     EXPECT_EQ(auswertung.meldung,
               "ABLAGE.INI, Zeile 5: „Farbe=grün“ – erlaubt sind in [Aufgaben] die Angaben "
-              "Stellen, Schreibweise, Uebung, Kontrast, Sprechweise, Sprechtempo, Diktat und Schrift, zum Beispiel "
+              "Stellen, Schreibweise, Varianten, Uebung, Kontrast, Sprechweise, Sprechtempo, Diktat und Schrift, zum "
+              "Beispiel "
               "„Stellen=3-6“");
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Einstellungen.h"
+#include "Kinderhinweise.h"
 #include "KurzText.h"
 #include "Meldungen.h"
 #include "Schreibbewertung.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr Wortschreibung Lesoplan = Wortschreibung::Lesoplan;
 constexpr Wortschreibung Duden = Wortschreibung::Duden;
+constexpr Wortschreibung Schweiz = Wortschreibung::Schweiz;
 
 struct Regel {
     const char* name;
@@ -77,7 +79,22 @@ INSTANTIATE_TEST_SUITE_P(Richtig, Schreibregeln, testing::Values(
     Regel{"BothFormsInOneAnswerInTheGamesSpelling", "1 101 001", Lesoplan,
           "eine Million einhunderteintausend eins", ""},
     Regel{"TheDudensWordsInTheDudensSpelling", "101 001", Duden, "Einhunderteintausendeins", ""},
-    Regel{"AMillionInBoth", "1 000 000", Duden, "eine  Million", ""}),
+    Regel{"AMillionInBoth", "1 000 000", Duden, "eine  Million", ""},
+    // Correct German in every spelling, as the Duden allows it.
+    Regel{"HundertWithoutEin", "100", Lesoplan, "hundert", ""},
+    Regel{"HundertWithoutEinInTheDudensSpelling", "100", Duden, "Hundert", ""},
+    Regel{"EinhundertInTheDudensSpelling", "100", Duden, "einhundert", ""},
+    Regel{"TausendWithoutEin", "1 000", Duden, "tausend", ""},
+    Regel{"TausendWithoutEinAndMore", "1 234", Duden, "tausendzweihundertvierunddreißig", ""},
+    Regel{"HundertundvierWithoutEin", "104", Duden, "hundertundvier", ""},
+    Regel{"AnUndAfterHundert", "101", Lesoplan, "einhundertundeins", ""},
+    Regel{"AnUndAfterSiebenhundert", "704", Lesoplan, "siebenhundertundvier", ""},
+    Regel{"HundertundeinsInTheDudensSpelling", "101", Duden, "hundertundeins", ""},
+    Regel{"TausendundeinsInTheDudensSpelling", "1 001", Duden, "tausendundeins", ""},
+    Regel{"TheSwissSs", "30", Schweiz, "dreissig", ""},
+    Regel{"TheSwissSsInALongerNumber", "2 034", Schweiz, "zweitausendvierunddreissig", ""},
+    Regel{"TheSzInTheSwissSpelling", "30", Schweiz, "dreißig", ""},
+    Regel{"TheDudensFormsInTheSwissSpelling", "101 001", Schweiz, "einhunderteintausendeins", ""}),
     [](const testing::TestParamInfo<Regel>& fall) { return std::string(fall.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Schreibweise, Schreibregeln, testing::Values(
@@ -104,10 +121,9 @@ INSTANTIATE_TEST_SUITE_P(Schreibweise, Schreibregeln, testing::Values(
     Regel{"ACapitalInside", "12 000 305", Lesoplan, "zwölf Millionen Dreihundertfünf",
           "Groß schreibt man nur Million und die größeren Zahlwörter (Zeichen 17)."},
     Regel{"SsForSz", "30", Lesoplan, "dreissig", "Dreißig schreibt man mit ß (Zeichen 1)."},
-    Regel{"HundertWithoutEin", "100", Lesoplan, "hundert",
-          "Hier schreibt man «einhundert» und «eintausend» (Zeichen 1)."},
-    Regel{"AnUndAfterHundert", "101", Lesoplan, "einhundertundeins",
-          "Nach «hundert» und «tausend» steht kein «und» (Zeichen 11)."},
+    Regel{"SsForSzInTheDudensSpelling", "30", Duden, "dreissig", "Dreißig schreibt man mit ß (Zeichen 1)."},
+    Regel{"TheGamesBlankAfterTausendInTheSwissSpelling", "1 001", Schweiz, "eintausend eins",
+          "Zahlen unter einer Million schreibt man zusammen (Zeichen 11)."},
     Regel{"ASingularAfterTwo", "2 000 000", Lesoplan, "zwei Million",
           "Es heißt «Millionen», nicht «Million» (Zeichen 6)."}),
     [](const testing::TestParamInfo<Regel>& fall) { return std::string(fall.param.name); });
@@ -145,6 +161,176 @@ INSTANTIATE_TEST_SUITE_P(KeinZahlwort, Schreibregeln, testing::Values(
     Regel{"TheDigitsThemselves", "12 000 305", Lesoplan, "12 000 305",
           "Schreibe die Zahl in Worten, nicht in Ziffern."}),
     [](const testing::TestParamInfo<Regel>& fall) { return std::string(fall.param.name); });
+// clang-format on
+
+namespace {
+
+// Where a teacher wants the spelling's own forms alone.
+class StrengeRegeln : public testing::TestWithParam<Regel> {};
+
+} // namespace
+
+TEST_P(StrengeRegeln, OnlyTheSpellingsOwnFormsCount)
+{
+    const Regel& regel = GetParam();
+    const lesoplan::Urteil urteil = lesoplan::ZahlwortBewerten(regel.antwort, lesoplan::KurzText(regel.zahl),
+                                                               regel.schreibweise, lesoplan::Varianten::Streng);
+    EXPECT_EQ(lesoplan::Urteilstext(urteil), regel.hinweis);
+    EXPECT_EQ(urteil.richtig, std::string_view(regel.hinweis).empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Streng, StrengeRegeln, testing::Values(
+    Regel{"HundertWithoutEin", "100", Lesoplan, "hundert",
+          "Hier schreibt man «einhundert» und «eintausend» (Zeichen 1)."},
+    Regel{"AnUndAfterHundert", "101", Lesoplan, "einhundertundeins",
+          "Nach «hundert» und «tausend» steht kein «und» (Zeichen 11)."},
+    Regel{"TausendWithoutEinInTheDudensSpelling", "1 000", Duden, "tausend",
+          "Hier schreibt man «einhundert» und «eintausend» (Zeichen 1)."},
+    Regel{"TheDudensOneWordInTheGamesSpelling", "1 001", Lesoplan, "eintausendeins",
+          "Hier steht nach «tausend» ein Leerzeichen (Zeichen 11)."},
+    Regel{"TheDudensEinBeforeTausendInTheGamesSpelling", "101 000", Lesoplan, "einhunderteintausend",
+          "Hier schreibt man vor «tausend» und «Million» «eins» (Zeichen 11)."},
+    Regel{"TheGamesOwnForms", "101 001", Lesoplan, "einhunderteinstausend eins", ""},
+    Regel{"TheDudensOwnForms", "101 001", Duden, "Einhunderteintausendeins", ""},
+    Regel{"TheSzInTheSwissSpelling", "30", Schweiz, "dreißig",
+          "In der Schweiz schreibt man «dreissig» mit «ss» (Zeichen 5)."},
+    Regel{"TheSwissOwnForms", "1 030", Schweiz, "eintausenddreissig", ""},
+    Regel{"SsInTheDudensSpelling", "30", Duden, "dreissig", "Dreißig schreibt man mit ß (Zeichen 1)."}),
+    [](const testing::TestParamInfo<Regel>& fall) { return std::string(fall.param.name); });
+// clang-format on
+
+namespace {
+
+struct Kinderfall {
+    const char* name;
+    const char* zahl;
+    Wortschreibung schreibweise;
+    lesoplan::Varianten varianten;
+    const char* antwort;
+    const char* hinweis;
+    // The part the field selects, as typed; empty where nothing is.
+    const char* markiert;
+};
+
+void PrintTo(const Kinderfall& fall, std::ostream* aus)
+{
+    *aus << fall.name << ": «" << fall.antwort << "» für " << fall.zahl;
+}
+
+// Characters, as the field counts them.
+std::size_t zeichenzahl(std::string_view utf8)
+{
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+}
+
+class Kinderhinweise : public testing::TestWithParam<Kinderfall> {};
+
+constexpr lesoplan::Varianten Alle = lesoplan::Varianten::Alle;
+constexpr lesoplan::Varianten Streng = lesoplan::Varianten::Streng;
+
+} // namespace
+
+// What a pupil reads says how to write it right, names no counted
+// character, and the field selects the part it is about.
+TEST_P(Kinderhinweise, SayHowToWriteItAndMarkWhere)
+{
+    const Kinderfall& fall = GetParam();
+    const lesoplan::Urteil urteil =
+        lesoplan::ZahlwortBewerten(fall.antwort, lesoplan::KurzText(fall.zahl), fall.schreibweise, fall.varianten);
+    const lesoplan::Kinderhinweis hinweis = lesoplan::KinderhinweisGeben(fall.antwort, urteil);
+    EXPECT_EQ(hinweis.text, fall.hinweis);
+    EXPECT_EQ(hinweis.text.find("Zeichen"), std::string::npos);
+    EXPECT_EQ(hinweis.markiert, fall.markiert);
+    const std::string_view antwort(fall.antwort);
+    if (std::string_view(fall.markiert).empty()) {
+        EXPECT_TRUE(!hinweis.markierung || hinweis.markierung->laenge == 0);
+        return;
+    }
+    ASSERT_TRUE(hinweis.markierung.has_value());
+    // The part stands where the field selects, wherever else it stands too.
+    bool dort = false;
+    for (std::size_t byte = antwort.find(fall.markiert); byte != std::string_view::npos;
+         byte = antwort.find(fall.markiert, byte + 1)) {
+        dort = dort || hinweis.markierung->zeichen == zeichenzahl(antwort.substr(0, byte));
+    }
+    EXPECT_TRUE(dort) << hinweis.markierung->zeichen;
+    EXPECT_EQ(hinweis.markierung->laenge, zeichenzahl(fall.markiert));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Verschrieben, Kinderhinweise, testing::Values(
+    Kinderfall{"Dreizig", "30", Lesoplan, Alle, "dreizig", "Dreißig schreibst du mit ß: «dreißig».", "dreizig"},
+    Kinderfall{"DreizigWithACapital", "30", Duden, Alle, "Dreizig", "Dreißig schreibst du mit ß: «dreißig».",
+               "Dreizig"},
+    Kinderfall{"DreizigInTheSwissSpelling", "30", Schweiz, Alle, "dreizig",
+               "Dreissig schreibst du mit ss: «dreissig».", "dreizig"},
+    Kinderfall{"DreisigInsideANumber", "32", Lesoplan, Alle, "zweiunddreisig",
+               "Dreißig schreibst du mit ß: «dreißig».", "dreisig"},
+    Kinderfall{"Sechszig", "60", Lesoplan, Alle, "sechszig",
+               "Sechzig schreibst du ohne s nach «sech»: «sechzig».", "sechszig"},
+    Kinderfall{"SechszigAfterUnd", "67", Lesoplan, Alle, "siebenundsechszig",
+               "Sechzig schreibst du ohne s nach «sech»: «sechzig».", "sechszig"},
+    Kinderfall{"Siebenzig", "70", Lesoplan, Alle, "siebenzig", "Siebzig schreibst du ohne «en»: «siebzig».",
+               "siebenzig"},
+    Kinderfall{"Sechszehn", "16", Lesoplan, Alle, "sechszehn",
+               "Sechzehn schreibst du ohne s nach «sech»: «sechzehn».", "sechszehn"},
+    Kinderfall{"SiebenzehnBeforeTausend", "17 000", Lesoplan, Alle, "siebenzehntausend",
+               "Siebzehn schreibst du ohne «en»: «siebzehn».", "siebenzehn"},
+    Kinderfall{"TheFirstOfTwo", "1 760", Lesoplan, Alle, "tausendsiebenhundertsechszig",
+               "Sechzig schreibst du ohne s nach «sech»: «sechzig».", "sechszig"}),
+    [](const testing::TestParamInfo<Kinderfall>& fall) { return std::string(fall.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(EinerUndZehner, Kinderhinweise, testing::Values(
+    Kinderfall{"UndMissing", "94", Lesoplan, Alle, "vierneunzig",
+               "Zwischen «vier» und «neunzig» fehlt «und»: «vierundneunzig».", "vierneunzig"},
+    Kinderfall{"UndMissingAfterEins", "21", Lesoplan, Alle, "einszwanzig",
+               "Zwischen «eins» und «zwanzig» fehlt «und»: «einundzwanzig».", "einszwanzig"},
+    Kinderfall{"UndMissingAfterHundreds", "394", Duden, Alle, "dreihundertvierneunzig",
+               "Zwischen «vier» und «neunzig» fehlt «und»: «vierundneunzig».", "vierneunzig"},
+    Kinderfall{"UndMissingBeforeAnUmlaut", "55", Duden, Alle, "fünffünfzig",
+               "Zwischen «fünf» und «fünfzig» fehlt «und»: «fünfundfünfzig».", "fünffünfzig"},
+    Kinderfall{"TensFirst", "24", Lesoplan, Alle, "zwanzigvier",
+               "Zuerst kommen die Einer, dann die Zehner: «vierundzwanzig».", "zwanzigvier"},
+    Kinderfall{"TensFirstWithUnd", "24", Lesoplan, Alle, "zwanzigundvier",
+               "Zuerst kommen die Einer, dann die Zehner: «vierundzwanzig».", "zwanzigundvier"},
+    Kinderfall{"TensFirstWithEins", "91", Lesoplan, Alle, "neunzigeins",
+               "Zuerst kommen die Einer, dann die Zehner: «einundneunzig».", "neunzigeins"},
+    Kinderfall{"TensFirstAfterTausend", "2 031", Duden, Alle, "zweitausenddreißigeins",
+               "Zuerst kommen die Einer, dann die Zehner: «einunddreißig».", "dreißigeins"},
+    Kinderfall{"EinsBeforeUnd", "21", Lesoplan, Alle, "einsundzwanzig",
+               "Es heißt «einundzwanzig», nicht «einsundzwanzig».", "eins"},
+    Kinderfall{"EinsBeforeUndWithACapital", "21", Lesoplan, Alle, "Einsundzwanzig",
+               "Es heißt «Einundzwanzig», nicht «Einsundzwanzig».", "Eins"}),
+    [](const testing::TestParamInfo<Kinderfall>& fall) { return std::string(fall.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Sonst, Kinderhinweise, testing::Values(
+    Kinderfall{"Right", "100", Lesoplan, Alle, "hundert", "", ""},
+    Kinderfall{"ASingularAfterTwo", "2 000 000", Lesoplan, Alle, "zwei Million",
+               "Es heißt «Millionen», nicht «Million».", "Million"},
+    Kinderfall{"ALowerCaseMillion", "12 000 305", Lesoplan, Alle, "zwölf millionen dreihundertfünf",
+               "Million schreibt man groß.", "m"},
+    Kinderfall{"AnUnknownWord", "5", Lesoplan, Alle, "fümf",
+               "Das Wort «fümf» gibt es bei den Zahlen nicht. Schau es dir genau an.", "fümf"},
+    Kinderfall{"AnUnknownPieceAfterAnUmlaut", "40 705", Lesoplan, Alle, "vierzigtausend siebenhundertfümf",
+               "In «siebenhundertfümf» stimmt etwas nicht. Schau dir «fümf» genau an.", "fümf"},
+    Kinderfall{"AWordMissingAtTheEnd", "200", Lesoplan, Alle, "zweihundertund",
+               "Nach «und» fehlt noch ein Zahlwort.", ""},
+    Kinderfall{"PowerWordsOutOfOrder", "1 001 000", Lesoplan, Alle, "tausend Millionen",
+               "Das Größere kommt zuerst: «Millionen» gehört vor «tausend».", "Millionen"},
+    Kinderfall{"OnlyBlanks", "12", Lesoplan, Alle, " ", "Schreib die Zahl in Worten in das Feld.", ""},
+    Kinderfall{"TheDigitsThemselves", "12", Lesoplan, Alle, "12", "Schreibe die Zahl in Worten, nicht in Ziffern.", ""},
+    Kinderfall{"AnotherNumber", "40 705", Lesoplan, Alle, "vierzigtausendsiebenhundertfünfzig",
+               "Das ist 40 750. Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher.", ""},
+    Kinderfall{"StrictlyEinhundert", "100", Lesoplan, Streng, "hundert",
+               "Schreib hier «einhundert», nicht nur «hundert».", "hundert"},
+    Kinderfall{"StrictlyEintausend", "1 005", Duden, Streng, "tausendfünf",
+               "Schreib hier «eintausend», nicht nur «tausend».", "tausend"},
+    Kinderfall{"StrictlyNoUnd", "101", Duden, Streng, "einhundertundeins",
+               "Schreib hier kein «und» nach «hundert» und «tausend».", "und"},
+    Kinderfall{"StrictlySwiss", "30", Schweiz, Streng, "dreißig", "Schreib hier «ss» statt «ß»: «dreissig».", "ß"}),
+    [](const testing::TestParamInfo<Kinderfall>& fall) { return std::string(fall.param.name); });
 // clang-format on
 
 namespace {
@@ -188,7 +374,7 @@ TEST(Schreibuebung, PlaysATaskWithItsHintsFacesAndScores)
     EXPECT_EQ(spiel.bild(), Bild::Trauer);
 
     antworten(spiel, "zwölf millionen dreihundertfünf");
-    const std::string klein = "Million schreibt man groß (Zeichen 7).";
+    const std::string klein = "Million schreibt man groß.";
     EXPECT_EQ(spiel.aufgabenZeilen(), (std::vector<std::string>{"12 000 305", "", klein}));
     EXPECT_EQ(spiel.falschText(), "falsch : 2");
     EXPECT_EQ(spiel.ergebnisText(), "");
@@ -228,7 +414,7 @@ TEST(Schreibuebung, EveryTasksWordsAreRightInTheirSpelling)
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(1722U);
-    for (const Wortschreibung schreibweise : {Lesoplan, Duden}) {
+    for (const Wortschreibung schreibweise : {Lesoplan, Duden, Schweiz}) {
         lesoplan::Einstellungen einstellungen;
         einstellungen.uebung = Uebung::Schreiben;
         einstellungen.schreibweise = schreibweise;
@@ -244,6 +430,8 @@ TEST(Schreibuebung, EveryTasksWordsAreRightInTheirSpelling)
             }
             ASSERT_TRUE(spiel.antworten(worte)) << worte << ": " << spiel.hinweis();
             ASSERT_TRUE(spiel.antworten(" " + worte + "  ")) << worte;
+            // The Swiss words have no «ß».
+            ASSERT_EQ(schreibweise == Schweiz && worte.find("ß") != std::string::npos, false) << worte;
         }
     }
 }
@@ -254,7 +442,7 @@ TEST(Schreibuebung, TheDudensSpellingShowsAndWantsItsOwnForms)
     Spiel spiel = schreibspiel(Duden);
     spiel.neueAufgabe(); // 40 705
     EXPECT_FALSE(spiel.antworten("vierzigtausend siebenhundertfünf"));
-    EXPECT_EQ(spiel.hinweis(), "Zahlen unter einer Million schreibt man zusammen (Zeichen 15).");
+    EXPECT_EQ(spiel.hinweis(), "Zahlen unter einer Million schreibt man zusammen.");
     spiel.loesungZeigen();
     EXPECT_EQ(spiel.aufgabenZeilen().back(), "vierzigtausendsiebenhundertfünf  wäre richtig");
     EXPECT_TRUE(spiel.antworten("vierzigtausendsiebenhundertfünf"));

@@ -87,14 +87,14 @@ private Q_SLOTS:
         // A lower-case power word: wrong, and the box says why.
         tippenUndEnter(QStringLiteral("zwölf millionen dreihundertfünf"));
         QCOMPARE(spiel.text("LaFalsch"), QStringLiteral("falsch : 1"));
-        QCOMPARE(spiel.memo(), QStringLiteral("12 000 305\n\nMillion schreibt man groß (Zeichen 7)."));
+        QCOMPARE(spiel.memo(), QStringLiteral("12 000 305\n\nMillion schreibt man groß."));
         QVERIFY(trauert(spiel));
         QVERIFY(spiel.zeigen()->isVisible());
 
         QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
         QCOMPARE(spiel.text("LaErgebnis"), QStringLiteral("Die Lösung steht oben."));
-        QCOMPARE(spiel.memo(), QStringLiteral("12 000 305\n\nMillion schreibt man groß (Zeichen 7).\n") +
-                                   Worte12000305 + QStringLiteral("  wäre richtig"));
+        QCOMPARE(spiel.memo(), QStringLiteral("12 000 305\n\nMillion schreibt man groß.\n") + Worte12000305 +
+                                   QStringLiteral("  wäre richtig"));
         QCOMPARE(QApplication::focusWidget(), spiel.antwort());
 
         spiel.antwort()->selectAll();
@@ -127,8 +127,7 @@ private Q_SLOTS:
         QVERIFY(spiel.starten());
         QCOMPARE(spiel.memo(), QStringLiteral("40 705"));
         antworten(spiel, QStringLiteral("vierzigtausend siebenhundertfünf"));
-        QCOMPARE(spiel.memo(),
-                 QStringLiteral("40 705\n\nZahlen unter einer Million schreibt man zusammen (Zeichen 15)."));
+        QCOMPARE(spiel.memo(), QStringLiteral("40 705\n\nZahlen unter einer Million schreibt man zusammen."));
         antworten(spiel, QStringLiteral("vierzigtausendsiebenhundertfünf"));
         QCOMPARE(spiel.text("LaRichtig"), QStringLiteral("richtig : 1"));
     }
@@ -208,20 +207,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("argumente");
         QTest::addColumn<int>("ende");
-        QTest::newRow("--schreiben") << QStringList{QStringLiteral("--schreiben")} << -1;
-        QTest::newRow("with --duden") << QStringList{QStringLiteral("--schreiben"), QStringLiteral("--duden")} << -1;
-        QTest::newRow("not with --hoeren")
-            << QStringList{QStringLiteral("--hoeren"), QStringLiteral("--schreiben")} << 2;
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("--schreiben") << QStringList{QStringLiteral("--schreiben")} << -1 << QString();
+        QTest::newRow("with --duden") << QStringList{QStringLiteral("--schreiben"), QStringLiteral("--duden")} << -1
+                                      << QString();
+        QTest::newRow("with --schweiz") << QStringList{QStringLiteral("--schreiben"), QStringLiteral("--schweiz")} << -1
+                                        << QString();
+        QTest::newRow("not with --hoeren") << QStringList{QStringLiteral("--hoeren"), QStringLiteral("--schreiben")}
+                                           << 2 << QStringLiteral("--hoeren und --schreiben");
+        QTest::newRow("not --duden with --schweiz")
+            << QStringList{QStringLiteral("--schreiben"), QStringLiteral("--duden"), QStringLiteral("--schweiz")} << 2
+            << QStringLiteral("--duden und --schweiz");
     }
     void theCommandLineAsksForIt()
     {
         QFETCH(QStringList, argumente);
         QFETCH(int, ende);
+        QFETCH(QString, meldung);
         const Befehlszeilenergebnis gelesen = befehlszeileLesen(QStringList{QStringLiteral("lesoplan")} + argumente);
         QCOMPARE(gelesen.ende.value_or(-1), ende);
         if (ende == 2) {
-            QVERIFY2(QString::fromStdString(gelesen.text).contains(QStringLiteral("--hoeren und --schreiben")),
-                     gelesen.text.c_str());
+            QVERIFY2(QString::fromStdString(gelesen.text).contains(meldung), gelesen.text.c_str());
             return;
         }
         lesoplan::Einstellungen einstellungen;
@@ -229,6 +235,8 @@ private Q_SLOTS:
         QCOMPARE(einstellungen.uebung, lesoplan::Uebung::Schreiben);
         QCOMPARE(einstellungen.schreibweise == lesoplan::Wortschreibung::Duden,
                  argumente.contains(QStringLiteral("--duden")));
+        QCOMPARE(einstellungen.schreibweise == lesoplan::Wortschreibung::Schweiz,
+                 argumente.contains(QStringLiteral("--schweiz")));
     }
 };
 

@@ -52,7 +52,7 @@ std::string hilfetext()
             anfang.clear();
         }
     }
-    return "Aufruf: lesoplan [--stellen VON-BIS] [--duden] [" + wahl +
+    return "Aufruf: lesoplan [--stellen VON-BIS] [--duden | --schweiz] [" + wahl +
            "] [--kontrast]\n"
            "                 [--sprechtempo TEMPO] [--diktat] [--zehneins] [--schrift GROESSE]\n"
            "                 [--protokoll ORDNER]\n"
@@ -62,7 +62,9 @@ std::string hilfetext()
            "  --stellen VON-BIS  Aufgaben mit VON bis BIS Stellen (1 bis 18, etwa 3-6 oder 4);\n"
            "                     sonst 2 bis 12 Stellen wie im klassischen Spiel\n"
            "  --duden            die Zahlwörter in der Rechtschreibung des Duden\n"
-           "                     («einhunderteintausend» statt «einhunderteinstausend»)\n" +
+           "                     («einhunderteintausend» statt «einhunderteinstausend»)\n"
+           "  --schweiz          wie --duden, aber mit «ss» statt «ß» («dreissig»), wie\n"
+           "                     in der Schweiz geschrieben wird\n" +
            zeilen +
            "  --kontrast         dunklere Schrift: die Anweisungen und der Punktestand\n"
            "                     heben sich deutlicher vom grauen Grund ab\n"
@@ -104,6 +106,9 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
     if (duden) {
         einstellungen.schreibweise = lesoplan::Wortschreibung::Duden;
     }
+    if (schweiz) {
+        einstellungen.schreibweise = lesoplan::Wortschreibung::Schweiz;
+    }
     if (uebung) {
         einstellungen.uebung = *uebung;
     }
@@ -132,6 +137,7 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     QCommandLineParser leser;
     const QCommandLineOption stellen(QStringLiteral("stellen"), QString(), QStringLiteral("VON-BIS"));
     const QCommandLineOption duden(QStringLiteral("duden"));
+    const QCommandLineOption schweiz(QStringLiteral("schweiz"));
     const QCommandLineOption kontrast(QStringLiteral("kontrast"));
     const QCommandLineOption sprechtempo(QStringLiteral("sprechtempo"), QString(), QStringLiteral("TEMPO"));
     const QCommandLineOption diktat(QStringLiteral("diktat"));
@@ -140,7 +146,8 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     const QCommandLineOption protokoll(QStringLiteral("protokoll"), QString(), QStringLiteral("ORDNER"));
     const QCommandLineOption hilfe(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    leser.addOptions({stellen, duden, kontrast, sprechtempo, diktat, zehneins, schrift, protokoll, hilfe, version});
+    leser.addOptions(
+        {stellen, duden, schweiz, kontrast, sprechtempo, diktat, zehneins, schrift, protokoll, hilfe, version});
     const std::vector<const lesoplan::Uebungsform*> uebungen = uebungsoptionen();
     for (const lesoplan::Uebungsform* form : uebungen) {
         leser.addOption(QCommandLineOption(optionsname(*form).mid(2)));
@@ -216,6 +223,10 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     ergebnis.befehlszeile.diktat = leser.isSet(diktat);
     ergebnis.befehlszeile.zehneins = leser.isSet(zehneins);
     ergebnis.befehlszeile.duden = leser.isSet(duden);
+    ergebnis.befehlszeile.schweiz = leser.isSet(schweiz);
+    if (ergebnis.befehlszeile.duden && ergebnis.befehlszeile.schweiz) {
+        return aufruffehler(QStringLiteral("--duden und --schweiz gehen nicht zusammen"));
+    }
     ergebnis.befehlszeile.kontrast = leser.isSet(kontrast);
     const lesoplan::Uebungsform* gewaehlt = nullptr;
     for (const lesoplan::Uebungsform* form : uebungen) {

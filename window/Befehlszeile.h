@@ -16,6 +16,8 @@
 struct Befehlszeile {
     std::optional<lesoplan::Stellenbereich> stellen;
     bool duden = false;
+    // The Duden's words with «ss» for «ß», as Swiss schools write them.
+    bool schweiz = false;
     // The exercise named by its option, «--hoeren» or «--schreiben».
     std::optional<lesoplan::Uebung> uebung;
     // Darker instructions and labels.

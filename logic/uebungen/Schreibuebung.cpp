@@ -8,7 +8,7 @@
 #include <numeric>
 
 #include "Aufgabenquelle.h"
-#include "Meldungen.h"
+#include "Kinderhinweise.h"
 #include "Schreibbewertung.h"
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
@@ -86,12 +86,12 @@ std::size_t Schreibuebung::antwortgrenze(const Einstellungen& einstellungen) con
 Urteil Schreibuebung::beurteilen(std::string_view antwort, const KurzText& zahl,
                                  const Einstellungen& einstellungen) const
 {
-    return ZahlwortBewerten(antwort, zahl, einstellungen.schreibweise);
+    return ZahlwortBewerten(antwort, zahl, einstellungen.schreibweise, einstellungen.varianten);
 }
 
-std::string Schreibuebung::hinweis(const Urteil& urteil) const
+Kinderhinweis Schreibuebung::hinweis(std::string_view antwort, const Urteil& urteil) const
 {
-    return Urteilstext(urteil);
+    return KinderhinweisGeben(antwort, urteil);
 }
 
 std::string Schreibuebung::loesungText(const Aufgabenstand& /*stand*/) const

@@ -27,7 +27,7 @@ public:
     [[nodiscard]] std::size_t antwortgrenze(const Einstellungen& einstellungen) const override;
     [[nodiscard]] Urteil beurteilen(std::string_view antwort, const KurzText& zahl,
                                     const Einstellungen& einstellungen) const override;
-    [[nodiscard]] std::string hinweis(const Urteil& urteil) const override;
+    [[nodiscard]] Kinderhinweis hinweis(std::string_view antwort, const Urteil& urteil) const override;
     [[nodiscard]] std::string loesungText(const Aufgabenstand& stand) const override;
     [[nodiscard]] std::string loesungAnsage(const Aufgabenstand& stand) const override;
 };

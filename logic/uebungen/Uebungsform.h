@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Einstellungen.h"
+#include "Kinderhinweise.h"
 #include "KurzText.h"
 #include "Urteil.h"
 
@@ -59,8 +60,9 @@ public:
     // The verdict on `antwort` (UTF-8) for the task `zahl`.
     [[nodiscard]] virtual Urteil beurteilen(std::string_view antwort, const KurzText& zahl,
                                             const Einstellungen& einstellungen) const = 0;
-    // What the task box tells of a wrong answer; empty where it tells nothing.
-    [[nodiscard]] virtual std::string hinweis(const Urteil& urteil) const = 0;
+    // What the task box tells of a wrong answer `antwort` (UTF-8), and the
+    // part of it the answer field selects; empty where it tells nothing.
+    [[nodiscard]] virtual Kinderhinweis hinweis(std::string_view antwort, const Urteil& urteil) const = 0;
     // The result label after «Ergebnis zeigen».
     [[nodiscard]] virtual std::string loesungText(const Aufgabenstand& stand) const = 0;
     // What a screen reader is told then, before its blanks are tidied.

@@ -29,7 +29,7 @@ Urteil Ziffernuebung::beurteilen(std::string_view antwort, const KurzText& zahl,
     return ZiffernBeurteilen(NurZiffern(zahl).ansicht(), NurZiffern(KurzText::ausUtf8(antwort)).ansicht());
 }
 
-std::string Ziffernuebung::hinweis(const Urteil& /*urteil*/) const
+Kinderhinweis Ziffernuebung::hinweis(std::string_view /*antwort*/, const Urteil& /*urteil*/) const
 {
     // The classic game tells only right or wrong, by its faces.
     return {};

@@ -1,0 +1,304 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Kinderhinweise.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Meldungen.h"
+
+namespace lesoplan {
+
+namespace {
+
+std::string in(std::string_view text)
+{
+    return "«" + std::string(text) + "»";
+}
+
+// Only A to Z: the byte places stay those of the answer.
+std::string klein(std::string_view text)
+{
+    std::string ergebnis(text);
+    std::transform(ergebnis.begin(), ergebnis.end(), ergebnis.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return ergebnis;
+}
+
+bool istLeer(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::size_t zeichenzahl(std::string_view utf8)
+{
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+}
+
+// Marks the bytes [byte, byte + bytes) of the answer.
+void markieren(Kinderhinweis& hinweis, std::string_view antwort, std::size_t byte, std::size_t bytes)
+{
+    byte = std::min(byte, antwort.size());
+    bytes = std::min(bytes, antwort.size() - byte);
+    hinweis.markierung = Markierung{zeichenzahl(antwort.substr(0, byte)), zeichenzahl(antwort.substr(byte, bytes))};
+    hinweis.markiert = std::string(antwort.substr(byte, bytes));
+    hinweis.markierungAnsage.clear();
+    if (bytes == 0) {
+        return;
+    }
+    std::size_t anfang = byte;
+    while (anfang > 0 && !istLeer(antwort[anfang - 1])) {
+        --anfang;
+    }
+    std::size_t ende = byte + bytes;
+    while (ende < antwort.size() && !istLeer(antwort[ende])) {
+        ++ende;
+    }
+    const std::string_view wort = antwort.substr(anfang, ende - anfang);
+    hinweis.markierungAnsage = "Markiert ist " + in(hinweis.markiert);
+    if (wort != hinweis.markiert) {
+        hinweis.markierungAnsage += " in " + in(wort);
+    }
+    hinweis.markierungAnsage += ".";
+}
+
+// The units words as they stand before «und», and the tens.
+constexpr std::array<std::string_view, 10> Einerwoerter = {"eins", "ein",   "zwei",   "drei", "vier",
+                                                           "fünf", "sechs", "sieben", "acht", "neun"};
+constexpr std::array<std::string_view, 8> Zehnerwoerter = {"zwanzig", "dreißig", "vierzig", "fünfzig",
+                                                           "sechzig", "siebzig", "achtzig", "neunzig"};
+
+template <std::size_t N>
+bool unter(const std::array<std::string_view, N>& woerter, std::string_view wort)
+{
+    return std::find(woerter.begin(), woerter.end(), wort) != woerter.end();
+}
+
+std::string vorUnd(std::string_view einer)
+{
+    return einer == "eins" ? std::string("ein") : std::string(einer);
+}
+
+// The misspellings children make most, and how the word is written.
+struct Verschrieben {
+    std::string_view falsch;
+    std::string_view richtig;
+    std::string_view satz;
+};
+
+constexpr std::array<Verschrieben, 7> Verschriebene = {{
+    {"sechszehn", "sechzehn", "Sechzehn schreibst du ohne s nach «sech»: «sechzehn»."},
+    {"siebenzehn", "siebzehn", "Siebzehn schreibst du ohne «en»: «siebzehn»."},
+    {"sechszig", "sechzig", "Sechzig schreibst du ohne s nach «sech»: «sechzig»."},
+    {"siebenzig", "siebzig", "Siebzig schreibst du ohne «en»: «siebzig»."},
+    {"dreizig", "dreißig", ""},
+    {"dreisig", "dreißig", ""},
+    {"dreiszig", "dreißig", ""},
+}};
+
+std::optional<Kinderhinweis> verschrieben(std::string_view antwort, const Urteil& urteil)
+{
+    const std::string text = klein(antwort);
+    const Verschrieben* gefunden = nullptr;
+    std::size_t erste = std::string::npos;
+    for (const Verschrieben& wort : Verschriebene) {
+        const std::size_t stelle = text.find(wort.falsch);
+        if (stelle < erste) {
+            erste = stelle;
+            gefunden = &wort;
+        }
+    }
+    if (gefunden == nullptr) {
+        return std::nullopt;
+    }
+    Kinderhinweis hinweis;
+    if (gefunden->satz.empty()) {
+        hinweis.text = urteil.schreibweise == Wortschreibung::Schweiz
+                           ? std::string("Dreissig schreibst du mit ss: «dreissig».")
+                           : std::string("Dreißig schreibst du mit ß: «dreißig».");
+    } else {
+        hinweis.text = gefunden->satz;
+    }
+    markieren(hinweis, antwort, erste, gefunden->falsch.size());
+    return hinweis;
+}
+
+// «vierneunzig»: the units and the tens without «und» between them;
+// «zwanzigvier», «zwanzigundvier»: the tens first.
+std::optional<Kinderhinweis> einerUndZehner(std::string_view antwort, const Lesefehler& fehler)
+{
+    if (fehler.art != Lesefehlerart::Fehlplatziert) {
+        return std::nullopt;
+    }
+    const std::string vorher = klein(fehler.vorher);
+    const std::string stueck = klein(fehler.stueck);
+    const std::string text = klein(antwort);
+    const std::size_t anfang =
+        fehler.stelle.byte >= vorher.size() &&
+                std::string_view(text).substr(fehler.stelle.byte - vorher.size(), vorher.size()) == vorher
+            ? fehler.stelle.byte - vorher.size()
+            : fehler.stelle.byte;
+    Kinderhinweis hinweis;
+    if (unter(Einerwoerter, vorher) && unter(Zehnerwoerter, stueck)) {
+        hinweis.text = "Zwischen " + in(vorher) + " und " + in(stueck) +
+                       " fehlt «und»: " + in(vorUnd(vorher) + "und" + stueck) + ".";
+        markieren(hinweis, antwort, anfang, fehler.stelle.byte + fehler.stelle.bytes - anfang);
+        return hinweis;
+    }
+    if (!unter(Zehnerwoerter, vorher)) {
+        return std::nullopt;
+    }
+    std::string einer;
+    std::size_t ende = fehler.stelle.byte + fehler.stelle.bytes;
+    if (unter(Einerwoerter, stueck)) {
+        einer = stueck;
+    } else if (stueck == "und") {
+        // The units word that follows; «eins» before «ein».
+        const std::string_view rest = std::string_view(text).substr(std::min(ende, text.size()));
+        for (const std::string_view wort : Einerwoerter) {
+            if (rest.starts_with(wort)) {
+                einer = wort;
+                ende += wort.size();
+                break;
+            }
+        }
+    }
+    if (einer.empty()) {
+        return std::nullopt;
+    }
+    hinweis.text = "Zuerst kommen die Einer, dann die Zehner: " + in(vorUnd(einer) + "und" + vorher) + ".";
+    markieren(hinweis, antwort, anfang, ende - anfang);
+    return hinweis;
+}
+
+std::string keinZahlwortSatz(const Lesefehler& fehler)
+{
+    const std::string stueck = in(fehler.stueck);
+    switch (fehler.art) {
+    case Lesefehlerart::Leer:
+        return "Schreib die Zahl in Worten in das Feld.";
+    case Lesefehlerart::Unbekannt:
+        return fehler.wort == fehler.stueck
+                   ? "Das Wort " + stueck + " gibt es bei den Zahlen nicht. Schau es dir genau an."
+                   : "In " + in(fehler.wort) + " stimmt etwas nicht. Schau dir " + stueck + " genau an.";
+    case Lesefehlerart::Fehlplatziert:
+        return fehler.vorher.empty() ? stueck + " kann nicht am Anfang stehen."
+                                     : stueck + " passt nicht nach " + in(fehler.vorher) + ".";
+    case Lesefehlerart::Unvollstaendig:
+        return "Nach " + in(fehler.vorher) + " fehlt noch ein Zahlwort.";
+    case Lesefehlerart::ZahlFehlt:
+        return "Vor " + stueck + " fehlt die Zahl.";
+    case Lesefehlerart::StufeDoppelt:
+        return "Du hast " + stueck + " zweimal geschrieben. Es kommt nur einmal vor.";
+    case Lesefehlerart::StufeReihenfolge:
+        return "Das Größere kommt zuerst: " + stueck + " gehört vor " + in(fehler.vorher) + ".";
+    }
+    return {};
+}
+
+// «es heißt «ein», nicht «eins»», said of the whole word it is in:
+// «einundzwanzig», not «einsundzwanzig».
+Kinderhinweis grammatikHinweis(std::string_view antwort, const Grammatikhinweis& grammatik)
+{
+    Kinderhinweis hinweis;
+    const std::size_t byte = std::min(grammatik.stelle.byte, antwort.size());
+    const std::size_t bytes = std::min(grammatik.stelle.bytes, antwort.size() - byte);
+    std::size_t anfang = byte;
+    while (anfang > 0 && !istLeer(antwort[anfang - 1])) {
+        --anfang;
+    }
+    std::size_t ende = byte + bytes;
+    while (ende < antwort.size() && !istLeer(antwort[ende])) {
+        ++ende;
+    }
+    std::string richtig = grammatik.richtig;
+    const char erstes = bytes > 0 ? antwort[byte] : 'a';
+    if (!richtig.empty() && erstes >= 'A' && erstes <= 'Z' && richtig.front() >= 'a' && richtig.front() <= 'z') {
+        richtig.front() = static_cast<char>(richtig.front() - 'a' + 'A');
+    }
+    const std::string geschrieben(antwort.substr(anfang, ende - anfang));
+    const std::string gemeint = std::string(antwort.substr(anfang, byte - anfang)) + richtig +
+                                std::string(antwort.substr(byte + bytes, ende - byte - bytes));
+    hinweis.text = "Es heißt " + in(gemeint) + ", nicht " + in(geschrieben) + ".";
+    markieren(hinweis, antwort, byte, bytes);
+    return hinweis;
+}
+
+// Where only the spelling's own forms count, what it wants instead.
+std::optional<std::string> strengerSatz(std::string_view antwort, const Urteil& urteil)
+{
+    if (!urteil.merkmal || !urteil.stelle) {
+        return std::nullopt;
+    }
+    const std::string ab = klein(antwort.substr(std::min(urteil.stelle->byte, antwort.size())));
+    switch (*urteil.merkmal) {
+    case Merkmal::OhneEin:
+        return ab.starts_with("tausend") ? "Schreib hier «eintausend», nicht nur «tausend»."
+                                         : "Schreib hier «einhundert», nicht nur «hundert».";
+    case Merkmal::UndEingeschoben:
+        return "Schreib hier kein «und» nach «hundert» und «tausend».";
+    case Merkmal::Eszett:
+        return "Schreib hier «ss» statt «ß»: «dreissig».";
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Kinderhinweis KinderhinweisGeben(std::string_view antwort, const Urteil& urteil)
+{
+    Kinderhinweis hinweis;
+    switch (urteil.art) {
+    case Fehlerart::Keiner:
+        return hinweis;
+    case Fehlerart::KeinZahlwort:
+        if (auto bekannt = verschrieben(antwort, urteil)) {
+            return *bekannt;
+        }
+        if (!urteil.lesefehler) {
+            return hinweis;
+        }
+        if (auto reihenfolge = einerUndZehner(antwort, *urteil.lesefehler)) {
+            return *reihenfolge;
+        }
+        hinweis.text = keinZahlwortSatz(*urteil.lesefehler);
+        if (urteil.lesefehler->art != Lesefehlerart::Leer) {
+            markieren(hinweis, antwort, urteil.lesefehler->stelle.byte, urteil.lesefehler->stelle.bytes);
+        }
+        return hinweis;
+    case Fehlerart::Grammatik:
+        if (urteil.grammatik) {
+            return grammatikHinweis(antwort, *urteil.grammatik);
+        }
+        break;
+    case Fehlerart::Schreibweise:
+        if (auto satz = strengerSatz(antwort, urteil)) {
+            hinweis.text = *satz;
+            markieren(hinweis, antwort, urteil.stelle->byte, urteil.stelle->bytes);
+            return hinweis;
+        }
+        break;
+    case Fehlerart::InZiffern:
+    case Fehlerart::FalscheZahl:
+        break;
+    }
+    // The verdict's own sentence, without the counted character.
+    Urteil ohneStelle = urteil;
+    ohneStelle.stelle.reset();
+    hinweis.text = Urteilstext(ohneStelle);
+    if (urteil.stelle) {
+        markieren(hinweis, antwort, urteil.stelle->byte, urteil.stelle->bytes);
+    }
+    return hinweis;
+}
+
+} // namespace lesoplan
