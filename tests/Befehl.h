@@ -92,8 +92,10 @@ protected:
     // What runs a command as that user (by number: setpriv needs no entry
     // in /etc/passwd). Another user may not reach the build folder (a clone
     // in a home folder is private), so from here on {worte} is a copy, with
-    // its worksheet program, in a folder that everyone can enter; and each
-    // user gets a runtime folder of their own there for Qt.
+    // its worksheet program, in a folder that everyone can enter; each user
+    // gets a runtime folder of their own there for Qt, and an empty settings
+    // folder there instead of the build's, which would be reported as
+    // unreadable.
     std::string als(uid_t nutzer)
     {
         namespace fs = std::filesystem;
@@ -113,6 +115,7 @@ protected:
                     fs::copy_file(worte.parent_path() / name, fuerAndere_ / name);
                 }
             }
+            fs::create_directory(fuerAndere_ / "keine-einstellungen");
             fs::permissions(fuerAndere_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
             programm_ = (fuerAndere_ / "lesoplan-worte").string();
         }
@@ -124,8 +127,9 @@ protected:
                 ADD_FAILURE() << laufzeit << ": " << std::strerror(errno);
             }
         }
+        const std::string einstellungen = (fuerAndere_ / "keine-einstellungen").string();
         return "setpriv --reuid=" + n + " --regid=" + n + " --clear-groups env XDG_RUNTIME_DIR='" + laufzeit.string() +
-               "' ";
+               "' XDG_CONFIG_HOME='" + einstellungen + "' XDG_CONFIG_DIRS='" + einstellungen + "' ";
     }
 
 private:

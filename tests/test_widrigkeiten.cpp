@@ -39,12 +39,6 @@ std::vector<std::string> inhaltVon(const fs::path& ordner)
 // A user besides root, by number: setpriv needs no entry in /etc/passwd.
 constexpr uid_t Lehrerin = 61002;
 
-std::string alsLehrerin()
-{
-    const std::string n = std::to_string(Lehrerin);
-    return "setpriv --reuid=" + n + " --regid=" + n + " --clear-groups ";
-}
-
 // A traced program's leak check cannot stop the world; the trace is what
 // this test is about.
 const std::string OhneLeckpruefung = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
@@ -204,14 +198,14 @@ TEST_F(Widrigkeiten, AFileOfRootInTheTeachersFolderIsNotReplacedButHerOwnInAClos
     fs::permissions(eigen / "von-root.pdf", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
     fs::permissions(eigen / "ihr.pdf", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 
-    const Lauf fremd = zeile(alsLehrerin() + "{worte} --arbeitsblatt 2 --ausgabe eigen/von-root.pdf");
+    const Lauf fremd = zeile(als(Lehrerin) + "{worte} --arbeitsblatt 2 --ausgabe eigen/von-root.pdf");
     EXPECT_EQ(fremd.status, 1);
     EXPECT_EQ(fremd.fehler, "lesoplan-worte: Kann Datei «eigen/von-root.pdf» nicht schreiben: Keine Berechtigung\n");
     EXPECT_EQ(lesen(eigen / "von-root.pdf"), Alt);
 
     // As `>` would: the folder takes no new file, the file may be written.
     fs::permissions(eigen, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_exec);
-    const Lauf ihr = zeile(alsLehrerin() + "{worte} --arbeitsblatt 2 --ausgabe eigen/ihr.pdf");
+    const Lauf ihr = zeile(als(Lehrerin) + "{worte} --arbeitsblatt 2 --ausgabe eigen/ihr.pdf");
     EXPECT_EQ(ihr.status, 0) << ihr.fehler;
     EXPECT_TRUE(lesen(eigen / "ihr.pdf").starts_with("%PDF-"));
     struct stat info {};
