@@ -60,6 +60,21 @@ std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> kei
     return aufgaben;
 }
 
+std::vector<Aufgabe> aufgabenZu(const std::vector<std::string>& ziffern, lesoplan::Wortschreibung schreibweise)
+{
+    lesoplan::Aufgabenquelle quelle(std::nullopt, schreibweise);
+    std::vector<Aufgabe> aufgaben;
+    for (const std::string& zahl : ziffern) {
+        const lesoplan::Aufgabe aufgabe = quelle.aufgabeBilden(lesoplan::KurzText(zahl));
+        std::string worte;
+        for (const std::string& zeile : aufgabe.worte) {
+            worte += zeile;
+        }
+        aufgaben.push_back({aufgabe.zahl.alsUtf8(), worte});
+    }
+    return aufgaben;
+}
+
 namespace {
 
 constexpr int Aufloesung = 300; // dots per inch
@@ -172,6 +187,20 @@ struct Gestaltung {
     qreal diktatraum = mm(8.5);
     // What is written on a line sits this far above it.
     qreal ueberLinie = mm(1.2);
+    // A sheet of a class set: «Blatt 3» beside the title, the pupil's name
+    // on the name line; both empty for a sheet on its own.
+    QString kennung;
+    QString name;
+
+    // The title of a key, with the sheet it belongs to.
+    [[nodiscard]] QString zumBlatt(const QString& titel) const
+    {
+        QString zu = kennung;
+        if (!name.isEmpty()) {
+            zu += (zu.isEmpty() ? QString() : QStringLiteral(", ")) + name;
+        }
+        return zu.isEmpty() ? titel : titel + QStringLiteral(" – ") + zu;
+    }
 };
 
 class Seiten {
@@ -260,9 +289,15 @@ QString titelDes(Blattart art)
 void kopfZeichnen(Seiten& seiten, const Gestaltung& g, const QString& titel)
 {
     seiten.text(0, titel, g.titel);
+    if (!g.kennung.isEmpty()) {
+        seiten.text(seiten.breite() - seiten.masse(g.titel).horizontalAdvance(g.kennung), g.kennung, g.titel);
+    }
     seiten.y() += seiten.zeilenhoehe(g.titel) + mm(5);
     const qreal grundlinie = seiten.y() + seiten.masse(g.kopf).ascent();
     seiten.text(0, QStringLiteral("Name:"), g.kopf);
+    if (!g.name.isEmpty()) {
+        seiten.textAufGrundlinie(mm(17), grundlinie - mm(1), g.name, g.kopf);
+    }
     seiten.linie(mm(15), seiten.breite() * 0.58, grundlinie);
     seiten.text(seiten.breite() * 0.62, QStringLiteral("Datum:"), g.kopf);
     seiten.linie(seiten.breite() * 0.62 + mm(16), seiten.breite(), grundlinie);
@@ -321,7 +356,7 @@ void loesungenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, con
     std::size_t i = 0;
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
-        seiten.text(0, QStringLiteral("Lösungen"), g.titel);
+        seiten.text(0, g.zumBlatt(QStringLiteral("Lösungen")), g.titel);
         seiten.y() += kopf;
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.loesung);
@@ -472,7 +507,7 @@ void loesungenMitWortenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufg
     std::size_t i = 0;
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
-        seiten.text(0, titel, g.titel);
+        seiten.text(0, g.zumBlatt(titel), g.titel);
         seiten.y() += kopf;
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.loesung);
@@ -529,6 +564,11 @@ bool erstellungszeitSetzen(QByteArray& pdf, std::int64_t sekunden)
 
 QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art, std::optional<int> lineatur)
 {
+    return alsPdf(std::vector<Blatt>{{aufgaben, std::nullopt, {}}}, art, lineatur);
+}
+
+QByteArray alsPdf(const std::vector<Blatt>& blaetter, Blattart art, std::optional<int> lineatur)
+{
     QByteArray pdf;
     QBuffer puffer(&pdf);
     puffer.open(QIODevice::WriteOnly);
@@ -540,21 +580,42 @@ QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art, std::optio
         drucker.setTitle(titelDes(art));
         drucker.setCreator(QStringLiteral("Lesoplan"));
         Seiten seiten(drucker);
-        const Gestaltung gestaltung;
-        switch (art) {
-        case Blattart::Lesen:
-            blattZeichnen(seiten, aufgaben, gestaltung, lineaturZu(lineatur));
-            loesungenZeichnen(seiten, aufgaben, gestaltung);
-            break;
-        case Blattart::Diktat:
-            diktatZeichnen(seiten, aufgaben.size(), gestaltung,
-                           lineatur ? std::optional<Lineatur>(lineaturZu(lineatur)) : std::nullopt);
-            loesungenMitWortenZeichnen(seiten, aufgaben, gestaltung, QStringLiteral("Lösungen zum Vorlesen"));
-            break;
-        case Blattart::Worte:
-            worteZeichnen(seiten, aufgaben, gestaltung, lineaturZu(lineatur));
-            loesungenMitWortenZeichnen(seiten, aufgaben, gestaltung, QStringLiteral("Lösungen"));
-            break;
+        std::vector<Gestaltung> gestaltungen(blaetter.size());
+        for (std::size_t i = 0; i < blaetter.size(); ++i) {
+            if (blaetter[i].nummer) {
+                gestaltungen[i].kennung = QStringLiteral("Blatt %1").arg(*blaetter[i].nummer);
+            }
+            gestaltungen[i].name = QString::fromStdString(blaetter[i].name);
+        }
+        // The pupils' pages first, so that the keys can stay behind.
+        for (std::size_t i = 0; i < blaetter.size(); ++i) {
+            const std::vector<Aufgabe>& aufgaben = blaetter[i].aufgaben;
+            switch (art) {
+            case Blattart::Lesen:
+                blattZeichnen(seiten, aufgaben, gestaltungen[i], lineaturZu(lineatur));
+                break;
+            case Blattart::Diktat:
+                diktatZeichnen(seiten, aufgaben.size(), gestaltungen[i],
+                               lineatur ? std::optional<Lineatur>(lineaturZu(lineatur)) : std::nullopt);
+                break;
+            case Blattart::Worte:
+                worteZeichnen(seiten, aufgaben, gestaltungen[i], lineaturZu(lineatur));
+                break;
+            }
+        }
+        for (std::size_t i = 0; i < blaetter.size(); ++i) {
+            const std::vector<Aufgabe>& aufgaben = blaetter[i].aufgaben;
+            switch (art) {
+            case Blattart::Lesen:
+                loesungenZeichnen(seiten, aufgaben, gestaltungen[i]);
+                break;
+            case Blattart::Diktat:
+                loesungenMitWortenZeichnen(seiten, aufgaben, gestaltungen[i], QStringLiteral("Lösungen zum Vorlesen"));
+                break;
+            case Blattart::Worte:
+                loesungenMitWortenZeichnen(seiten, aufgaben, gestaltungen[i], QStringLiteral("Lösungen"));
+                break;
+            }
         }
     }
     return pdf;

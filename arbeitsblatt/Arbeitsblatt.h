@@ -37,6 +37,10 @@ std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> kei
                             lesoplan::Wortschreibung schreibweise = lesoplan::Wortschreibung::Lesoplan,
                             std::optional<lesoplan::Stellenbereich> stellen = std::nullopt);
 
+// The tasks of these digits (without blanks), in that order.
+std::vector<Aufgabe> aufgabenZu(const std::vector<std::string>& ziffern,
+                                lesoplan::Wortschreibung schreibweise = lesoplan::Wortschreibung::Lesoplan);
+
 enum class Blattart {
     Lesen,  // the words printed, lines to write the digits on
     Diktat, // numbered empty lines; the key holds what the teacher reads aloud
@@ -64,6 +68,22 @@ enum class Blattart {
 // write on are ruled as the Lineatur of that number (1 to 4), or without
 // one as a single line. Needs a QGuiApplication for fonts.
 QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art = Blattart::Lesen,
+                  std::optional<int> lineatur = std::nullopt);
+
+// One sheet of several in one file: its tasks, and whose it is.
+struct Blatt {
+    std::vector<Aufgabe> aufgaben;
+    // Its number in a class set, beside the title of each of its pages and
+    // on its key; none for a sheet on its own.
+    std::optional<std::size_t> nummer;
+    // The pupil's name, on the name line and on the key; empty leaves the
+    // line to write on.
+    std::string name;
+};
+
+// The sheets one after the other, each as alsPdf draws one, then all their
+// keys, each titled with its sheet's number and name.
+QByteArray alsPdf(const std::vector<Blatt>& blaetter, Blattart art = Blattart::Lesen,
                   std::optional<int> lineatur = std::nullopt);
 
 // Gives the PDF the date it says it was made, `sekunden` after the start

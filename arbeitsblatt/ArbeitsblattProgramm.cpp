@@ -5,6 +5,7 @@
 // lesoplan-arbeitsblatt: makes the worksheet that lesoplan-worte
 // --arbeitsblatt asks for, with the arguments it has already checked.
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHashFunctions>
 
@@ -13,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -20,7 +23,10 @@
 
 #include "Arbeitsblatt.h"
 #include "Arbeitsblattaufruf.h"
+#include "Auswertungsblatt.h"
+#include "Klassenauswertung.h"
 #include "Lineatur.h"
+#include "Protokollsammlung.h"
 #include "SichtbarerText.h"
 #include "Standardkanaele.h"
 #include "Stellenbereich.h"
@@ -88,6 +94,45 @@ void qtMeldung(QtMsgType art, const QMessageLogContext& /*zusammenhang*/, const 
     }
 }
 
+// Qt's drawing needs an application object; this one has no screen, and
+// Qt's diagnostics are no business of the teacher's.
+class QtFuerPdf {
+public:
+    explicit QtFuerPdf(char** argv)
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The writer dates the file in local time; in UTC the date has one
+        // length, which erstellungszeitSetzen relies on.
+        qputenv("TZ", "UTC");
+        qInstallMessageHandler(qtMeldung);
+        // The PDF writer embeds the fonts in the order of a hash table; with
+        // Qt's random seed per process one seed would give files that differ
+        // in it. The program hashes nothing that comes from outside.
+        QHashSeed::setDeterministicGlobalSeed();
+        anwendung_ = std::make_unique<QGuiApplication>(argc_, argv);
+    }
+
+private:
+    int argc_ = 1;
+    std::unique_ptr<QGuiApplication> anwendung_;
+};
+
+// Dates the PDF and writes it where it was asked for.
+int pdfAbgeben(QByteArray pdf, bool mitKeim, const std::optional<std::string>& ausgabe)
+{
+    if (const auto zeit = erstellungszeit(mitKeim); zeit && !arbeitsblatt::erstellungszeitSetzen(pdf, *zeit)) {
+        std::fprintf(stderr, "lesoplan-worte: Das Datum des Arbeitsblatts lässt sich nicht setzen.\n");
+        return arbeitsblatt::ExitFehler;
+    }
+    if (const auto fehler = arbeitsblatt::speichern(pdf, ausgabe)) {
+        // The message names the file as it was given, which may hold anything.
+        std::fprintf(stderr, "lesoplan-worte: %s\n",
+                     lesoplan::sichtbar(*fehler, lesoplan::GezeigteMeldungszeichen).c_str());
+        return arbeitsblatt::ExitFehler;
+    }
+    return 0;
+}
+
 int blattSchreiben(int argc, char** argv)
 {
     const bool vollstaendig = argc == 7 || argc == 8;
@@ -116,34 +161,75 @@ int blattSchreiben(int argc, char** argv)
     const std::optional<std::string> ausgabe =
         argv[3] == arbeitsblatt::Ohne ? std::nullopt : std::optional<std::string>(argv[3]);
 
-    // Qt's drawing needs an application object; this one has no screen, and
-    // Qt's diagnostics are no business of the teacher's.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The writer dates the file in local time; in UTC the date has one
-    // length, which erstellungszeitSetzen relies on.
-    qputenv("TZ", "UTC");
-    qInstallMessageHandler(qtMeldung);
-    // The PDF writer embeds the fonts in the order of a hash table; with
-    // Qt's random seed per process one seed would give files that differ
-    // in it. The program hashes nothing that comes from outside.
-    QHashSeed::setDeterministicGlobalSeed();
-    int qtArgc = 1;
-    const QGuiApplication anwendung(qtArgc, argv);
-
+    const QtFuerPdf qt(argv);
     const auto schreibung = schreibweise == arbeitsblatt::SchreibweiseDuden ? lesoplan::Wortschreibung::Duden
                                                                             : lesoplan::Wortschreibung::Lesoplan;
-    QByteArray pdf = arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, schreibung, stellen), *art, lineatur);
-    if (const auto zeit = erstellungszeit(keim.has_value()); zeit && !arbeitsblatt::erstellungszeitSetzen(pdf, *zeit)) {
-        std::fprintf(stderr, "lesoplan-worte: Das Datum des Arbeitsblatts lässt sich nicht setzen.\n");
+    return pdfAbgeben(arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, schreibung, stellen), *art, lineatur),
+                      keim.has_value(), ausgabe);
+}
+
+// Sheets whose tasks lesoplan-worte has chosen.
+int blaetterSchreiben(int argc, char** argv)
+{
+    const bool vollstaendig = argc > 7;
+    const std::string_view schreibweise = vollstaendig ? argv[3] : "";
+    const auto art = arbeitsblatt::blattartLesen(vollstaendig ? argv[4] : "");
+    const std::string_view lineaturText = vollstaendig ? argv[5] : "";
+    const auto lineatur = arbeitsblatt::lineaturnummerLesen(lineaturText);
+    const std::string_view keimText = vollstaendig ? argv[6] : "";
+    std::vector<arbeitsblatt::Blattangabe> angaben;
+    for (int i = 7; i < argc; ++i) {
+        if (auto blatt = arbeitsblatt::blattArgumentLesen(argv[i])) {
+            angaben.push_back(std::move(*blatt));
+        } else {
+            angaben.clear();
+            break;
+        }
+    }
+    if (!vollstaendig ||
+        (schreibweise != arbeitsblatt::SchreibweiseSpiel && schreibweise != arbeitsblatt::SchreibweiseDuden) || !art ||
+        (lineaturText != arbeitsblatt::Ohne && !lineatur) ||
+        (keimText != arbeitsblatt::Ohne && !alsZahl<std::uint32_t>(keimText)) || angaben.empty() ||
+        angaben.size() > arbeitsblatt::MeisteBlaetter) {
+        std::fprintf(stderr,
+                     "Aufruf: lesoplan-worte --arbeitsblatt [N] (--klassensatz K [--namen DATEI] | "
+                     "--aus-protokoll DATEI|ORDNER [--name NAME]) …\n");
+        return arbeitsblatt::ExitAufruf;
+    }
+    const std::optional<std::string> ausgabe =
+        argv[2] == arbeitsblatt::Ohne ? std::nullopt : std::optional<std::string>(argv[2]);
+    const QtFuerPdf qt(argv);
+    const auto schreibung = schreibweise == arbeitsblatt::SchreibweiseDuden ? lesoplan::Wortschreibung::Duden
+                                                                            : lesoplan::Wortschreibung::Lesoplan;
+    std::vector<arbeitsblatt::Blatt> blaetter;
+    for (const arbeitsblatt::Blattangabe& angabe : angaben) {
+        blaetter.push_back({arbeitsblatt::aufgabenZu(angabe.ziffern, schreibung), angabe.nummer, angabe.name});
+    }
+    return pdfAbgeben(arbeitsblatt::alsPdf(blaetter, *art, lineatur), keimText != arbeitsblatt::Ohne, ausgabe);
+}
+
+// The overview of a folder of records.
+int auswertungSchreiben(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "Aufruf: lesoplan-worte --auswertung ORDNER [--ausgabe DATEI.pdf]\n");
+        return arbeitsblatt::ExitAufruf;
+    }
+    const std::filesystem::path ordner(argv[2]);
+    const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(ordner);
+    for (const std::string& warnung : sammlung.warnungen) {
+        std::fprintf(stderr, "lesoplan-worte: Warnung: %s.\n", warnung.c_str());
+    }
+    if (!sammlung.fehler.empty()) {
+        std::fprintf(stderr, "lesoplan-worte: %s.\n", sammlung.fehler.c_str());
         return arbeitsblatt::ExitFehler;
     }
-    if (const auto fehler = arbeitsblatt::speichern(pdf, ausgabe)) {
-        // The message names the file as it was given, which may hold anything.
-        std::fprintf(stderr, "lesoplan-worte: %s\n",
-                     lesoplan::sichtbar(*fehler, lesoplan::GezeigteMeldungszeichen).c_str());
-        return arbeitsblatt::ExitFehler;
-    }
-    return 0;
+    const std::optional<std::string> ausgabe =
+        argv[3] == arbeitsblatt::Ohne ? std::nullopt : std::optional<std::string>(argv[3]);
+    const QtFuerPdf qt(argv);
+    return pdfAbgeben(
+        arbeitsblatt::auswertungAlsPdf(lesoplan::klasseAuswerten(sammlung.sitzungen), QFile::decodeName(argv[2])),
+        false, ausgabe);
 }
 
 } // namespace
@@ -154,6 +240,12 @@ int main(int argc, char** argv)
     arbeitsblatt::beiAbbruchAufraeumen();
     std::set_terminate(ohneSpeicherBeenden);
     try {
+        if (argc > 1 && argv[1] == arbeitsblatt::ModusBlaetter) {
+            return blaetterSchreiben(argc, argv);
+        }
+        if (argc > 1 && argv[1] == arbeitsblatt::ModusAuswertung) {
+            return auswertungSchreiben(argc, argv);
+        }
         return blattSchreiben(argc, argv);
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "lesoplan-worte: Das Arbeitsblatt lässt sich nicht anlegen: %s\n",

@@ -15,13 +15,22 @@
 // SCHREIBWEISE "spiel" or "duden", STELLEN "VON-BIS" or "-" for the game's
 // own lengths, ART the kind of sheet: "lesen", "diktat" or "worte", and
 // LINEATUR "1" to "4" for the lines of those school years' exercise books,
-// or "-" or nothing for a single line.
+// or "-" or nothing for a single line. Sheets whose tasks lesoplan-worte
+// has chosen (a class set, a sheet from a pupil's mistakes) come as
+//
+//   lesoplan-arbeitsblatt --blaetter DATEI SCHREIBWEISE ART LINEATUR KEIM BLATT …
+//
+// with each BLATT one argument (blattArgument), and the overview of a
+// folder of records as
+//
+//   lesoplan-arbeitsblatt --auswertung ORDNER DATEI
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Aufgabenquelle.h"
 #include "Einstellungen.h"
@@ -63,6 +72,77 @@ inline constexpr std::string_view ArtWorte = "worte";
                                    : std::to_string(bereich.von) + " bis " + std::to_string(bereich.bis) + " Stellen";
     return "mit " + laenge + " gibt es nur " + std::to_string(moeglich) + " verschiedene Zahlen, zu wenige für " +
            std::to_string(anzahl) + " Aufgaben ohne Wiederholung";
+}
+
+inline constexpr std::string_view ModusBlaetter = "--blaetter";
+inline constexpr std::string_view ModusAuswertung = "--auswertung";
+
+// A class set has at most this many sheets.
+inline constexpr std::size_t MeisteBlaetter = 100;
+
+// One sheet chosen by lesoplan-worte: its number in a class set, the
+// pupil's name, and its tasks' digits.
+struct Blattangabe {
+    std::optional<std::size_t> nummer;
+    std::string name;
+    std::vector<std::string> ziffern;
+    friend bool operator==(const Blattangabe&, const Blattangabe&) = default;
+};
+
+// A name as one line: what would break a line or the argument (control
+// characters) becomes a blank.
+[[nodiscard]] inline std::string einzeilig(std::string_view name)
+{
+    std::string zeile(name);
+    for (char& c : zeile) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
+            c = ' ';
+        }
+    }
+    return zeile;
+}
+
+// «NUMMER<TAB>NAME<TAB>ZIFFERN ZIFFERN …», NUMMER "-" for none.
+[[nodiscard]] inline std::string blattArgument(const Blattangabe& blatt)
+{
+    std::string argument = blatt.nummer ? std::to_string(*blatt.nummer) : std::string(Ohne);
+    argument += '\t' + einzeilig(blatt.name) + '\t';
+    for (std::size_t i = 0; i < blatt.ziffern.size(); ++i) {
+        argument += (i == 0 ? "" : " ") + blatt.ziffern[i];
+    }
+    return argument;
+}
+
+[[nodiscard]] inline std::optional<Blattangabe> blattArgumentLesen(std::string_view argument)
+{
+    const std::size_t erster = argument.find('\t');
+    const std::size_t zweiter = erster == std::string_view::npos ? erster : argument.find('\t', erster + 1);
+    if (zweiter == std::string_view::npos) {
+        return std::nullopt;
+    }
+    Blattangabe blatt;
+    const std::string_view nummer = argument.substr(0, erster);
+    if (nummer != Ohne) {
+        if (nummer.empty() || nummer.size() > 3 || nummer.find_first_not_of("0123456789") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        blatt.nummer = static_cast<std::size_t>(std::stoul(std::string(nummer)));
+    }
+    blatt.name = argument.substr(erster + 1, zweiter - erster - 1);
+    std::string_view rest = argument.substr(zweiter + 1);
+    while (!rest.empty()) {
+        const std::size_t blank = rest.find(' ');
+        const std::string_view zahl = rest.substr(0, blank);
+        if (zahl.empty() || zahl.size() > 18 || zahl.find_first_not_of("0123456789") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        blatt.ziffern.emplace_back(zahl);
+        rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
+    }
+    if (blatt.ziffern.empty() || blatt.ziffern.size() > MeisteAufgaben) {
+        return std::nullopt;
+    }
+    return blatt;
 }
 
 inline constexpr int ExitFehler = 1;

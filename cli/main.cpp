@@ -5,6 +5,7 @@
 // lesoplan-worte: German number words and tasks on the command line.
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -24,15 +25,20 @@
 #include "Arbeitsblattaufruf.h"
 #include "Aufgabenquelle.h"
 #include "Ausgabe.h"
+#include "Cp1252.h"
+#include "Fehlerblattzahlen.h"
 #include "Hilfsprogramm.h"
+#include "Klassenauswertung.h"
 #include "KurzText.h"
 #include "Lineatur.h"
 #include "Meldungen.h"
+#include "Protokollsammlung.h"
 #include "SichtbarerText.h"
 #include "Standardkanaele.h"
 #include "Stellenbereich.h"
 #include "Systemfehler.h"
 #include "Umwandler.h"
+#include "Utf8.h"
 #include "WorteInZahl.h"
 #include "Zahlargument.h"
 #include "Zeilenleser.h"
@@ -54,6 +60,9 @@ constexpr std::string_view Hilfetext =
     "        lesoplan-worte --arbeitsblatt [N] [--diktat | --worte] [--duden]\n"
     "                       [--stellen VON-BIS] [--lineatur 1-4] [--seed S]\n"
     "                       [--ausgabe DATEI.pdf]\n"
+    "        lesoplan-worte --arbeitsblatt [N] --klassensatz K [--namen DATEI] …\n"
+    "        lesoplan-worte --arbeitsblatt [N] --aus-protokoll DATEI|ORDNER [--name NAME] …\n"
+    "        lesoplan-worte --auswertung ORDNER [--ausgabe DATEI.pdf|DATEI.csv]\n"
     "\n"
     "Schreibt Zahlen in deutschen Zahlwörtern, wie das Spiel Lesoplan sie zeigt.\n"
     "\n"
@@ -90,9 +99,32 @@ constexpr std::string_view Hilfetext =
     "                 1 vier Linien je 5 mm, 2 vier Linien je 4 mm, 3 zwei Linien\n"
     "                 3,5 mm auseinander, 4 eine Linie, 10 mm von Zeile zu Zeile;\n"
     "                 ohne die Option eine Linie je Zeile\n"
-    "  --ausgabe DATEI.pdf\n"
-    "                 das Arbeitsblatt in diese Datei schreiben; mit --ausgabe -\n"
-    "                 auf die Standardausgabe\n"
+    "  --klassensatz K\n"
+    "                 K verschiedene Arbeitsblätter (1 bis 100) in einer PDF-Datei,\n"
+    "                 jedes mit eigenen Aufgaben und seiner Nummer, die Lösungen\n"
+    "                 aller Blätter am Ende, jede mit Nummer und Name ihres Blatts\n"
+    "  --namen DATEI  zu --klassensatz: ein Name je Zeile, in dieser Reihenfolge auf\n"
+    "                 die Blätter gedruckt; höchstens K Namen\n"
+    "  --aus-protokoll DATEI|ORDNER\n"
+    "                 das Arbeitsblatt aus den Fehlern eines Protokolls des Spiels\n"
+    "                 (oder aller Protokolle im ORDNER): die falsch gelösten Zahlen\n"
+    "                 und neue Zahlen derselben Art (gleich lang, die Nullen an\n"
+    "                 denselben Stellen; bei Zahlendrehern Zehner und Einer\n"
+    "                 verschieden), mit Lösungen\n"
+    "  --name NAME    zu --aus-protokoll: nur die Fehler dieses Schülers; nötig,\n"
+    "                 wenn die Protokolle mehrere Namen enthalten\n"
+    "  --auswertung ORDNER\n"
+    "                 eine Übersicht über die Protokolle im ORDNER: je Schüler\n"
+    "                 Sitzungen, Aufgaben, Anteil beim ersten Versuch richtig,\n"
+    "                 Fehler nach Art und die am häufigsten falschen Zahlen; für\n"
+    "                 die Klasse die Fehlerarten als Balken mit den Schülern, die\n"
+    "                 sie am häufigsten machen. Als PDF, mit --ausgabe DATEI.csv\n"
+    "                 als Tabelle mit einer Zeile je Schüler. Dateien, die keine\n"
+    "                 Protokolle oder beschädigt sind, werden mit einer Warnung\n"
+    "                 übergangen\n"
+    "  --ausgabe DATEI\n"
+    "                 das Arbeitsblatt oder die Übersicht in diese Datei schreiben;\n"
+    "                 mit --ausgabe - auf die Standardausgabe\n"
     "  --seed S       Startwert des Zufalls, 0 bis 4294967295 (sonst die Uhrzeit);\n"
     "                 derselbe Startwert gibt dieselben Aufgaben\n"
     "  --zeilenweise  jede Zeile sofort ausgeben, nicht gesammelt, auch mit --zahl;\n"
@@ -118,6 +150,11 @@ struct Auftrag {
     bool duden = false;
     std::optional<lesoplan::Stellenbereich> stellen;
     std::optional<int> lineatur;
+    std::optional<std::size_t> klassensatz;
+    std::optional<std::string> namen;
+    std::optional<std::string> ausProtokoll;
+    std::optional<std::string> name;
+    std::optional<std::string> auswertung;
     std::vector<std::string_view> texte;
 };
 
@@ -235,9 +272,44 @@ void aufgabenartPruefen(const Auftrag& auftrag)
     }
 }
 
+// The sheets of a class set or of a pupil's mistakes, and the overview.
+void lehrerauftragPruefen(const Auftrag& auftrag)
+{
+    if (auftrag.auswertung) {
+        const bool anderes = auftrag.zahl || auftrag.aufgaben || auftrag.arbeitsblatt || auftrag.diktat ||
+                             auftrag.worte || auftrag.duden || auftrag.stellen || auftrag.lineatur || auftrag.keim ||
+                             auftrag.zeilenweise || auftrag.klassensatz || auftrag.namen || auftrag.ausProtokoll ||
+                             auftrag.name || !auftrag.texte.empty();
+        if (anderes) {
+            throw Aufruffehler{"--auswertung gilt nur zusammen mit --ausgabe"};
+        }
+        return;
+    }
+    if ((auftrag.klassensatz || auftrag.ausProtokoll) && !auftrag.arbeitsblatt) {
+        throw Aufruffehler{std::string(auftrag.klassensatz ? "--klassensatz" : "--aus-protokoll") +
+                           " gilt nur zusammen mit --arbeitsblatt"};
+    }
+    if (auftrag.klassensatz && auftrag.ausProtokoll) {
+        throw Aufruffehler{"--klassensatz und --aus-protokoll schließen einander aus"};
+    }
+    if (auftrag.namen && !auftrag.klassensatz) {
+        throw Aufruffehler{"--namen gilt nur zusammen mit --klassensatz"};
+    }
+    if (auftrag.name && !auftrag.ausProtokoll) {
+        throw Aufruffehler{"--name gilt nur zusammen mit --aus-protokoll"};
+    }
+    if (auftrag.ausProtokoll && auftrag.stellen) {
+        throw Aufruffehler{"--stellen gilt nicht für --aus-protokoll, dessen Zahlen so lang sind wie die falschen"};
+    }
+}
+
 // Options that only make sense together, or not at all together.
 void zusammenPruefen(const Auftrag& auftrag)
 {
+    lehrerauftragPruefen(auftrag);
+    if (auftrag.auswertung) {
+        return;
+    }
     if (auftrag.keim && !auftrag.aufgaben && !auftrag.arbeitsblatt) {
         throw Aufruffehler{"--seed gilt nur zusammen mit --aufgaben oder --arbeitsblatt"};
     }
@@ -245,7 +317,7 @@ void zusammenPruefen(const Auftrag& auftrag)
         throw Aufruffehler{"--lineatur gilt nur zusammen mit --arbeitsblatt"};
     }
     if (auftrag.ausgabe && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--ausgabe gilt nur zusammen mit --arbeitsblatt"};
+        throw Aufruffehler{"--ausgabe gilt nur zusammen mit --arbeitsblatt oder --auswertung"};
     }
     if (auftrag.aufgaben && auftrag.arbeitsblatt) {
         throw Aufruffehler{"--aufgaben und --arbeitsblatt schließen einander aus"};
@@ -284,7 +356,8 @@ void ablageAnwenden(Auftrag& auftrag)
     for (const std::string& meldung : ablage.meldungen()) {
         std::fprintf(stderr, "lesoplan-worte: Warnung: %s.\n", meldung.c_str());
     }
-    if (!auftrag.stellen && ablage.einstellungen.stellen) {
+    // A sheet from mistakes takes the lengths of the numbers got wrong.
+    if (!auftrag.stellen && ablage.einstellungen.stellen && !auftrag.ausProtokoll) {
         auftrag.stellen = ablage.einstellungen.stellen;
         try {
             zusammenPruefen(auftrag);
@@ -347,6 +420,25 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
                 throw Aufruffehler{"ungültige Lineatur für --lineatur: " + zitiert(*nummer) +
                                    " (erwartet 1, 2, 3 oder 4)"};
             }
+        } else if (const auto k = optionswert(argument, "--klassensatz", argumente, i)) {
+            nichtDoppelt(auftrag.klassensatz.has_value(), "--klassensatz");
+            const auto anzahl = zahlLesen<std::uint64_t>(*k, "--klassensatz", "ungültige Anzahl", "erwartet 1 bis 100");
+            if (anzahl < 1 || anzahl > arbeitsblatt::MeisteBlaetter) {
+                throw Aufruffehler{"ungültige Anzahl für --klassensatz: " + zitiert(*k) + " (erwartet 1 bis 100)"};
+            }
+            auftrag.klassensatz = static_cast<std::size_t>(anzahl);
+        } else if (const auto datei = optionswert(argument, "--namen", argumente, i)) {
+            nichtDoppelt(auftrag.namen.has_value(), "--namen");
+            auftrag.namen = std::string(*datei);
+        } else if (const auto quelle = optionswert(argument, "--aus-protokoll", argumente, i)) {
+            nichtDoppelt(auftrag.ausProtokoll.has_value(), "--aus-protokoll");
+            auftrag.ausProtokoll = std::string(*quelle);
+        } else if (const auto name = optionswert(argument, "--name", argumente, i)) {
+            nichtDoppelt(auftrag.name.has_value(), "--name");
+            auftrag.name = std::string(*name);
+        } else if (const auto ordner = optionswert(argument, "--auswertung", argumente, i)) {
+            nichtDoppelt(auftrag.auswertung.has_value(), "--auswertung");
+            auftrag.auswertung = std::string(*ordner);
         } else if (const auto s = optionswert(argument, "--seed", argumente, i)) {
             nichtDoppelt(auftrag.keim.has_value(), "--seed");
             auftrag.keim = keimLesen(*s);
@@ -449,23 +541,10 @@ void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim,
     }
 }
 
-// Has the worksheet program write the sheet, and ends as it ended.
-int arbeitsblattSchreiben(const Auftrag& auftrag)
+// Has the worksheet program write a PDF, and ends as it ended.
+int pdfProgrammAusfuehren(const std::vector<std::string>& argumente, const Auftrag& auftrag)
 {
-    // A dictation's key is read aloud, and the game's «einhunderteinstausend»
-    // is not what anyone says: it is always the standard spelling.
-    const bool duden = auftrag.duden || auftrag.diktat;
-    const std::string_view art = auftrag.diktat  ? arbeitsblatt::ArtDiktat
-                                 : auftrag.worte ? arbeitsblatt::ArtWorte
-                                                 : arbeitsblatt::ArtLesen;
-    const Hilfslauf lauf = hilfsprogrammAusfuehren(
-        arbeitsblatt::Programm,
-        {std::to_string(*auftrag.arbeitsblatt),
-         auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne),
-         auftrag.ausgabe.value_or(std::string(arbeitsblatt::Ohne)),
-         std::string(duden ? arbeitsblatt::SchreibweiseDuden : arbeitsblatt::SchreibweiseSpiel),
-         auftrag.stellen ? lesoplan::alsText(*auftrag.stellen) : std::string(arbeitsblatt::Ohne), std::string(art),
-         auftrag.lineatur ? std::to_string(*auftrag.lineatur) : std::string(arbeitsblatt::Ohne)});
+    const Hilfslauf lauf = hilfsprogrammAusfuehren(arbeitsblatt::Programm, argumente);
     if (!lauf.hindernis.empty()) {
         std::fprintf(stderr, "lesoplan-worte: %s\n",
                      lesoplan::sichtbar(lauf.hindernis, lesoplan::GezeigteMeldungszeichen).c_str());
@@ -480,10 +559,10 @@ int arbeitsblattSchreiben(const Auftrag& auftrag)
         arbeitsblatt::vorlaeufigeEntfernen(*auftrag.ausgabe, lauf.prozess);
     }
     const char* kurz = ::sigabbrev_np(signal);
-    std::fprintf(
-        stderr,
-        "lesoplan-worte: das Arbeitsblatt ist nicht fertig geschrieben: %s wurde durch das Signal %s%s (%d) beendet\n",
-        arbeitsblatt::Programm.data(), kurz != nullptr ? "SIG" : "", kurz != nullptr ? kurz : "", signal);
+    std::fprintf(stderr,
+                 "lesoplan-worte: %s ist nicht fertig geschrieben: %s wurde durch das Signal %s%s (%d) beendet\n",
+                 auftrag.auswertung ? "die Übersicht" : "das Arbeitsblatt", arbeitsblatt::Programm.data(),
+                 kurz != nullptr ? "SIG" : "", kurz != nullptr ? kurz : "", signal);
     // A request to stop ends this program the same way, so that a script
     // that runs it stops as well.
     if (signal == SIGINT || signal == SIGTERM || signal == SIGHUP) {
@@ -491,6 +570,207 @@ int arbeitsblattSchreiben(const Auftrag& auftrag)
         std::raise(signal);
     }
     return ExitFehler;
+}
+
+// A dictation's key is read aloud, and the game's «einhunderteinstausend»
+// is not what anyone says: it is always the standard spelling.
+bool dudenFuer(const Auftrag& auftrag)
+{
+    return auftrag.duden || auftrag.diktat;
+}
+
+std::string_view blattartFuer(const Auftrag& auftrag)
+{
+    return auftrag.diktat ? arbeitsblatt::ArtDiktat : auftrag.worte ? arbeitsblatt::ArtWorte : arbeitsblatt::ArtLesen;
+}
+
+std::string ohneOder(const std::optional<std::string>& wert)
+{
+    return wert.value_or(std::string(arbeitsblatt::Ohne));
+}
+
+int arbeitsblattSchreiben(const Auftrag& auftrag)
+{
+    return pdfProgrammAusfuehren(
+        {std::to_string(*auftrag.arbeitsblatt),
+         auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne), ohneOder(auftrag.ausgabe),
+         std::string(dudenFuer(auftrag) ? arbeitsblatt::SchreibweiseDuden : arbeitsblatt::SchreibweiseSpiel),
+         auftrag.stellen ? lesoplan::alsText(*auftrag.stellen) : std::string(arbeitsblatt::Ohne),
+         std::string(blattartFuer(auftrag)),
+         auftrag.lineatur ? std::to_string(*auftrag.lineatur) : std::string(arbeitsblatt::Ohne)},
+        auftrag);
+}
+
+// Sheets whose tasks were chosen here.
+int blaetterSchreiben(const Auftrag& auftrag, const std::vector<arbeitsblatt::Blattangabe>& blaetter)
+{
+    std::vector<std::string> argumente = {
+        std::string(arbeitsblatt::ModusBlaetter),
+        ohneOder(auftrag.ausgabe),
+        std::string(dudenFuer(auftrag) ? arbeitsblatt::SchreibweiseDuden : arbeitsblatt::SchreibweiseSpiel),
+        std::string(blattartFuer(auftrag)),
+        auftrag.lineatur ? std::to_string(*auftrag.lineatur) : std::string(arbeitsblatt::Ohne),
+        auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne)};
+    for (const arbeitsblatt::Blattangabe& blatt : blaetter) {
+        argumente.push_back(arbeitsblatt::blattArgument(blatt));
+    }
+    return pdfProgrammAusfuehren(argumente, auftrag);
+}
+
+// A teacher's mistake in a file named on the command line: said, and the
+// program ends with this status.
+struct Dateifehler {
+    std::string meldung;
+    int status = ExitFehler;
+};
+
+// The names of a class, one a line, UTF-8 or Windows-1252.
+std::vector<std::string> namenLesen(const std::string& pfad)
+{
+    constexpr std::uintmax_t GroessteNamensliste = std::uintmax_t{1} << 20;
+    std::error_code fehler;
+    const std::filesystem::path datei(pfad);
+    const bool gewoehnlich = std::filesystem::is_regular_file(datei, fehler);
+    const std::uintmax_t groesse = gewoehnlich ? std::filesystem::file_size(datei, fehler) : 0;
+    if (!gewoehnlich || fehler || groesse > GroessteNamensliste) {
+        throw Dateifehler{"Kann die Namensliste " + zitiert(pfad) + " nicht lesen" +
+                          (fehler        ? ": " + lesoplan::Systemfehler(fehler.value())
+                           : gewoehnlich ? ": sie ist zu groß"
+                                         : ": keine gewöhnliche Datei")};
+    }
+    std::FILE* f = std::fopen(pfad.c_str(), "rbe");
+    if (f == nullptr) {
+        throw Dateifehler{"Kann die Namensliste " + zitiert(pfad) + " nicht lesen: " + lesoplan::Systemfehler(errno)};
+    }
+    std::string inhalt(static_cast<std::size_t>(groesse), '\0');
+    inhalt.resize(std::fread(inhalt.data(), 1, inhalt.size(), f));
+    std::fclose(f);
+    if (inhalt.starts_with("\xEF\xBB\xBF")) {
+        inhalt.erase(0, 3);
+    }
+    std::vector<std::string> namen;
+    std::string_view rest(inhalt);
+    while (!rest.empty()) {
+        const std::size_t ende = rest.find_first_of("\r\n");
+        std::string_view zeile = rest.substr(0, ende);
+        rest.remove_prefix(ende == std::string_view::npos ? rest.size() : ende + 1);
+        const std::size_t anfang = zeile.find_first_not_of(" \t");
+        if (anfang == std::string_view::npos) {
+            continue;
+        }
+        zeile = zeile.substr(anfang, zeile.find_last_not_of(" \t") - anfang + 1);
+        namen.push_back(lesoplan::utf8::gueltig(zeile) ? std::string(zeile) : lesoplan::cp1252::nachUtf8(zeile));
+    }
+    return namen;
+}
+
+// Draws `anzahl` different tasks' digits, as the single sheet does.
+std::vector<std::string> verschiedeneZiehen(std::size_t anzahl, lesoplan::Aufgabenquelle& quelle,
+                                            lesoplan::Zufallsgenerator& zufall)
+{
+    std::vector<std::string> gezogen;
+    const auto ziel = static_cast<std::size_t>(std::min<std::uint64_t>(anzahl, quelle.moeglicheAufgaben()));
+    while (gezogen.size() < ziel) {
+        std::string ziffern = quelle.ziffernZiehen(zufall).alsUtf8();
+        if (std::find(gezogen.begin(), gezogen.end(), ziffern) == gezogen.end()) {
+            gezogen.push_back(std::move(ziffern));
+        }
+    }
+    return gezogen;
+}
+
+int klassensatzSchreiben(const Auftrag& auftrag)
+{
+    const std::vector<std::string> namen = auftrag.namen ? namenLesen(*auftrag.namen) : std::vector<std::string>{};
+    if (namen.size() > *auftrag.klassensatz) {
+        throw Dateifehler{"die Namensliste " + zitiert(*auftrag.namen) + " hat " + std::to_string(namen.size()) +
+                              " Namen, mehr als die " + std::to_string(*auftrag.klassensatz) + " Blätter",
+                          ExitAufruf};
+    }
+    lesoplan::Zufallsgenerator zufall;
+    zufall.saeen(auftrag.keim);
+    lesoplan::Aufgabenquelle quelle(auftrag.stellen);
+    std::vector<arbeitsblatt::Blattangabe> blaetter;
+    for (std::size_t i = 0; i < *auftrag.klassensatz; ++i) {
+        blaetter.push_back({i + 1, i < namen.size() ? namen[i] : std::string(),
+                            verschiedeneZiehen(*auftrag.arbeitsblatt, quelle, zufall)});
+    }
+    return blaetterSchreiben(auftrag, blaetter);
+}
+
+std::string aufgezaehlt(const std::vector<std::string>& namen)
+{
+    std::string liste;
+    for (const std::string& name : namen) {
+        liste += (liste.empty() ? "" : ", ") + zitiert(name);
+    }
+    return liste;
+}
+
+void warnungenZeigen(const lesoplan::Protokollsammlung& sammlung)
+{
+    for (const std::string& warnung : sammlung.warnungen) {
+        std::fprintf(stderr, "lesoplan-worte: Warnung: %s.\n", warnung.c_str());
+    }
+    if (!sammlung.fehler.empty()) {
+        throw Dateifehler{sammlung.fehler};
+    }
+}
+
+int fehlerblattSchreiben(const Auftrag& auftrag)
+{
+    const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(*auftrag.ausProtokoll);
+    warnungenZeigen(sammlung);
+    const std::vector<std::string> namen = lesoplan::namenIn(sammlung.sitzungen);
+    std::string name;
+    if (auftrag.name) {
+        if (std::find(namen.begin(), namen.end(), *auftrag.name) == namen.end()) {
+            throw Dateifehler{"in " + zitiert(*auftrag.ausProtokoll) + " gibt es kein Protokoll von " +
+                                  zitiert(*auftrag.name) + "; darin stehen " + aufgezaehlt(namen),
+                              ExitAufruf};
+        }
+        name = *auftrag.name;
+    } else if (namen.size() > 1) {
+        throw Dateifehler{"in " + zitiert(*auftrag.ausProtokoll) + " stehen mehrere Schüler (" + aufgezaehlt(namen) +
+                              "); bitte mit --name einen wählen",
+                          ExitAufruf};
+    } else {
+        name = namen.front();
+    }
+    const std::vector<lesoplan::Fehlerzahl> falsch = lesoplan::falscheZahlen(sammlung.sitzungen, name);
+    if (falsch.empty()) {
+        throw Dateifehler{zitiert(name) + " hat in " + zitiert(*auftrag.ausProtokoll) +
+                          " keine falsche Antwort; ein Blatt aus Fehlern gibt es nicht"};
+    }
+    lesoplan::Zufallsgenerator zufall;
+    zufall.saeen(auftrag.keim);
+    return blaetterSchreiben(
+        auftrag, {{std::nullopt, name, lesoplan::fehlerblattZahlen(falsch, *auftrag.arbeitsblatt, zufall)}});
+}
+
+bool endetAuf(std::string_view text, std::string_view ende)
+{
+    if (text.size() < ende.size()) {
+        return false;
+    }
+    const std::string_view schluss = text.substr(text.size() - ende.size());
+    return std::equal(schluss.begin(), schluss.end(), ende.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+int auswertungSchreiben(const Auftrag& auftrag)
+{
+    if (!auftrag.ausgabe || !endetAuf(*auftrag.ausgabe, ".csv")) {
+        return pdfProgrammAusfuehren(
+            {std::string(arbeitsblatt::ModusAuswertung), *auftrag.auswertung, ohneOder(auftrag.ausgabe)}, auftrag);
+    }
+    const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(*auftrag.auswertung);
+    warnungenZeigen(sammlung);
+    const std::string tabelle = lesoplan::klassenbildAlsCsv(lesoplan::klasseAuswerten(sammlung.sitzungen));
+    if (const auto grund = arbeitsblatt::inDateiSchreiben(*auftrag.ausgabe, tabelle)) {
+        throw Dateifehler{"Kann Datei " + zitiert(*auftrag.ausgabe) + " nicht schreiben: " + *grund};
+    }
+    return 0;
 }
 
 } // namespace
@@ -518,6 +798,21 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    try {
+        if (auftrag.auswertung) {
+            return auswertungSchreiben(auftrag);
+        }
+        if (auftrag.klassensatz) {
+            return klassensatzSchreiben(auftrag);
+        }
+        if (auftrag.ausProtokoll) {
+            return fehlerblattSchreiben(auftrag);
+        }
+    } catch (const Dateifehler& fehler) {
+        std::fprintf(stderr, "lesoplan-worte: %s.\n",
+                     lesoplan::sichtbar(fehler.meldung, lesoplan::GezeigteMeldungszeichen).c_str());
+        return fehler.status;
+    }
     if (auftrag.arbeitsblatt) {
         return arbeitsblattSchreiben(auftrag);
     }

@@ -535,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
         Blattoption{"dictationWithTasks", "--aufgaben 3 --diktat", "--diktat gilt nur zusammen mit --arbeitsblatt"},
         Blattoption{"wordsWithNumberWords", "--zahl --worte zwölf", "--worte gilt nur zusammen mit --arbeitsblatt"},
         Blattoption{"dictationWithAFileButNoSheet", "--diktat --ausgabe blatt.pdf",
-                    "--ausgabe gilt nur zusammen mit --arbeitsblatt"},
+                    "--ausgabe gilt nur zusammen mit --arbeitsblatt oder --auswertung"},
         Blattoption{"dictationTwice", "--arbeitsblatt 3 --diktat --diktat --ausgabe blatt.pdf",
                     "--diktat ist doppelt angegeben"},
         Blattoption{"wordsTwice", "--worte --arbeitsblatt 3 --worte --ausgabe blatt.pdf",

@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Protokollsammlung.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "SichtbarerText.h"
+#include "Systemfehler.h"
+
+namespace lesoplan {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string gezeigt(const fs::path& pfad)
+{
+    return "«" + sichtbar(pfad.string(), GezeigtePfadzeichen) + "»";
+}
+
+// The whole file, or why not. Only a plain file is opened, so that a pipe
+// or a device in the folder cannot hold the teacher up.
+std::string dateiLesen(const fs::path& pfad, std::string& inhalt)
+{
+    struct stat vorher {};
+    if (::stat(pfad.c_str(), &vorher) != 0) {
+        return Systemfehler(errno);
+    }
+    if (!S_ISREG(vorher.st_mode)) {
+        return keineGewoehnlicheDatei(vorher.st_mode);
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg, hicpp-vararg)
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return Systemfehler(errno);
+    }
+    struct stat info {};
+    std::string fehler;
+    if (::fstat(fd, &info) != 0) {
+        fehler = Systemfehler(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        fehler = keineGewoehnlicheDatei(info.st_mode);
+    } else if (static_cast<std::uintmax_t>(info.st_size) > GroessteProtokolldatei) {
+        fehler = "zu groß für ein Protokoll";
+    } else {
+        inhalt.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t gelesen = 0;
+        while (gelesen < inhalt.size()) {
+            const ssize_t teil = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+            if (teil < 0 && errno == EINTR) {
+                continue;
+            }
+            if (teil < 0) {
+                fehler = Systemfehler(errno);
+                break;
+            }
+            if (teil == 0) {
+                break;
+            }
+            gelesen += static_cast<std::size_t>(teil);
+        }
+        inhalt.resize(gelesen);
+    }
+    ::close(fd);
+    return fehler;
+}
+
+// Reads one file into the collection; gives why it is no record, or
+// nothing.
+std::string einlesen(const fs::path& pfad, Protokollsammlung& sammlung)
+{
+    std::string inhalt;
+    if (std::string fehler = dateiLesen(pfad, inhalt); !fehler.empty()) {
+        return fehler;
+    }
+    if (inhalt.empty()) {
+        return "die Datei ist leer";
+    }
+    GelesenesProtokoll gelesen = protokollLesen(inhalt);
+    if (!gelesen.fehler.empty()) {
+        return gelesen.fehler;
+    }
+    if (gelesen.schadhafteZeilen > 0) {
+        sammlung.warnungen.push_back(gezeigt(pfad) + ": " + std::to_string(gelesen.schadhafteZeilen) +
+                                     (gelesen.schadhafteZeilen == 1 ? " beschädigte Zeile" : " beschädigte Zeilen") +
+                                     " übergangen");
+    }
+    if (!gelesen.eintraege.empty()) {
+        sammlung.sitzungen.push_back({pfad, std::move(gelesen.eintraege)});
+    }
+    return {};
+}
+
+} // namespace
+
+Protokollsammlung protokolleSammeln(const fs::path& pfad)
+{
+    Protokollsammlung sammlung;
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) != 0) {
+        sammlung.fehler = "Kann " + gezeigt(pfad) + " nicht lesen: " + Systemfehler(errno);
+        return sammlung;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        if (const std::string fehler = einlesen(pfad, sammlung); !fehler.empty()) {
+            sammlung.fehler = gezeigt(pfad) + " ist kein Protokoll: " + fehler;
+        }
+        return sammlung;
+    }
+    std::vector<fs::path> dateien;
+    std::error_code fehler;
+    for (fs::directory_iterator eintrag(pfad, fehler), ende; !fehler && eintrag != ende; eintrag.increment(fehler)) {
+        std::error_code art;
+        if (!eintrag->is_directory(art)) {
+            dateien.push_back(eintrag->path());
+        }
+    }
+    if (fehler) {
+        sammlung.fehler = "Kann den Ordner " + gezeigt(pfad) + " nicht lesen: " + Systemfehler(fehler.value());
+        return sammlung;
+    }
+    std::sort(dateien.begin(), dateien.end());
+    for (const fs::path& datei : dateien) {
+        if (const std::string grund = einlesen(datei, sammlung); !grund.empty()) {
+            sammlung.warnungen.push_back(gezeigt(datei) + " übergangen: " + grund);
+        }
+    }
+    if (sammlung.sitzungen.empty()) {
+        sammlung.fehler = "Im Ordner " + gezeigt(pfad) + " ist kein Protokoll mit Antworten";
+    }
+    return sammlung;
+}
+
+std::vector<std::string> namenIn(const std::vector<Sitzung>& sitzungen)
+{
+    std::set<std::string> namen;
+    for (const Sitzung& sitzung : sitzungen) {
+        for (const Protokolleintrag& eintrag : sitzung.eintraege) {
+            namen.insert(eintrag.name);
+        }
+    }
+    return {namen.begin(), namen.end()};
+}
+
+} // namespace lesoplan

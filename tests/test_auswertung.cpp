@@ -1,0 +1,289 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a teacher gets from the records: the class overview, the folder of
+// records read with what does not belong in it, and the numbers of a
+// sheet made from a pupil's mistakes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Fehlerblattzahlen.h"
+#include "Klassenauswertung.h"
+#include "Protokollsammlung.h"
+#include "Protokollzeile.h"
+
+namespace fs = std::filesystem;
+using lesoplan::Protokolleintrag;
+using lesoplan::Sitzung;
+
+namespace {
+
+// One answer: who, which task, the answer's kind of mistake (empty when
+// right) and the try.
+Protokolleintrag antwort(const std::string& name, const std::string& aufgabe, const std::string& fehlerart,
+                         int versuch = 1)
+{
+    Protokolleintrag e;
+    e.zeit = "2026-03-02T08:15:30+01:00";
+    e.name = name;
+    e.uebung = "lesen";
+    e.schreibweise = "Lesoplan";
+    e.aufgabe = aufgabe;
+    e.antwort = fehlerart.empty() ? aufgabe : "1";
+    e.richtig = fehlerart.empty();
+    e.fehlerart = fehlerart;
+    e.versuch = versuch;
+    return e;
+}
+
+std::string alsDatei(const std::vector<Protokolleintrag>& eintraege)
+{
+    std::string text = std::string(lesoplan::ProtokollBom) + std::string(lesoplan::protokollkopf());
+    for (const Protokolleintrag& e : eintraege) {
+        text += lesoplan::protokollzeile(e);
+    }
+    return text;
+}
+
+class Klassenordner : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string muster = (fs::temp_directory_path() / "auswertung-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+        ordner = muster;
+    }
+    void TearDown() override { fs::remove_all(ordner); }
+    void schreiben(const std::string& name, const std::string& inhalt) const
+    {
+        std::ofstream(ordner / name, std::ios::binary) << inhalt;
+    }
+    fs::path ordner;
+};
+
+// Two sessions of Anna, one of Ben.
+std::vector<Sitzung> klasse()
+{
+    return {
+        {"a1.csv",
+         {antwort("Anna", "47", "Zahlendreher"), antwort("Anna", "47", "Zahlendreher", 2), antwort("Anna", "47", "", 3),
+          antwort("Anna", "305", ""), antwort("Anna", "1 005", "Null fehlt")}},
+        {"b1.csv",
+         {antwort("Ben", "12", ""), antwort("Ben", "2 050", "Null fehlt"), antwort("Ben", "2 050", "Null fehlt", 2),
+          antwort("Ben", "63", "Rechtschreibung")}},
+        {"a2.csv", {antwort("Anna", "47", "Zahlendreher"), antwort("Anna", "88", "Tippfehler")}},
+    };
+}
+
+std::size_t art(const lesoplan::Klassenbild& bild, const std::string& name)
+{
+    return static_cast<std::size_t>(std::find(bild.arten.begin(), bild.arten.end(), name) - bild.arten.begin());
+}
+
+} // namespace
+
+TEST(Klassenauswertung, CountsEachPupilsSessionsTasksFirstTriesMistakesAndNumbers)
+{
+    const lesoplan::Klassenbild bild = lesoplan::klasseAuswerten(klasse());
+    ASSERT_EQ(bild.schueler.size(), 2U);
+    const lesoplan::Schuelerbild& anna = bild.schueler[0];
+    const lesoplan::Schuelerbild& ben = bild.schueler[1];
+    EXPECT_EQ(anna.name, "Anna");
+    EXPECT_EQ(ben.name, "Ben");
+    struct Fall {
+        const lesoplan::Schuelerbild* schueler;
+        std::size_t sitzungen, aufgaben, antworten, sofortRichtig;
+        std::vector<lesoplan::Haeufigkeit> oftFalsch;
+    };
+    const std::vector<Fall> faelle = {
+        {&anna, 2, 5, 7, 1, {{"47", 3}, {"1 005", 1}, {"88", 1}}},
+        {&ben, 1, 3, 4, 1, {{"2 050", 2}, {"63", 1}}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(f.schueler->sitzungen, f.sitzungen) << f.schueler->name;
+        EXPECT_EQ(f.schueler->aufgaben, f.aufgaben) << f.schueler->name;
+        EXPECT_EQ(f.schueler->antworten, f.antworten) << f.schueler->name;
+        EXPECT_EQ(f.schueler->sofortRichtig, f.sofortRichtig) << f.schueler->name;
+        EXPECT_EQ(f.schueler->oftFalsch, f.oftFalsch) << f.schueler->name;
+    }
+    EXPECT_DOUBLE_EQ(anna.anteilSofortRichtig(), 0.2);
+    // The game's kinds by the names the record uses, in their order; a kind
+    // only a record knows comes after them.
+    EXPECT_EQ(std::vector<std::string>(bild.arten.begin(), bild.arten.begin() + 3),
+              (std::vector<std::string>{"Zahlendreher", "Null fehlt", "Null zu viel"}));
+    EXPECT_EQ(bild.arten.back(), "Tippfehler");
+    EXPECT_EQ(anna.fehler[art(bild, "Zahlendreher")], 3U);
+    EXPECT_EQ(ben.fehler[art(bild, "Null fehlt")], 2U);
+    EXPECT_EQ(bild.summen[art(bild, "Null fehlt")], 3U);
+    EXPECT_EQ(bild.summen[art(bild, "Stelle verschoben")], 0U);
+    EXPECT_EQ(bild.meiste[art(bild, "Null fehlt")], (std::vector<lesoplan::Haeufigkeit>{{"Ben", 2}, {"Anna", 1}}));
+    EXPECT_TRUE(bild.meiste[art(bild, "Stelle verschoben")].empty());
+}
+
+TEST(Klassenauswertung, TheTableHasOneRowPerPupilThatASpreadsheetReadsAsItIs)
+{
+    std::vector<Sitzung> sitzungen = klasse();
+    sitzungen.push_back({"c.csv", {antwort("=HYPERLINK(\"x\")", "5", ""), antwort("=HYPERLINK(\"x\")", "6", "")}});
+    const std::string tabelle = lesoplan::klassenbildAlsCsv(lesoplan::klasseAuswerten(sitzungen));
+    ASSERT_TRUE(tabelle.starts_with(lesoplan::ProtokollBom));
+    std::vector<std::string> zeilen;
+    for (std::size_t anfang = lesoplan::ProtokollBom.size(); anfang < tabelle.size();) {
+        const std::size_t ende = tabelle.find("\r\n", anfang);
+        ASSERT_NE(ende, std::string::npos);
+        zeilen.push_back(tabelle.substr(anfang, ende - anfang));
+        anfang = ende + 2;
+    }
+    ASSERT_EQ(zeilen.size(), 4U);
+    EXPECT_TRUE(
+        zeilen[0].starts_with("Name;Sitzungen;Aufgaben;Antworten;Beim ersten Versuch richtig (%);"
+                              "Zahlendreher;Null fehlt;"))
+        << zeilen[0];
+    EXPECT_TRUE(zeilen[0].ends_with(";Tippfehler;Oft falsch")) << zeilen[0];
+    // Names sorted; a formula is never run, and its quotes are kept.
+    EXPECT_TRUE(zeilen[1].starts_with("\"'=HYPERLINK(\"\"x\"\")\";1;2;2;100,0;0;")) << zeilen[1];
+    EXPECT_TRUE(zeilen[2].starts_with("Anna;2;5;7;20,0;3;1;0;")) << zeilen[2];
+    EXPECT_TRUE(zeilen[2].ends_with(";47 (3×), 1 005 (1×), 88 (1×)")) << zeilen[2];
+    EXPECT_TRUE(zeilen[3].starts_with("Ben;1;3;4;33,3;0;2;0;")) << zeilen[3];
+    const auto spalten = [](const std::string& zeile) { return std::count(zeile.begin(), zeile.end(), ';'); };
+    EXPECT_EQ(spalten(zeilen[2]), spalten(zeilen[0]));
+    EXPECT_EQ(spalten(zeilen[3]), spalten(zeilen[0]));
+}
+
+TEST_F(Klassenordner, WhatIsNoRecordOrDamagedIsPassedOverWithAWarningThatNamesIt)
+{
+    std::vector<Protokolleintrag> gross;
+    for (int i = 0; i < 10000; ++i) {
+        gross.push_back(antwort("Cem", std::to_string(100 + i % 900), i % 4 == 0 ? "Ziffer falsch" : ""));
+    }
+    schreiben("Cem_gross.csv", alsDatei(gross));
+    schreiben("Anna.csv", alsDatei({antwort("Anna", "47", "Zahlendreher")}));
+    // A line torn in the middle of the file, and one being written when
+    // the game stopped.
+    std::string beschaedigt = alsDatei({antwort("Ben", "12", ""), antwort("Ben", "13", "")});
+    beschaedigt.insert(beschaedigt.find("\r\n", beschaedigt.find("12;12")) + 2, "kaputt;;\r\n");
+    schreiben("Ben.csv", beschaedigt + "2026-03-02T08:15:30+01:00;Ben;les");
+    schreiben("leer.csv", "");
+    schreiben("nur_kopf.csv", alsDatei({}));
+    schreiben("fremd.csv", "Name;Note\r\nAnna;2\r\n");
+    schreiben("bild.png", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
+    fs::create_directory(ordner / "unterordner");
+    std::ofstream(ordner / "unterordner" / "x.csv") << alsDatei({antwort("Dora", "5", "")});
+    ASSERT_EQ(::mkfifo((ordner / "rohr.csv").c_str(), 0600), 0);
+
+    const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(ordner);
+    EXPECT_EQ(sammlung.fehler, "");
+    const auto gezeigt = [this](const char* name) { return "«" + (ordner / name).string() + "»"; };
+    EXPECT_EQ(sammlung.warnungen, (std::vector<std::string>{
+                                      gezeigt("Ben.csv") + ": 1 beschädigte Zeile übergangen",
+                                      gezeigt("bild.png") + " übergangen: keine Protokolldatei von Lesoplan",
+                                      gezeigt("fremd.csv") + " übergangen: keine Protokolldatei von Lesoplan",
+                                      gezeigt("leer.csv") + " übergangen: die Datei ist leer",
+                                      gezeigt("rohr.csv") + " übergangen: Ist eine benannte Pipe (FIFO), keine Datei",
+                                  }));
+    ASSERT_EQ(sammlung.sitzungen.size(), 3U);
+    EXPECT_EQ(lesoplan::namenIn(sammlung.sitzungen), (std::vector<std::string>{"Anna", "Ben", "Cem"}));
+    const lesoplan::Klassenbild bild = lesoplan::klasseAuswerten(sammlung.sitzungen);
+    EXPECT_EQ(bild.schueler[1].antworten, 2U);
+    EXPECT_EQ(bild.schueler[2].antworten, 10000U);
+    EXPECT_EQ(bild.summen[art(bild, "Ziffer falsch")], 2500U);
+}
+
+TEST_F(Klassenordner, NoRecordAtAllIsAnErrorThatNamesTheFolderOrFile)
+{
+    schreiben("fremd.csv", "Name;Note\r\n");
+    struct Fall {
+        fs::path pfad;
+        std::string fehler;
+    };
+    const std::vector<Fall> faelle = {
+        {ordner, "Im Ordner «" + ordner.string() + "» ist kein Protokoll mit Antworten"},
+        {ordner / "fremd.csv", "«" + (ordner / "fremd.csv").string() +
+                                   "» ist kein Protokoll: keine Protokolldatei "
+                                   "von Lesoplan"},
+        {ordner / "fehlt", "Kann «" + (ordner / "fehlt").string() +
+                               "» nicht lesen: Datei oder Verzeichnis nicht "
+                               "gefunden"},
+    };
+    for (const Fall& fall : faelle) {
+        const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(fall.pfad);
+        EXPECT_EQ(sammlung.fehler, fall.fehler) << fall.pfad;
+        EXPECT_TRUE(sammlung.sitzungen.empty()) << fall.pfad;
+    }
+}
+
+TEST(Fehlerblattzahlen, TheWrongNumbersOfThePupilNamedMostOftenWrongFirst)
+{
+    const std::vector<lesoplan::Fehlerzahl> anna = lesoplan::falscheZahlen(klasse(), std::string("Anna"));
+    EXPECT_EQ(anna, (std::vector<lesoplan::Fehlerzahl>{
+                        {"47", "Zahlendreher", 3}, {"1005", "Null fehlt", 1}, {"88", "Tippfehler", 1}}));
+    EXPECT_EQ(lesoplan::falscheZahlen(klasse(), std::nullopt).size(), 5U);
+    EXPECT_TRUE(lesoplan::falscheZahlen(klasse(), std::string("Dora")).empty());
+}
+
+// A new number keeps the length and the noughts; one for a Zahlendreher has
+// unlike tens and units in every group where neither is nought.
+TEST(Fehlerblattzahlen, NewNumbersAreBuiltLikeTheWrongOnes)
+{
+    lesoplan::Zufallsgenerator zufall;
+    zufall.saeen(std::uint32_t{5});
+    for (const std::string vorbild : {"47", "1005", "20 050", "305000", "7", "123456789012345678", "90"}) {
+        std::string ziffern = vorbild;
+        std::erase(ziffern, ' ');
+        for (const bool dreher : {false, true}) {
+            std::set<std::string> gesehen;
+            for (int i = 0; i < 200; ++i) {
+                const std::string neu = lesoplan::gleichGebauteZahl(ziffern, dreher, zufall);
+                ASSERT_EQ(neu.size(), ziffern.size()) << neu;
+                EXPECT_NE(neu, ziffern);
+                for (std::size_t stelle = 0; stelle < neu.size(); ++stelle) {
+                    EXPECT_EQ(neu[stelle] == '0', ziffern[stelle] == '0') << vorbild << " → " << neu;
+                }
+                for (std::size_t einer = 0; dreher && einer + 1 < neu.size(); einer += 3) {
+                    const char e = neu[neu.size() - 1 - einer];
+                    const char z = neu[neu.size() - 2 - einer];
+                    EXPECT_TRUE(e == '0' || z == '0' || e != z) << vorbild << " → " << neu;
+                }
+                gesehen.insert(neu);
+            }
+            // Random, not one number over and over.
+            EXPECT_GT(gesehen.size(), ziffern == "7" ? 5U : 1U) << vorbild;
+        }
+    }
+}
+
+TEST(Fehlerblattzahlen, TheSheetHasTheWrongNumbersThenNewOnesAllDifferent)
+{
+    lesoplan::Zufallsgenerator zufall;
+    zufall.saeen(std::uint32_t{1});
+    const std::vector<lesoplan::Fehlerzahl> falsch = {{"47", "Zahlendreher", 3}, {"1005", "Null fehlt", 1}};
+    const std::vector<std::string> zahlen = lesoplan::fehlerblattZahlen(falsch, 20, zufall);
+    ASSERT_EQ(zahlen.size(), 20U);
+    EXPECT_EQ(zahlen[0], "47");
+    EXPECT_EQ(zahlen[1], "1005");
+    EXPECT_EQ(std::set<std::string>(zahlen.begin(), zahlen.end()).size(), zahlen.size());
+    std::size_t zweistellig = 0;
+    for (const std::string& zahl : zahlen) {
+        EXPECT_TRUE(zahl.size() == 2 || (zahl.size() == 4 && zahl.substr(1, 2) == "00")) << zahl;
+        zweistellig += zahl.size() == 2 ? 1 : 0;
+    }
+    // Both kinds get new numbers in turn.
+    EXPECT_GE(zweistellig, 9U);
+    EXPECT_LE(zweistellig, 11U);
+    // Half the sheet at most is old numbers; a build with few numbers gives
+    // a shorter sheet rather than none or one that repeats itself.
+    const std::vector<std::string> kurz = lesoplan::fehlerblattZahlen({{"5", "Ziffer falsch", 1}}, 20, zufall);
+    EXPECT_EQ(kurz.size(), 9U);
+    EXPECT_EQ(kurz.front(), "5");
+}

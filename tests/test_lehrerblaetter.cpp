@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What lesoplan-worte makes for a teacher from the records and for a
+// class: the overview, a sheet from a pupil's mistakes, a class set. The
+// PDFs are read back with pdftotext as a reader sees them.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Befehl.h"
+#include "Protokollzeile.h"
+
+namespace {
+
+std::string pdfText(const std::filesystem::path& pdf)
+{
+    const std::string befehl = std::string("'") + PDFTOTEXT + "' -layout '" + pdf.string() + "' - 2>/dev/null";
+    std::string text;
+    if (FILE* rohr = popen(befehl.c_str(), "r")) {
+        std::array<char, 4096> puffer{};
+        std::size_t gelesen = 0;
+        while ((gelesen = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0) {
+            text.append(puffer.data(), gelesen);
+        }
+        pclose(rohr);
+    }
+    return text;
+}
+
+lesoplan::Protokolleintrag antwort(const std::string& name, const std::string& aufgabe, const std::string& fehlerart,
+                                   int versuch = 1)
+{
+    lesoplan::Protokolleintrag e;
+    e.zeit = "2026-03-02T08:15:30+01:00";
+    e.name = name;
+    e.uebung = "lesen";
+    e.schreibweise = "Lesoplan";
+    e.aufgabe = aufgabe;
+    e.antwort = fehlerart.empty() ? aufgabe : "9";
+    e.richtig = fehlerart.empty();
+    e.fehlerart = fehlerart;
+    e.versuch = versuch;
+    return e;
+}
+
+class Lehrerblaetter : public WorteBefehl {
+protected:
+    void SetUp() override
+    {
+        WorteBefehl::SetUp();
+        klasse = verzeichnis() / "Klasse 3a";
+        std::filesystem::create_directory(klasse);
+    }
+    void protokoll(const std::string& datei, const std::vector<lesoplan::Protokolleintrag>& eintraege) const
+    {
+        std::string text = std::string(lesoplan::ProtokollBom) + std::string(lesoplan::protokollkopf());
+        for (const auto& e : eintraege) {
+            text += lesoplan::protokollzeile(e);
+        }
+        std::ofstream(klasse / datei, std::ios::binary) << text;
+    }
+    // Anna swaps tens and units, Ben drops zeros.
+    void zweiSchueler() const
+    {
+        protokoll("Anna_1.csv", {antwort("Anna", "47", "Zahlendreher"), antwort("Anna", "47", "Zahlendreher", 2),
+                                 antwort("Anna", "47", "", 3), antwort("Anna", "1 005", "Null fehlt")});
+        protokoll("Anna_2.csv", {antwort("Anna", "47", "Zahlendreher"), antwort("Anna", "36", "")});
+        protokoll("Ben_1.csv", {antwort("Ben", "2 050", "Null fehlt"), antwort("Ben", "2 050", "Null fehlt", 2),
+                                antwort("Ben", "12", "")});
+    }
+    Lauf mitPdf(const std::string& argumente) { return starten(argumente + " --ausgabe '" + pdf().string() + "'"); }
+    [[nodiscard]] std::filesystem::path pdf() const { return verzeichnis() / "aus.pdf"; }
+    [[nodiscard]] std::string q(const std::filesystem::path& pfad) const { return "'" + pfad.string() + "'"; }
+
+    std::filesystem::path klasse;
+};
+
+std::vector<std::string> zahlenIn(const std::string& text)
+{
+    static const std::regex Zahl(R"((^|\s)(\d{1,3}( \d{3})*)(\s|$))");
+    std::vector<std::string> zahlen;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), Zahl); it != std::sregex_iterator(); ++it) {
+        zahlen.push_back((*it)[2]);
+    }
+    return zahlen;
+}
+
+} // namespace
+
+TEST_F(Lehrerblaetter, TheOverviewShowsTheClassAndEachPupilAndNamesWhatItPassedOver)
+{
+    zweiSchueler();
+    std::ofstream(klasse / "Notizen.txt") << "Elternabend am Dienstag\n";
+    const Lauf lauf = mitPdf("--auswertung " + q(klasse));
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "lesoplan-worte: Warnung: «" + (klasse / "Notizen.txt").string() +
+                               "» übergangen: keine Protokolldatei von Lesoplan.\n");
+    const std::string text = pdfText(pdf());
+    for (const std::string erwartet :
+         {"Übersicht der Protokolle", "Fehlerarten der Klasse", "am meisten: Anna (3)", "am meisten: Ben (2), Anna (1)",
+          "2 Sitzungen, 4 Aufgaben, 6 Antworten, beim ersten Versuch richtig: 25,0 %",
+          "Fehler: Zahlendreher (3), Null fehlt (1)", "Oft falsch: 47 (3×), 1 005 (1×)",
+          "1 Sitzung, 2 Aufgaben, 3 Antworten, beim ersten Versuch richtig: 50,0 %"}) {
+        EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
+    }
+}
+
+TEST_F(Lehrerblaetter, TheOverviewAsATableHasOneRowPerPupil)
+{
+    zweiSchueler();
+    const Lauf lauf = starten("--auswertung " + q(klasse) + " --ausgabe " + q(verzeichnis() / "Übersicht.CSV"));
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::string tabelle = lesen(verzeichnis() / "Übersicht.CSV");
+    EXPECT_TRUE(tabelle.starts_with("\xEF\xBB\xBFName;Sitzungen;Aufgaben;")) << tabelle;
+    EXPECT_NE(tabelle.find("\r\nAnna;2;4;6;25,0;3;1;"), std::string::npos) << tabelle;
+    EXPECT_NE(tabelle.find("\r\nBen;1;2;3;50,0;0;2;"), std::string::npos) << tabelle;
+}
+
+TEST_F(Lehrerblaetter, MistakesInTheCallOrTheFolderAreSaidWithAnHonestStatus)
+{
+    zweiSchueler();
+    struct Fall {
+        std::string argumente;
+        int status;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {"--auswertung " + q(verzeichnis() / "fehlt"), 1, "nicht lesen: Datei oder Verzeichnis nicht gefunden"},
+        {"--auswertung " + q(verzeichnis()), 1, "ist kein Protokoll mit Antworten"},
+        {"--auswertung " + q(klasse) + " --seed 3", 2, "--auswertung gilt nur zusammen mit --ausgabe"},
+        {"--klassensatz 3", 2, "--klassensatz gilt nur zusammen mit --arbeitsblatt"},
+        {"--arbeitsblatt --klassensatz 101", 2, "ungültige Anzahl für --klassensatz"},
+        {"--arbeitsblatt --namen x", 2, "--namen gilt nur zusammen mit --klassensatz"},
+        {"--arbeitsblatt --aus-protokoll " + q(klasse) + " --klassensatz 2", 2, "schließen einander aus"},
+        {"--arbeitsblatt --aus-protokoll " + q(klasse) + " --stellen 3", 2, "--stellen gilt nicht für --aus-protokoll"},
+        {"--arbeitsblatt --name Anna", 2, "--name gilt nur zusammen mit --aus-protokoll"},
+        {"--arbeitsblatt --aus-protokoll " + q(klasse), 2, "mehrere Schüler («Anna», «Ben»); bitte mit --name"},
+        {"--arbeitsblatt --aus-protokoll " + q(klasse) + " --name Cem", 2, "kein Protokoll von «Cem»"},
+        {"--arbeitsblatt --klassensatz 2 --namen " + q(verzeichnis() / "fehlt"), 1, "Kann die Namensliste"},
+    };
+    for (const Fall& fall : faelle) {
+        const Lauf lauf = mitPdf(fall.argumente);
+        EXPECT_EQ(lauf.status, fall.status) << fall.argumente << "\n" << lauf.fehler;
+        EXPECT_NE(lauf.fehler.find(fall.meldung), std::string::npos) << fall.argumente << "\n" << lauf.fehler;
+        EXPECT_FALSE(std::filesystem::exists(pdf())) << fall.argumente;
+    }
+    protokoll("Cem.csv", {antwort("Cem", "5", "")});
+    const Lauf fehlerfrei = mitPdf("--arbeitsblatt --aus-protokoll " + q(klasse / "Cem.csv"));
+    EXPECT_EQ(fehlerfrei.status, 1);
+    EXPECT_NE(fehlerfrei.fehler.find("«Cem» hat in"), std::string::npos) << fehlerfrei.fehler;
+}
+
+// The pupil's wrong numbers come first, then new ones of the same build,
+// on every kind of sheet, with its key and his name.
+TEST_F(Lehrerblaetter, ASheetFromMistakesPractisesThePupilsSlips)
+{
+    zweiSchueler();
+    for (const std::string art : {"", "--diktat", "--worte"}) {
+        const Lauf lauf =
+            mitPdf("--arbeitsblatt 10 " + art + " --aus-protokoll " + q(klasse) + " --name Anna --seed 4");
+        ASSERT_EQ(lauf.status, 0) << art << lauf.fehler;
+        const std::string text = pdfText(pdf());
+        const std::size_t schluessel = text.find("Lösungen");
+        ASSERT_NE(schluessel, std::string::npos) << text;
+        EXPECT_NE(text.find("Anna"), std::string::npos) << text;
+        EXPECT_NE(text.find(" – Anna", schluessel), std::string::npos) << text;
+        std::vector<std::string> zahlen = zahlenIn(text.substr(schluessel));
+        // The key numbers its tasks 1. to 10.; what is left are the tasks.
+        std::erase_if(zahlen, [](const std::string& z) { return z.size() <= 2 && std::stoi(z) <= 10 && z != "47"; });
+        ASSERT_GE(zahlen.size(), 10U) << text;
+        EXPECT_EQ(zahlen[0], "47") << text;
+        EXPECT_EQ(zahlen[1], "1 005") << text;
+        std::set<std::string> verschieden;
+        for (std::size_t i = 0; i < 10; ++i) {
+            const std::string& z = zahlen[i];
+            verschieden.insert(z);
+            const bool dreher = z.size() == 2 && z[0] != z[1] && z[0] != '0' && z[1] != '0';
+            const bool nullen = std::regex_match(z, std::regex("[1-9] 00[1-9]"));
+            EXPECT_TRUE(dreher || nullen) << art << ": " << z;
+        }
+        EXPECT_EQ(verschieden.size(), 10U) << text;
+    }
+}
+
+TEST_F(Lehrerblaetter, AClassSetHasItsSheetsNumberedAndNamedAndTheirKeysAtTheEnd)
+{
+    std::ofstream(verzeichnis() / "namen.txt") << "\xEF\xBB\xBF"
+                                               << "Anna\r\n\r\n  Ben Öztürk  \r\n";
+    const Lauf lauf =
+        mitPdf("--arbeitsblatt 4 --worte --klassensatz 3 --namen " + q(verzeichnis() / "namen.txt") + " --seed 2");
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::string text = pdfText(pdf());
+    std::vector<std::size_t> stellen;
+    for (const std::string marke : {"Blatt 1", "Anna", "Blatt 2", "Ben Öztürk", "Blatt 3", "Lösungen – Blatt 1, Anna",
+                                    "Lösungen – Blatt 2, Ben Öztürk", "Lösungen – Blatt 3"}) {
+        const std::size_t stelle = text.find(marke, stellen.empty() ? 0 : stellen.back());
+        ASSERT_NE(stelle, std::string::npos) << marke << "\n" << text;
+        stellen.push_back(stelle);
+    }
+    // Each sheet its own tasks.
+    std::set<std::string> blaetter;
+    for (std::size_t i = 5; i < stellen.size(); ++i) {
+        const std::size_t ende = i + 1 < stellen.size() ? stellen[i + 1] : text.size();
+        std::string schluessel = text.substr(stellen[i], ende - stellen[i]);
+        schluessel = schluessel.substr(schluessel.find('\n'));
+        blaetter.insert(schluessel.substr(0, schluessel.find("Lösungen,")));
+    }
+    EXPECT_EQ(blaetter.size(), 3U);
+
+    std::ofstream(verzeichnis() / "viele.txt") << "A\nB\nC\n";
+    const Lauf zuViele = mitPdf("--arbeitsblatt 4 --klassensatz 2 --namen " + q(verzeichnis() / "viele.txt"));
+    EXPECT_EQ(zuViele.status, 2);
+    EXPECT_NE(zuViele.fehler.find("hat 3 Namen, mehr als die 2 Blätter"), std::string::npos) << zuViele.fehler;
+}
