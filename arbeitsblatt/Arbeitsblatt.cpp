@@ -34,11 +34,17 @@
 namespace arbeitsblatt {
 
 std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> keim,
-                            lesoplan::Wortschreibung schreibweise, std::optional<lesoplan::Stellenbereich> stellen)
+                            lesoplan::Wortschreibung schreibweise, const lesoplan::Einstellungen& zahlen)
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(keim);
-    lesoplan::Aufgabenquelle quelle(stellen, schreibweise);
+    lesoplan::Einstellungen einstellungen;
+    einstellungen.stellen = zahlen.stellen;
+    einstellungen.zahlenraum = zahlen.zahlenraum;
+    einstellungen.nullen = zahlen.nullen;
+    einstellungen.schreibweise = schreibweise;
+    // A sheet asks each of its numbers once.
+    lesoplan::Aufgabenquelle quelle(einstellungen, anzahl);
     std::vector<Aufgabe> aufgaben;
     std::vector<lesoplan::KurzText> gezogen;
     // The caller has made sure that there are enough different numbers;

@@ -30,12 +30,13 @@ struct Aufgabe {
     std::string worte;
 };
 
-// Draws different tasks from the game's task source, with the range of
-// lengths and the spelling given; the same seed, the same tasks.
-// There must be at least `anzahl` numbers to draw (zuWenigeZahlen).
+// Draws different tasks from the game's task source, with the spelling
+// given and the numbers that `zahlen` chooses (its digits, Zahlenraum and
+// zeros); the same seed, the same tasks. There must be at least `anzahl`
+// numbers to draw (zuWenigeZahlen).
 std::vector<Aufgabe> ziehen(std::size_t anzahl, std::optional<std::uint32_t> keim,
                             lesoplan::Wortschreibung schreibweise = lesoplan::Wortschreibung::Lesoplan,
-                            std::optional<lesoplan::Stellenbereich> stellen = std::nullopt);
+                            const lesoplan::Einstellungen& zahlen = {});
 
 // The tasks of these digits (without blanks), in that order.
 std::vector<Aufgabe> aufgabenZu(const std::vector<std::string>& ziffern,

@@ -140,21 +140,21 @@ int blattSchreiben(int argc, char** argv)
     const std::string_view keimText = vollstaendig ? argv[2] : "";
     const auto keim = alsZahl<std::uint32_t>(keimText);
     const std::string_view schreibweise = vollstaendig ? argv[4] : "";
-    const std::string_view stellenText = vollstaendig ? argv[5] : "";
-    const auto stellen = lesoplan::stellenbereichLesen(stellenText);
+    lesoplan::Einstellungen zahlen;
+    const bool zahlenwahl = vollstaendig && arbeitsblatt::zahlenwahlLesen(argv[5], zahlen);
     const auto art = arbeitsblatt::blattartLesen(vollstaendig ? argv[6] : "");
     const std::string_view lineaturText = argc == 8 ? argv[7] : arbeitsblatt::Ohne;
     const auto lineatur = arbeitsblatt::lineaturnummerLesen(lineaturText);
     if (!anzahl || *anzahl < arbeitsblatt::WenigsteAufgaben || *anzahl > arbeitsblatt::MeisteAufgaben ||
         (keimText != arbeitsblatt::Ohne && !keim) ||
         (schreibweise != arbeitsblatt::SchreibweiseSpiel && schreibweise != arbeitsblatt::SchreibweiseDuden) ||
-        (stellenText != arbeitsblatt::Ohne && !stellen) || !art || (lineaturText != arbeitsblatt::Ohne && !lineatur)) {
+        !zahlenwahl || !art || (lineaturText != arbeitsblatt::Ohne && !lineatur)) {
         std::fprintf(stderr,
                      "Aufruf: lesoplan-worte --arbeitsblatt [N] [--diktat | --worte] [--duden] "
                      "[--stellen VON-BIS] [--lineatur 1-4] [--seed S] [--ausgabe DATEI.pdf]\n");
         return arbeitsblatt::ExitAufruf;
     }
-    if (const auto fehler = arbeitsblatt::zuWenigeZahlen(*anzahl, stellen)) {
+    if (const auto fehler = arbeitsblatt::zuWenigeZahlen(*anzahl, zahlen)) {
         std::fprintf(stderr, "lesoplan-worte: %s\n", fehler->c_str());
         return arbeitsblatt::ExitAufruf;
     }
@@ -164,7 +164,7 @@ int blattSchreiben(int argc, char** argv)
     const QtFuerPdf qt(argv);
     const auto schreibung = schreibweise == arbeitsblatt::SchreibweiseDuden ? lesoplan::Wortschreibung::Duden
                                                                             : lesoplan::Wortschreibung::Lesoplan;
-    return pdfAbgeben(arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, schreibung, stellen), *art, lineatur),
+    return pdfAbgeben(arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, schreibung, zahlen), *art, lineatur),
                       keim.has_value(), ausgabe);
 }
 

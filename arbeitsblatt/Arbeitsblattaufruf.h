@@ -56,22 +56,61 @@ inline constexpr std::string_view ArtLesen = "lesen";
 inline constexpr std::string_view ArtDiktat = "diktat";
 inline constexpr std::string_view ArtWorte = "worte";
 
+// The settings' choice of numbers as one argument of the worksheet
+// program: the range of digits or «bis» and the Zahlenraum, each with «/»
+// and the zeros where they are set; «-» for the classic game's.
+[[nodiscard]] inline std::string zahlenwahlText(const lesoplan::Einstellungen& zahlen)
+{
+    std::string text = zahlen.zahlenraum ? "bis" + std::to_string(*zahlen.zahlenraum)
+                       : zahlen.stellen  ? lesoplan::alsText(*zahlen.stellen)
+                                         : std::string(Ohne);
+    if (zahlen.nullen) {
+        text += "/" + std::string(lesoplan::alsText(*zahlen.nullen));
+    }
+    return text;
+}
+
+// What zahlenwahlText wrote, into `zahlen`; false for anything else.
+[[nodiscard]] inline bool zahlenwahlLesen(std::string_view text, lesoplan::Einstellungen& zahlen)
+{
+    if (const std::size_t strich = text.find('/'); strich != std::string_view::npos) {
+        zahlen.nullen = lesoplan::nullanteilLesen(text.substr(strich + 1));
+        if (!zahlen.nullen) {
+            return false;
+        }
+        text = text.substr(0, strich);
+    }
+    if (text == Ohne) {
+        return true;
+    }
+    if (text.starts_with("bis")) {
+        zahlen.zahlenraum = lesoplan::zahlenraumLesen(text.substr(3));
+        return zahlen.zahlenraum.has_value();
+    }
+    zahlen.stellen = lesoplan::stellenbereichLesen(text);
+    return zahlen.stellen.has_value();
+}
+
 // Why `anzahl` different tasks cannot be drawn, or nothing: a sheet never
 // asks the same task twice.
 [[nodiscard]] inline std::optional<std::string> zuWenigeZahlen(std::size_t anzahl,
-                                                               std::optional<lesoplan::Stellenbereich> stellen)
+                                                               const lesoplan::Einstellungen& zahlen)
 {
-    const lesoplan::Stellenbereich bereich = lesoplan::aufgabenstellen(stellen);
-    const std::uint64_t moeglich = lesoplan::MoeglicheZahlen(bereich);
+    const std::uint64_t moeglich = lesoplan::Aufgabenquelle(zahlen).moeglicheAufgaben();
     if (moeglich >= anzahl) {
         return std::nullopt;
     }
+    const std::string ende = " gibt es nur " + std::to_string(moeglich) + " verschiedene Zahlen, zu wenige für " +
+                             std::to_string(anzahl) + " Aufgaben ohne Wiederholung";
+    if (zahlen.zahlenraum) {
+        return "im Zahlenraum bis " + std::to_string(*zahlen.zahlenraum) + ende;
+    }
     // The range may come from --stellen or from the settings file.
+    const lesoplan::Stellenbereich bereich = lesoplan::aufgabenstellen(zahlen.stellen);
     const std::string laenge = bereich.von == bereich.bis
                                    ? std::to_string(bereich.von) + (bereich.von == 1 ? " Stelle" : " Stellen")
                                    : std::to_string(bereich.von) + " bis " + std::to_string(bereich.bis) + " Stellen";
-    return "mit " + laenge + " gibt es nur " + std::to_string(moeglich) + " verschiedene Zahlen, zu wenige für " +
-           std::to_string(anzahl) + " Aufgaben ohne Wiederholung";
+    return "mit " + laenge + ende;
 }
 
 inline constexpr std::string_view ModusBlaetter = "--blaetter";

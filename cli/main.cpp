@@ -56,9 +56,11 @@ constexpr int ExitAufruf = 2;
 constexpr std::string_view Hilfetext =
     "Aufruf: lesoplan-worte [--duden] [--zeilenweise] [--] [TEXT …]\n"
     "        lesoplan-worte --zahl [--] [WORTE …]\n"
-    "        lesoplan-worte --aufgaben N [--stellen VON-BIS] [--seed S] [--zeilenweise]\n"
+    "        lesoplan-worte --aufgaben N [--stellen VON-BIS | --zahlenraum BIS]\n"
+    "                       [--nullen WIE] [--seed S] [--zeilenweise]\n"
     "        lesoplan-worte --arbeitsblatt [N] [--diktat | --worte] [--duden]\n"
-    "                       [--stellen VON-BIS] [--lineatur 1-4] [--seed S]\n"
+    "                       [--stellen VON-BIS | --zahlenraum BIS] [--nullen WIE]\n"
+    "                       [--lineatur 1-4] [--seed S]\n"
     "                       [--ausgabe DATEI.pdf]\n"
     "        lesoplan-worte --arbeitsblatt [N] --klassensatz K [--namen DATEI] …\n"
     "        lesoplan-worte --arbeitsblatt [N] --aus-protokoll DATEI|ORDNER [--name NAME] …\n"
@@ -95,6 +97,12 @@ constexpr std::string_view Hilfetext =
     "                 Aufgaben mit VON bis BIS Ziffern (1 bis 18), jede Länge gleich\n"
     "                 oft, etwa 1-3 für Zahlen bis 999; auch eine Zahl wie 4.\n"
     "                 Ohne die Option 2 bis 12 Ziffern wie im Spiel\n"
+    "  --zahlenraum BIS\n"
+    "                 Aufgaben von 1 bis BIS (2 bis 10^18), etwa 100 oder 1000000;\n"
+    "                 BIS selbst ab und zu; nicht zusammen mit --stellen\n"
+    "  --nullen WIE   wie viele Nullen die Aufgaben haben: «wenige», «einige» (mit\n"
+    "                 --stellen oder --zahlenraum ohne diese Option) oder «viele»\n"
+    "                 (wie das Spiel ohne Bereich, fast nur runde kurze Zahlen)\n"
     "  --lineatur 1-4 die Linien zum Schreiben wie in den Heften der Klassen 1 bis 4:\n"
     "                 1 vier Linien je 5 mm, 2 vier Linien je 4 mm, 3 zwei Linien\n"
     "                 3,5 mm auseinander, 4 eine Linie, 10 mm von Zeile zu Zeile;\n"
@@ -149,6 +157,8 @@ struct Auftrag {
     bool zeilenweise = false;
     bool duden = false;
     std::optional<lesoplan::Stellenbereich> stellen;
+    std::optional<std::uint64_t> zahlenraum;
+    std::optional<lesoplan::Nullanteil> nullen;
     std::optional<int> lineatur;
     std::optional<std::size_t> klassensatz;
     std::optional<std::string> namen;
@@ -250,6 +260,16 @@ lesoplan::Stellenbereich stellenLesen(std::string_view text)
     return *stellen;
 }
 
+// The numbers that tasks and sheets are drawn from, as the settings hold them.
+lesoplan::Einstellungen zahlenwahl(const Auftrag& auftrag)
+{
+    lesoplan::Einstellungen zahlen;
+    zahlen.stellen = auftrag.stellen;
+    zahlen.zahlenraum = auftrag.zahlenraum;
+    zahlen.nullen = auftrag.nullen;
+    return zahlen;
+}
+
 std::uint32_t keimLesen(std::string_view text)
 {
     return zahlLesen<std::uint32_t>(text, "--seed", "ungültiger Startwert", "erwartet 0 bis 4294967295");
@@ -258,15 +278,22 @@ std::uint32_t keimLesen(std::string_view text)
 // The digits and the spelling asked for, where they apply.
 void aufgabenartPruefen(const Auftrag& auftrag)
 {
-    if (auftrag.stellen && !auftrag.aufgaben && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--stellen gilt nur zusammen mit --aufgaben oder --arbeitsblatt"};
+    for (const auto& [gegeben, name] : {std::pair{auftrag.stellen.has_value(), "--stellen"},
+                                        std::pair{auftrag.zahlenraum.has_value(), "--zahlenraum"},
+                                        std::pair{auftrag.nullen.has_value(), "--nullen"}}) {
+        if (gegeben && !auftrag.aufgaben && !auftrag.arbeitsblatt) {
+            throw Aufruffehler{std::string(name) + " gilt nur zusammen mit --aufgaben oder --arbeitsblatt"};
+        }
+    }
+    if (auftrag.stellen && auftrag.zahlenraum) {
+        throw Aufruffehler{"--stellen und --zahlenraum schließen einander aus"};
     }
     if (auftrag.duden && (auftrag.aufgaben || auftrag.zahl)) {
         throw Aufruffehler{std::string("--duden gilt nicht für ") + (auftrag.zahl ? "--zahl" : "--aufgaben") +
                            ", das Ziffern ausgibt"};
     }
     if (auftrag.arbeitsblatt) {
-        if (const auto fehler = arbeitsblatt::zuWenigeZahlen(*auftrag.arbeitsblatt, auftrag.stellen)) {
+        if (const auto fehler = arbeitsblatt::zuWenigeZahlen(*auftrag.arbeitsblatt, zahlenwahl(auftrag))) {
             throw Aufruffehler{*fehler};
         }
     }
@@ -356,9 +383,15 @@ void ablageAnwenden(Auftrag& auftrag)
     for (const std::string& meldung : ablage.meldungen()) {
         std::fprintf(stderr, "lesoplan-worte: Warnung: %s.\n", meldung.c_str());
     }
-    // A sheet from mistakes takes the lengths of the numbers got wrong.
-    if (!auftrag.stellen && ablage.einstellungen.stellen && !auftrag.ausProtokoll) {
+    // A range on the command line replaces the file's, of either kind; a
+    // sheet from mistakes takes the lengths of the numbers got wrong.
+    if (!auftrag.stellen && !auftrag.zahlenraum && !auftrag.ausProtokoll &&
+        (ablage.einstellungen.stellen || ablage.einstellungen.zahlenraum || ablage.einstellungen.nullen)) {
         auftrag.stellen = ablage.einstellungen.stellen;
+        auftrag.zahlenraum = ablage.einstellungen.zahlenraum;
+        if (!auftrag.nullen) {
+            auftrag.nullen = ablage.einstellungen.nullen;
+        }
         try {
             zusammenPruefen(auftrag);
         } catch (const Aufruffehler& bereichsfehler) {
@@ -367,6 +400,8 @@ void ablageAnwenden(Auftrag& auftrag)
                                lesoplan::sichtbar(ablage.stellenPfad.string(), lesoplan::GezeigtePfadzeichen) +
                                ", Zeile " + std::to_string(ablage.stellenZeile) + ")"};
         }
+    } else if (!auftrag.nullen && ablage.einstellungen.nullen) {
+        auftrag.nullen = ablage.einstellungen.nullen;
     }
     if (auftrag.arbeitsblatt && lesoplan::dudenWorte(ablage.einstellungen.schreibweise)) {
         auftrag.duden = true;
@@ -403,6 +438,20 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
         } else if (const auto bereich = optionswert(argument, "--stellen", argumente, i)) {
             nichtDoppelt(auftrag.stellen.has_value(), "--stellen");
             auftrag.stellen = stellenLesen(*bereich);
+        } else if (const auto bis = optionswert(argument, "--zahlenraum", argumente, i)) {
+            nichtDoppelt(auftrag.zahlenraum.has_value(), "--zahlenraum");
+            auftrag.zahlenraum = lesoplan::zahlenraumLesen(*bis);
+            if (!auftrag.zahlenraum) {
+                throw Aufruffehler{"ungültiger Zahlenraum für --zahlenraum: " + zitiert(*bis) +
+                                   " (erwartet eine Zahl von 2 bis 1000000000000000000, etwa 100)"};
+            }
+        } else if (const auto wie = optionswert(argument, "--nullen", argumente, i)) {
+            nichtDoppelt(auftrag.nullen.has_value(), "--nullen");
+            auftrag.nullen = lesoplan::nullanteilLesen(*wie);
+            if (!auftrag.nullen) {
+                throw Aufruffehler{"ungültige Angabe für --nullen: " + zitiert(*wie) +
+                                   " (erwartet wenige, einige oder viele)"};
+            }
         } else if (const auto n = optionswert(argument, "--aufgaben", argumente, i)) {
             nichtDoppelt(auftrag.aufgaben.has_value(), "--aufgaben");
             auftrag.aufgaben =
@@ -529,12 +578,14 @@ int standardeingabeLesen(Ausgabe& ausgabe)
                        [&leser](std::string_view zeile, bool zuLang) { leser.lesen(zeile, zuLang); });
 }
 
-void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim,
-                      std::optional<lesoplan::Stellenbereich> stellen, Ausgabe& ausgabe)
+void aufgabenAusgeben(std::uint64_t anzahl, std::optional<std::uint32_t> keim, const lesoplan::Einstellungen& zahlen,
+                      Ausgabe& ausgabe)
 {
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(keim);
-    lesoplan::Aufgabenquelle quelle(stellen);
+    // A list of tasks is drawn as independent tasks, each length alike,
+    // with no memory of the ones before.
+    lesoplan::Aufgabenquelle quelle(zahlen, 0);
     for (std::uint64_t i = 0; i < anzahl && !ausgabe.fehlgeschlagen(); ++i) {
         ausgabe.zeile(quelle.ziffernZiehen(zufall));
         ausgabe.eingabeFertig();
@@ -595,8 +646,7 @@ int arbeitsblattSchreiben(const Auftrag& auftrag)
         {std::to_string(*auftrag.arbeitsblatt),
          auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne), ohneOder(auftrag.ausgabe),
          std::string(dudenFuer(auftrag) ? arbeitsblatt::SchreibweiseDuden : arbeitsblatt::SchreibweiseSpiel),
-         auftrag.stellen ? lesoplan::alsText(*auftrag.stellen) : std::string(arbeitsblatt::Ohne),
-         std::string(blattartFuer(auftrag)),
+         arbeitsblatt::zahlenwahlText(zahlenwahl(auftrag)), std::string(blattartFuer(auftrag)),
          auftrag.lineatur ? std::to_string(*auftrag.lineatur) : std::string(arbeitsblatt::Ohne)},
         auftrag);
 }
@@ -822,7 +872,7 @@ int main(int argc, char** argv)
     Ausgabe ausgabe(auftrag.zeilenweise || ::isatty(STDIN_FILENO) != 0 || ::isatty(STDOUT_FILENO) != 0);
     int lesefehler = 0;
     if (auftrag.aufgaben) {
-        aufgabenAusgeben(*auftrag.aufgaben, auftrag.keim, auftrag.stellen, ausgabe);
+        aufgabenAusgeben(*auftrag.aufgaben, auftrag.keim, zahlenwahl(auftrag), ausgabe);
     } else if (auftrag.zahl) {
         if (auftrag.texte.empty()) {
             lesefehler = standardeingabeLesen(ausgabe);

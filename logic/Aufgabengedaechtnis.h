@@ -20,7 +20,8 @@ public:
     // A game remembers its last 50 tasks; a sheet all of its own.
     static constexpr std::size_t Spielumfang = 50;
 
-    explicit Aufgabengedaechtnis(std::size_t umfang = Spielumfang) : umfang_(umfang < 1 ? 1 : umfang) {}
+    // With 0 it remembers nothing.
+    explicit Aufgabengedaechtnis(std::size_t umfang = Spielumfang) : umfang_(umfang) {}
 
     [[nodiscard]] bool kennt(std::string_view ziffern) const { return bekannt_.contains(std::string(ziffern)); }
     [[nodiscard]] std::size_t anzahl() const { return reihe_.size(); }
@@ -28,7 +29,7 @@ public:
     // The oldest goes when the memory is full.
     void merken(const std::string& ziffern)
     {
-        if (!bekannt_.insert(ziffern).second) {
+        if (umfang_ == 0 || !bekannt_.insert(ziffern).second) {
             return;
         }
         reihe_.push_back(ziffern);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Aufgabengedaechtnis.h"
+#include "Bereichszahlen.h"
 #include "Einstellungen.h"
 #include "KurzText.h"
 #include "Stellenbereich.h"
@@ -45,25 +47,64 @@ struct Aufgabe {
 // outer drawing keeps the last task it gets.
 class Aufgabenquelle {
 public:
-    explicit Aufgabenquelle(const Einstellungen& einstellungen = {}) : einstellungen_(einstellungen) {}
+    // `gedaechtnis`: how many of the last tasks do not come again, as long
+    // as the range has others; a sheet remembers all of its own.
+    explicit Aufgabenquelle(const Einstellungen& einstellungen = {},
+                            std::size_t gedaechtnis = Aufgabengedaechtnis::Spielumfang)
+        : einstellungen_(einstellungen), gedaechtnis_(gedaechtnis)
+    {
+    }
     // For callers that know no more of the settings than what the tasks need.
     explicit Aufgabenquelle(std::optional<Stellenbereich> stellen,
-                            Wortschreibung schreibweise = Wortschreibung::Lesoplan)
+                            Wortschreibung schreibweise = Wortschreibung::Lesoplan,
+                            std::size_t gedaechtnis = Aufgabengedaechtnis::Spielumfang)
+        : gedaechtnis_(gedaechtnis)
     {
         einstellungen_.stellen = stellen;
         einstellungen_.schreibweise = schreibweise;
     }
 
-    void einstellen(const Einstellungen& einstellungen) { einstellungen_ = einstellungen; }
+    void einstellen(const Einstellungen& einstellungen)
+    {
+        einstellungen_ = einstellungen;
+        gedaechtnis_.vergessen();
+    }
 
     [[nodiscard]] Stellenbereich stellen() const { return aufgabenstellen(einstellungen_.stellen); }
     // How many different tasks can be drawn.
-    [[nodiscard]] std::uint64_t moeglicheAufgaben() const { return MoeglicheZahlen(stellen()); }
+    [[nodiscard]] std::uint64_t moeglicheAufgaben() const
+    {
+        if (const auto bereich = aufgabenbereich()) {
+            return zahlenImBereich(*bereich);
+        }
+        return MoeglicheZahlen(stellen());
+    }
+
+    // The range that draws tasks worth practising: a Zahlenraum, or a
+    // number of digits with fewer zeros than the classic budget. Nothing
+    // where the classic generator draws, as it always has.
+    [[nodiscard]] std::optional<Aufgabenbereich> aufgabenbereich() const
+    {
+        if (einstellungen_.zahlenraum) {
+            return Aufgabenbereich{stellen(), *einstellungen_.zahlenraum,
+                                   einstellungen_.nullen.value_or(Nullanteil::Einige)};
+        }
+        const Nullanteil nullen =
+            einstellungen_.nullen.value_or(einstellungen_.stellen ? Nullanteil::Einige : Nullanteil::Viele);
+        if (nullen == Nullanteil::Viele) {
+            return std::nullopt;
+        }
+        return Aufgabenbereich{stellen(), 0, nullen};
+    }
 
     // The digits of a task, without its words.
     template <Zufallsquelle Q, std::invocable V>
     KurzText ziffernZiehen(Q& zufall, V&& nachrichtenVerteilen)
     {
+        if (const auto bereich = aufgabenbereich()) {
+            worteGebildet_ = false;
+            return KurzText(BereichszahlZiehen(zufall, *bereich, gedaechtnis_));
+        }
         if (einstellungen_.stellen) {
             return ZufallsZahlMitStellen(zufall, *einstellungen_.stellen, nachrichtenVerteilen, worteGebildet_);
         }
@@ -93,6 +134,7 @@ public:
 
 private:
     Einstellungen einstellungen_;
+    Aufgabengedaechtnis gedaechtnis_;
     bool worteGebildet_ = false;
 };
 

@@ -42,9 +42,15 @@ constexpr std::string_view ErlaubtOrdner =
 constexpr std::string_view ErlaubtName = "erlaubt sind „anmeldename“ und „fragen“, zum Beispiel „Name=fragen“";
 constexpr std::string_view ErlaubtProtokoll =
     "erlaubt sind in [Protokoll] die Angaben Ordner und Name, zum Beispiel „Ordner=~/Protokolle“";
+constexpr std::string_view ErlaubtWiederholen = "erlaubt sind „ja“ und „nein“, zum Beispiel „Wiederholen=ja“";
+constexpr std::string_view ErlaubtNullen = "erlaubt sind „wenige“, „einige“ und „viele“, zum Beispiel „Nullen=einige“";
+constexpr std::string_view ErlaubtZahlenraum =
+    "erlaubt ist eine Zahl von 2 bis 1000000000000000000, zum Beispiel „Zahlenraum=1000“";
+constexpr std::string_view ErlaubtNurEinBereich =
+    "Stellen und Zahlenraum schließen einander aus, bitte nur eines von beiden angeben";
 constexpr std::string_view ErlaubtSchluessel =
-    "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Varianten, Uebung, Kontrast, "
-    "Sprechweise, Sprechtempo, Diktat und Schrift, zum Beispiel „Stellen=3-6“";
+    "erlaubt sind in [Aufgaben] die Angaben Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, Kontrast, "
+    "Sprechweise, Sprechtempo, Diktat, Schrift und Wiederholen, zum Beispiel „Stellen=3-6“";
 
 std::string_view getrimmt(std::string_view text)
 {
@@ -142,7 +148,27 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
     const std::string name = gefaltet(getrimmt(angabe.substr(0, gleich)));
     const std::string wert = gefaltet(getrimmt(angabe.substr(gleich + 1)));
     if (name == "stellen") {
-        return stellenLesen(wert, einstellungen.stellen);
+        const std::string_view erlaubt = stellenLesen(wert, einstellungen.stellen);
+        if (erlaubt.empty() && einstellungen.zahlenraum) {
+            einstellungen.stellen.reset();
+            return ErlaubtNurEinBereich;
+        }
+        return erlaubt;
+    }
+    if (name == "zahlenraum") {
+        einstellungen.zahlenraum = zahlenraumLesen(wert);
+        if (!einstellungen.zahlenraum) {
+            return ErlaubtZahlenraum;
+        }
+        if (einstellungen.stellen) {
+            einstellungen.zahlenraum.reset();
+            return ErlaubtNurEinBereich;
+        }
+        return {};
+    }
+    if (name == "nullen") {
+        einstellungen.nullen = nullanteilLesen(wert);
+        return einstellungen.nullen ? std::string_view{} : ErlaubtNullen;
     }
     if (name == "schreibweise") {
         constexpr std::array<std::pair<std::string_view, Wortschreibung>, 3> wahl{{
@@ -195,6 +221,18 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
             {"zweimal", Diktat::Zweimal},
         }};
         return wahlLesen(wert, wahl, ErlaubtDiktat, einstellungen.diktat);
+    }
+    if (name == "wiederholen") {
+        constexpr std::array<std::pair<std::string_view, Wiederholen>, 2> wahl{{
+            {"ja", Wiederholen::Ja},
+            {"nein", Wiederholen::Nein},
+        }};
+        const std::string_view erlaubt = wahlLesen(wert, wahl, ErlaubtWiederholen, einstellungen.wiederholen);
+        // A value not understood leaves it to the exercise, as no line does.
+        if (!erlaubt.empty()) {
+            einstellungen.wiederholen = Wiederholen::Voreinstellung;
+        }
+        return erlaubt;
     }
     if (name == "schrift") {
         // «groß» is folded to «gross».
@@ -260,7 +298,12 @@ Einstellungen einstellungenSchichten(const std::vector<std::vector<Angabe>>& sch
     std::vector<Angabe> oben;
     for (const std::vector<Angabe>& schicht : schichten) {
         for (const Angabe& angabe : schicht) {
-            std::erase_if(oben, [&angabe](const Angabe& alt) { return alt.schluessel == angabe.schluessel; });
+            // A range of either kind replaces the one below of either kind.
+            const bool bereich = angabe.schluessel == "aufgaben/stellen" || angabe.schluessel == "aufgaben/zahlenraum";
+            std::erase_if(oben, [&angabe, bereich](const Angabe& alt) {
+                return alt.schluessel == angabe.schluessel ||
+                       (bereich && (alt.schluessel == "aufgaben/stellen" || alt.schluessel == "aufgaben/zahlenraum"));
+            });
             oben.push_back(angabe);
         }
     }
@@ -276,6 +319,30 @@ Einstellungen einstellungenSchichten(const std::vector<std::vector<Angabe>>& sch
         }
     }
     return einstellungenAuswerten(text, {}).einstellungen;
+}
+
+std::optional<std::uint64_t> zahlenraumLesen(std::string_view text)
+{
+    std::uint64_t wert = 0;
+    bool ziffern = false;
+    for (const char zeichen : getrimmt(text)) {
+        if (zeichen == ' ' || zeichen == '.') {
+            continue;
+        }
+        if (zeichen < '0' || zeichen > '9') {
+            return std::nullopt;
+        }
+        const auto ziffer = static_cast<std::uint64_t>(zeichen - '0');
+        if (wert > (GroessterZahlenraum - ziffer) / 10) {
+            return std::nullopt;
+        }
+        wert = wert * 10 + ziffer;
+        ziffern = true;
+    }
+    if (!ziffern || wert < 2) {
+        return std::nullopt;
+    }
+    return wert;
 }
 
 Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateiname)

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Lexikon.h"
+#include "Nullanteil.h"
 #include "Stellenbereich.h"
 
 // What a teacher sets in the section [Aufgaben] of ABLAGE.INI.
@@ -40,6 +42,10 @@ enum class Schrift { Klassisch, Gross };
 // a teacher may want for a test, only those of the spelling that was set.
 enum class Varianten { Alle, Streng };
 
+// Whether missed numbers come back; by default in the listening and the
+// writing exercise, not in the reading game, which stays the classic game.
+enum class Wiederholen { Voreinstellung, Ja, Nein };
+
 // Without a file, or with a file that says nothing, these are the classic game.
 struct Einstellungen {
     // Absent: the game's own generator with its 2 to 12 digits.
@@ -58,6 +64,13 @@ struct Einstellungen {
     // [Protokoll] Name=fragen: the pupil types his name rather than the
     // login name being taken, for a PC a class shares.
     bool nameFragen = false;
+    // How many zeros the tasks of a teacher's range hold; absent: «einige»
+    // for a range, the classic budget without one.
+    std::optional<Nullanteil> nullen;
+    // Tasks from 1 to this number instead of a number of digits; it and
+    // `stellen` exclude each other.
+    std::optional<std::uint64_t> zahlenraum;
+    Wiederholen wiederholen = Wiederholen::Voreinstellung;
     friend bool operator==(const Einstellungen&, const Einstellungen&) = default;
 };
 
@@ -73,6 +86,13 @@ struct Angabe {
     std::size_t nummer = 0;
     friend bool operator==(const Angabe&, const Angabe&) = default;
 };
+
+// Whether a number answered wrong comes back in the game these settings set.
+[[nodiscard]] inline bool wiederholtFehler(const Einstellungen& einstellungen)
+{
+    return einstellungen.wiederholen == Wiederholen::Voreinstellung ? einstellungen.uebung != Uebung::Lesen
+                                                                    : einstellungen.wiederholen == Wiederholen::Ja;
+}
 
 // The settings read from a file's text, and what in [Aufgaben] could not be
 // understood.
@@ -91,6 +111,12 @@ struct Auswertung {
 
 // A line of this many bytes or more, without its line break, is too long:
 // it is reported and left out, and the rest of the file still counts.
+// The largest Zahlenraum: up to the Billiarden, as the digits go.
+inline constexpr std::uint64_t GroessterZahlenraum = 1'000'000'000'000'000'000;
+
+// «1000», «1 000 000» or «1.000.000»; nothing unless 2 <= BIS <= 10^18.
+[[nodiscard]] std::optional<std::uint64_t> zahlenraumLesen(std::string_view text);
+
 inline constexpr std::size_t LaengsteAblagezeile = 4095;
 
 // Reads the section [Aufgaben] of an INI text, UTF-8 or Windows-1252 line by

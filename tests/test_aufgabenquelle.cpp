@@ -62,6 +62,8 @@ TEST(Aufgabenquelle, DrawsTheClassicLengthsWithoutARangeAndTheTeachersWithOne)
     EXPECT_EQ(Aufgabenquelle{}.stellen(), (lesoplan::Stellenbereich{2, 12}));
     lesoplan::Einstellungen einstellungen;
     einstellungen.stellen = lesoplan::Stellenbereich{1, 3};
+    // With the classic budget of zeros, which a teacher chooses with «viele».
+    einstellungen.nullen = lesoplan::Nullanteil::Viele;
     Aufgabenquelle quelle(einstellungen);
     EXPECT_EQ(quelle.stellen(), (lesoplan::Stellenbereich{1, 3}));
     EXPECT_EQ(quelle.moeglicheAufgaben(), 999U);

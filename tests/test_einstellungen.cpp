@@ -70,6 +70,24 @@ Einstellungen mitSchrift(lesoplan::Schrift schrift)
     e.schrift = schrift;
     return e;
 }
+Einstellungen mitZahlenraum(std::uint64_t bis)
+{
+    Einstellungen e;
+    e.zahlenraum = bis;
+    return e;
+}
+Einstellungen mitNullen(lesoplan::Nullanteil nullen)
+{
+    Einstellungen e;
+    e.nullen = nullen;
+    return e;
+}
+Einstellungen mitWiederholen(lesoplan::Wiederholen wiederholen)
+{
+    Einstellungen e;
+    e.wiederholen = wiederholen;
+    return e;
+}
 Einstellungen mitKontrast(Kontrast k)
 {
     Einstellungen e;
@@ -96,6 +114,9 @@ std::string beschrieben(const Einstellungen& e)
     text += " Sprechtempo " + std::to_string(static_cast<int>(e.sprechtempo));
     text += " Diktat " + std::to_string(static_cast<int>(e.diktat));
     text += " Schrift " + std::to_string(static_cast<int>(e.schrift));
+    text += " Zahlenraum " + (e.zahlenraum ? std::to_string(*e.zahlenraum) : std::string("-"));
+    text += " Nullen " + (e.nullen ? std::to_string(static_cast<int>(*e.nullen)) : std::string("-"));
+    text += " Wiederholen " + std::to_string(static_cast<int>(e.wiederholen));
     return text;
 }
 
@@ -196,6 +217,16 @@ TEST(Einstellungen, EveryKeysGoodValuesApply)
         {"Sprechtempo=normal", mitStimme(Sprechweise::Ueblich, Sprechtempo::Normal, Diktat::Einmal)},
         {"Diktat=zweimal", mitStimme(Sprechweise::Ueblich, Sprechtempo::Normal, Diktat::Zweimal)},
         {"Diktat=einmal", mitStimme(Sprechweise::Ueblich, Sprechtempo::Normal, Diktat::Einmal)},
+        {"Zahlenraum=100", mitZahlenraum(100)},
+        {"Zahlenraum = 1 000 000", mitZahlenraum(1000000)},
+        {"Zahlenraum=1.000", mitZahlenraum(1000)},
+        {"Zahlenraum=2", mitZahlenraum(2)},
+        {"Zahlenraum=1000000000000000000", mitZahlenraum(1000000000000000000U)},
+        {"Nullen=wenige", mitNullen(lesoplan::Nullanteil::Wenige)},
+        {"NULLEN = Einige", mitNullen(lesoplan::Nullanteil::Einige)},
+        {"Nullen=viele", mitNullen(lesoplan::Nullanteil::Viele)},
+        {"Wiederholen=ja", mitWiederholen(lesoplan::Wiederholen::Ja)},
+        {"Wiederholen=Nein", mitWiederholen(lesoplan::Wiederholen::Nein)},
     };
     for (const auto& [zeile, erwartet] : faelle) {
         const auto auswertung = auswerten("[Aufgaben]\n" + zeile + "\n");
@@ -217,9 +248,13 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
         "erlaubt sind „langsam“, „normal“ und „schnell“, zum Beispiel „Sprechtempo=langsam“";
     const std::string diktat = "erlaubt sind „einmal“ und „zweimal“, zum Beispiel „Diktat=zweimal“";
     const std::string schrift = "erlaubt sind „normal“ und „gross“, zum Beispiel „Schrift=gross“";
+    const std::string zahlenraum =
+        "erlaubt ist eine Zahl von 2 bis 1000000000000000000, zum Beispiel „Zahlenraum=1000“";
+    const std::string nullen = "erlaubt sind „wenige“, „einige“ und „viele“, zum Beispiel „Nullen=einige“";
+    const std::string wiederholen = "erlaubt sind „ja“ und „nein“, zum Beispiel „Wiederholen=ja“";
     const std::string schluessel =
-        "erlaubt sind in [Aufgaben] die Angaben Stellen, Schreibweise, Varianten, Uebung, Kontrast, "
-        "Sprechweise, Sprechtempo, Diktat und Schrift, zum Beispiel „Stellen=3-6“";
+        "erlaubt sind in [Aufgaben] die Angaben Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, Kontrast, "
+        "Sprechweise, Sprechtempo, Diktat, Schrift und Wiederholen, zum Beispiel „Stellen=3-6“";
     const std::vector<std::pair<std::string, std::string>> faelle = {
         {"Stellen=1-40", stellen},
         {"Stellen=0", stellen},
@@ -252,6 +287,16 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
         {"Sprechtempo=", sprechtempo},
         {"Diktat=dreimal", diktat},
         {"Diktat=2", diktat},
+        {"Zahlenraum=1", zahlenraum},
+        {"Zahlenraum=0", zahlenraum},
+        {"Zahlenraum=", zahlenraum},
+        {"Zahlenraum=-5", zahlenraum},
+        {"Zahlenraum=1e6", zahlenraum},
+        {"Zahlenraum=1000000000000000001", zahlenraum},
+        {"Zahlenraum=99999999999999999999999", zahlenraum},
+        {"Nullen=keine", nullen},
+        {"Nullen=", nullen},
+        {"Wiederholen=oft", wiederholen},
         {"Farbe=rot", schluessel},
         {"Stellen 3-6", schluessel},
         {"=3-6", schluessel},
@@ -304,6 +349,56 @@ TEST(Einstellungen, TheLastLineOfAKeyDecides)
     for (const auto& [zeilen, erwartet] : faelle) {
         EXPECT_EQ(beschrieben(auswerten("[Aufgaben]\n" + zeilen + "\n").einstellungen), beschrieben(erwartet))
             << "«" << zeilen << "»";
+    }
+}
+
+// A range is either a number of digits or a Zahlenraum: the second of the
+// two is refused with a message that says so, whichever comes first.
+TEST(Einstellungen, StellenAndZahlenraumExcludeEachOther)
+{
+    const std::string beides = "Stellen und Zahlenraum schließen einander aus, bitte nur eines von beiden angeben";
+    struct Fall {
+        std::string zeilen;
+        Einstellungen erwartet;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {"Stellen=3\nZahlenraum=100", mitStellen(3, 3), "ABLAGE.INI, Zeile 3: „Zahlenraum=100“ – " + beides},
+        {"Zahlenraum=100\nStellen=3", mitZahlenraum(100), "ABLAGE.INI, Zeile 3: „Stellen=3“ – " + beides},
+        {"Zahlenraum=100\nNullen=wenige",
+         [] {
+             Einstellungen e = mitZahlenraum(100);
+             e.nullen = lesoplan::Nullanteil::Wenige;
+             return e;
+         }(),
+         ""},
+    };
+    for (const Fall& fall : faelle) {
+        const auto auswertung = auswerten("[Aufgaben]\n" + fall.zeilen + "\n");
+        EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(fall.erwartet)) << fall.zeilen;
+        EXPECT_EQ(auswertung.meldung, fall.meldung) << fall.zeilen;
+    }
+}
+
+// Missed numbers come back in the listening and writing exercises unless a
+// teacher says no; in the reading game only when a teacher says yes.
+TEST(Einstellungen, MissedNumbersComeBackWhereTheExerciseOrTheTeacherSays)
+{
+    struct Fall {
+        Uebung uebung;
+        lesoplan::Wiederholen wiederholen;
+        bool kommtZurueck;
+    };
+    for (const Fall fall : {Fall{Uebung::Lesen, lesoplan::Wiederholen::Voreinstellung, false},
+                            Fall{Uebung::Hoeren, lesoplan::Wiederholen::Voreinstellung, true},
+                            Fall{Uebung::Schreiben, lesoplan::Wiederholen::Voreinstellung, true},
+                            Fall{Uebung::Lesen, lesoplan::Wiederholen::Ja, true},
+                            Fall{Uebung::Hoeren, lesoplan::Wiederholen::Nein, false},
+                            Fall{Uebung::Schreiben, lesoplan::Wiederholen::Nein, false}}) {
+        Einstellungen einstellungen = mitUebung(fall.uebung);
+        einstellungen.wiederholen = fall.wiederholen;
+        EXPECT_EQ(lesoplan::wiederholtFehler(einstellungen), fall.kommtZurueck)
+            << static_cast<int>(fall.uebung) << " " << static_cast<int>(fall.wiederholen);
     }
 }
 
@@ -381,9 +476,8 @@ TEST(Einstellungen, AnOldWindows1252FileWorks)
     EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet));
     EXPECT_EQ(auswertung.meldung,
               "ABLAGE.INI, Zeile 5: „Farbe=grün“ – erlaubt sind in [Aufgaben] die Angaben "
-              "Stellen, Schreibweise, Varianten, Uebung, Kontrast, Sprechweise, Sprechtempo, Diktat und Schrift, zum "
-              "Beispiel "
-              "„Stellen=3-6“");
+              "Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, Kontrast, Sprechweise, Sprechtempo, Diktat, "
+              "Schrift und Wiederholen, zum Beispiel „Stellen=3-6“");
 }
 
 TEST(Einstellungen, UTF8WithAndWithoutByteOrderMarkWorks)
@@ -894,8 +988,9 @@ TEST(BeispielAblage, ShowsEveryKeyAndEveryExampleLineWorks)
     for (std::string zeile; std::getline(datei, zeile);) {
         zeilen.push_back(zeile);
     }
-    for (const std::string schluessel : {"Stellen=", "Schreibweise=", "Uebung=", "Kontrast=", "Schrift=",
-                                         "Sprechweise=", "Sprechtempo=", "Diktat=", "Ordner=", "Name="}) {
+    for (const std::string schluessel :
+         {"Stellen=", "Schreibweise=", "Uebung=", "Kontrast=", "Schrift=", "Sprechweise=", "Sprechtempo=", "Diktat=",
+          "Ordner=", "Name=", "Zahlenraum=", "Nullen=", "Wiederholen="}) {
         int beispiele = 0;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             const std::string& zeile = zeilen[i];

@@ -174,6 +174,92 @@ TEST_F(WorteBefehl, TasksWithStellenHaveEveryLengthOfTheRangeAlike)
     EXPECT_EQ(std::count(achtzehn.begin(), achtzehn.end(), '\n'), 20);
 }
 
+// A teacher's range gives tasks worth practising: few round numbers, many
+// with a zero inside; with «--nullen viele» the classic share of zeros.
+TEST_F(WorteBefehl, ARangesTasksHaveFewRoundNumbersAndManyInnerZeros)
+{
+    struct Anteile {
+        int aufgaben = 0;
+        int rund = 0;  // a single digit that is not 0: 70, 500
+        int innen = 0; // a 0 with other digits on both sides: 105, 4 070
+    };
+    const auto zaehlen = [this](const std::string& argumente) {
+        std::array<Anteile, 19> nachLaenge{};
+        std::istringstream zeilen(starten("--aufgaben 3000 --seed 5 " + argumente).ausgabe);
+        std::string zeile;
+        while (std::getline(zeilen, zeile)) {
+            Anteile& a = nachLaenge.at(zeile.size());
+            ++a.aufgaben;
+            a.rund += std::count(zeile.begin(), zeile.end(), '0') + 1 == static_cast<std::ptrdiff_t>(zeile.size());
+            const auto letzte = zeile.find_last_not_of('0');
+            a.innen += zeile.find('0') < letzte;
+        }
+        return nachLaenge;
+    };
+    const auto anteil = [](const std::array<Anteile, 19>& n, std::size_t von, std::size_t bis, int Anteile::*was) {
+        int teil = 0;
+        int alle = 0;
+        for (std::size_t l = von; l <= bis; ++l) {
+            teil += n.at(l).*was;
+            alle += n.at(l).aufgaben;
+        }
+        return alle == 0 ? -1.0 : static_cast<double>(teil) / alle;
+    };
+    for (const std::string bereich : {"--stellen 2", "--stellen 3", "--stellen 1-3", "--stellen 4-6"}) {
+        const auto n = zaehlen(bereich);
+        for (std::size_t l = 2; l <= 3; ++l) {
+            if (n.at(l).aufgaben > 0) {
+                EXPECT_LE(anteil(n, l, l, &Anteile::rund), 0.15) << bereich << ", " << l << " digits";
+                EXPECT_GT(n.at(l).rund, 0) << bereich << ": round numbers still occur";
+            }
+        }
+        if (n.at(3).aufgaben > 0) {
+            EXPECT_GE(anteil(n, 3, 3, &Anteile::innen), 0.15) << bereich;
+        }
+        if (n.at(4).aufgaben > 0) {
+            EXPECT_GE(anteil(n, 4, 6, &Anteile::innen), 0.15) << bereich;
+        }
+    }
+    // The classic budget, when a teacher asks for it, and «wenige».
+    EXPECT_GT(anteil(zaehlen("--stellen 2 --nullen viele"), 2, 2, &Anteile::rund), 0.5);
+    EXPECT_LT(anteil(zaehlen("--stellen 3 --nullen wenige"), 3, 3, &Anteile::innen),
+              anteil(zaehlen("--stellen 3"), 3, 3, &Anteile::innen));
+}
+
+// A Zahlenraum gives numbers from 1 to its top, the top itself among them.
+TEST_F(WorteBefehl, AZahlenraumGivesOneToItsTop)
+{
+    for (const std::uint64_t bis : {20U, 100U, 1000U, 1000000U}) {
+        std::istringstream zeilen(starten("--aufgaben 2000 --seed 3 --zahlenraum " + std::to_string(bis)).ausgabe);
+        std::string zeile;
+        int anzahl = 0;
+        bool oben = false;
+        while (std::getline(zeilen, zeile)) {
+            ++anzahl;
+            const std::uint64_t zahl = std::stoull(zeile);
+            EXPECT_GE(zahl, 1U) << zeile;
+            EXPECT_LE(zahl, bis) << zeile;
+            oben = oben || zahl == bis;
+        }
+        EXPECT_EQ(anzahl, 2000) << bis;
+        EXPECT_TRUE(oben) << bis;
+    }
+    const Lauf beides = starten("--aufgaben 3 --stellen 3 --zahlenraum 100");
+    EXPECT_EQ(beides.status, 2);
+    EXPECT_EQ(beides.fehler,
+              "lesoplan-worte: --stellen und --zahlenraum schließen einander aus\n"
+              "Mehr mit: lesoplan-worte --help\n");
+    for (const std::string falsch : {"1", "0", "zehn", "1000000000000000001"}) {
+        const Lauf lauf = starten("--aufgaben 3 --zahlenraum " + falsch);
+        EXPECT_EQ(lauf.status, 2) << falsch;
+        EXPECT_TRUE(lauf.fehler.starts_with("lesoplan-worte: ungültiger Zahlenraum für --zahlenraum: «" + falsch + "»"))
+            << lauf.fehler;
+    }
+    const Lauf nullen = starten("--aufgaben 3 --stellen 3 --nullen keine");
+    EXPECT_EQ(nullen.status, 2);
+    EXPECT_TRUE(nullen.fehler.starts_with("lesoplan-worte: ungültige Angabe für --nullen: «keine»")) << nullen.fehler;
+}
+
 TEST_F(WorteBefehl, RejectsBadOptionsAndCountsWithStatusTwo)
 {
     for (const std::string argumente : {"--bogus",
@@ -446,10 +532,10 @@ TEST_F(WorteBefehl, ASheetTooBigForTheSettingsRangeNamesTheFileAndLine)
     ::unsetenv("XDG_CONFIG_HOME");
 
     EXPECT_EQ(blatt.status, 2);
-    EXPECT_EQ(blatt.fehler, "lesoplan-worte: mit 1 Stelle gibt es nur 9 verschiedene Zahlen, zu wenige für 20 "
-                            "Aufgaben ohne Wiederholung (die Stellen stehen in " +
-                                (konfig / "lesoplan" / "ABLAGE.INI").string() +
-                                ", Zeile 4)\nMehr mit: lesoplan-worte --help\n");
+    EXPECT_EQ(blatt.fehler,
+              "lesoplan-worte: mit 1 Stelle gibt es nur 9 verschiedene Zahlen, zu wenige für 20 "
+              "Aufgaben ohne Wiederholung (die Stellen stehen in " +
+                  (konfig / "lesoplan" / "ABLAGE.INI").string() + ", Zeile 4)\nMehr mit: lesoplan-worte --help\n");
     // The command line's own range is the command line's.
     EXPECT_EQ(mitOption.status, 0) << mitOption.fehler;
     EXPECT_TRUE(std::filesystem::exists(pdf));

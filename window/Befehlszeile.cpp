@@ -52,15 +52,20 @@ std::string hilfetext()
             anfang.clear();
         }
     }
-    return "Aufruf: lesoplan [--stellen VON-BIS] [--duden | --schweiz] [" + wahl +
+    return "Aufruf: lesoplan [--stellen VON-BIS | --zahlenraum BIS] [--nullen WIE] [--duden | --schweiz]\n"
+           "                 [" +
+           wahl +
            "] [--kontrast]\n"
            "                 [--sprechtempo TEMPO] [--diktat] [--zehneins] [--schrift GROESSE]\n"
-           "                 [--protokoll ORDNER]\n"
+           "                 [--protokoll ORDNER] [--wiederholen]\n"
            "\n"
            "Übungsspiel: eine Zahl in deutschen Zahlwörtern lesen und in Ziffern schreiben.\n"
            "\n"
            "  --stellen VON-BIS  Aufgaben mit VON bis BIS Stellen (1 bis 18, etwa 3-6 oder 4);\n"
            "                     sonst 2 bis 12 Stellen wie im klassischen Spiel\n"
+           "  --zahlenraum BIS   Aufgaben von 1 bis BIS (2 bis 10^18), etwa 100 oder 1000000\n"
+           "  --nullen WIE       wie viele Nullen die Aufgaben haben: wenige, einige (mit einem\n"
+           "                     Bereich ohne die Option) oder viele (wie im klassischen Spiel)\n"
            "  --duden            die Zahlwörter in der Rechtschreibung des Duden\n"
            "                     («einhunderteintausend» statt «einhunderteinstausend»)\n"
            "  --schweiz          wie --duden, aber mit «ss» statt «ß» («dreissig»), wie\n"
@@ -77,6 +82,9 @@ std::string hilfetext()
            "                     Schrift für Tafel und Beamer, normal wie im klassischen Spiel\n"
            "  --protokoll ORDNER jede Antwort in eine Protokolldatei im ORDNER schreiben,\n"
            "                     eine Datei je Spiel (siehe das Handbuch)\n"
+           "  --wiederholen      eine falsch beantwortete Zahl kommt nach drei anderen wieder,\n"
+           "                     wenn nötig noch einmal nach zehn (beim Hören und Schreiben\n"
+           "                     ohnehin, außer mit Wiederholen=nein in ABLAGE.INI)\n"
            "  --help             diese Hilfe\n"
            "  --version          die Version\n"
            "\n"
@@ -100,8 +108,13 @@ Befehlszeilenergebnis aufruffehler(const QString& meldung)
 
 void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
 {
-    if (stellen) {
+    // A range given here replaces the file's, of either kind.
+    if (stellen || zahlenraum) {
         einstellungen.stellen = stellen;
+        einstellungen.zahlenraum = zahlenraum;
+    }
+    if (nullen) {
+        einstellungen.nullen = nullen;
     }
     if (duden) {
         einstellungen.schreibweise = lesoplan::Wortschreibung::Duden;
@@ -127,6 +140,9 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
     if (schrift) {
         einstellungen.schrift = *schrift;
     }
+    if (wiederholen) {
+        einstellungen.wiederholen = lesoplan::Wiederholen::Ja;
+    }
     if (protokoll) {
         einstellungen.protokollordner = protokoll;
     }
@@ -136,6 +152,8 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
 {
     QCommandLineParser leser;
     const QCommandLineOption stellen(QStringLiteral("stellen"), QString(), QStringLiteral("VON-BIS"));
+    const QCommandLineOption zahlenraum(QStringLiteral("zahlenraum"), QString(), QStringLiteral("BIS"));
+    const QCommandLineOption nullen(QStringLiteral("nullen"), QString(), QStringLiteral("WIE"));
     const QCommandLineOption duden(QStringLiteral("duden"));
     const QCommandLineOption schweiz(QStringLiteral("schweiz"));
     const QCommandLineOption kontrast(QStringLiteral("kontrast"));
@@ -144,10 +162,11 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     const QCommandLineOption zehneins(QStringLiteral("zehneins"));
     const QCommandLineOption schrift(QStringLiteral("schrift"), QString(), QStringLiteral("GROESSE"));
     const QCommandLineOption protokoll(QStringLiteral("protokoll"), QString(), QStringLiteral("ORDNER"));
+    const QCommandLineOption wiederholen(QStringLiteral("wiederholen"));
     const QCommandLineOption hilfe(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    leser.addOptions(
-        {stellen, duden, schweiz, kontrast, sprechtempo, diktat, zehneins, schrift, protokoll, hilfe, version});
+    leser.addOptions({stellen, zahlenraum, nullen, duden, schweiz, kontrast, sprechtempo, diktat, zehneins, schrift,
+                      protokoll, wiederholen, hilfe, version});
     const std::vector<const lesoplan::Uebungsform*> uebungen = uebungsoptionen();
     for (const lesoplan::Uebungsform* form : uebungen) {
         leser.addOption(QCommandLineOption(optionsname(*form).mid(2)));
@@ -176,6 +195,33 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
         ergebnis.befehlszeile.stellen = lesoplan::stellenbereichLesen(wert.toStdString());
         if (!ergebnis.befehlszeile.stellen) {
             return aufruffehler(QStringLiteral("ungültige Stellenzahl für --stellen: %1 (erwartet 1 bis 18, etwa 3-6)")
+                                    .arg(zitiert(wert)));
+        }
+    }
+    if (leser.isSet(zahlenraum)) {
+        if (leser.values(zahlenraum).size() > 1) {
+            return aufruffehler(QStringLiteral("--zahlenraum ist doppelt angegeben"));
+        }
+        if (ergebnis.befehlszeile.stellen) {
+            return aufruffehler(QStringLiteral("--stellen und --zahlenraum schließen einander aus"));
+        }
+        const QString wert = leser.value(zahlenraum);
+        ergebnis.befehlszeile.zahlenraum = lesoplan::zahlenraumLesen(wert.toStdString());
+        if (!ergebnis.befehlszeile.zahlenraum) {
+            return aufruffehler(
+                QStringLiteral(
+                    "ungültiger Zahlenraum für --zahlenraum: %1 (erwartet 2 bis 1000000000000000000, etwa 100)")
+                    .arg(zitiert(wert)));
+        }
+    }
+    if (leser.isSet(nullen)) {
+        if (leser.values(nullen).size() > 1) {
+            return aufruffehler(QStringLiteral("--nullen ist doppelt angegeben"));
+        }
+        const QString wert = leser.value(nullen);
+        ergebnis.befehlszeile.nullen = lesoplan::nullanteilLesen(wert.toStdString());
+        if (!ergebnis.befehlszeile.nullen) {
+            return aufruffehler(QStringLiteral("ungültige Angabe für --nullen: %1 (erwartet wenige, einige oder viele)")
                                     .arg(zitiert(wert)));
         }
     }
@@ -221,6 +267,7 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
         ergebnis.befehlszeile.protokoll = QFileInfo(leser.value(protokoll)).absoluteFilePath().toStdString();
     }
     ergebnis.befehlszeile.diktat = leser.isSet(diktat);
+    ergebnis.befehlszeile.wiederholen = leser.isSet(wiederholen);
     ergebnis.befehlszeile.zehneins = leser.isSet(zehneins);
     ergebnis.befehlszeile.duden = leser.isSet(duden);
     ergebnis.befehlszeile.schweiz = leser.isSet(schweiz);

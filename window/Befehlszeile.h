@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@
 // settings file.
 struct Befehlszeile {
     std::optional<lesoplan::Stellenbereich> stellen;
+    // Tasks from 1 to this number; replaces the file's range like `stellen`.
+    std::optional<std::uint64_t> zahlenraum;
+    std::optional<lesoplan::Nullanteil> nullen;
     bool duden = false;
     // The Duden's words with «ss» for «ß», as Swiss schools write them.
     bool schweiz = false;
@@ -31,6 +35,8 @@ struct Befehlszeile {
     std::optional<lesoplan::Schrift> schrift;
     // Where the record goes, as an absolute path in UTF-8.
     std::optional<std::string> protokoll;
+    // Missed numbers come back, also in the reading game.
+    bool wiederholen = false;
 
     void anwenden(lesoplan::Einstellungen& einstellungen) const;
 };
