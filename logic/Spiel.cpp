@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <string>
 
 #include "Cp1252.h"
 #include "uebungen/Uebungen.h"
@@ -26,7 +28,22 @@ void Spiel::aufgabeZiehen()
 {
     // Nested calls may run while the task is drawn; everything after the
     // drawing is this call's own.
-    Aufgabe aufgabe = aufgabenquelle_.ziehen(zufall_, nachrichtenVerteilen_);
+    Aufgabe aufgabe;
+    std::optional<std::string> zurueck;
+    // The task being left is counted once, also where a nested drawing
+    // runs while this one draws.
+    if (wiederholtFehler(einstellungen_) && !ziffern_.leer()) {
+        wiederholung_.beantwortet(ziffern_.alsUtf8(), aufgabenzahl_, verfehlt_);
+        ziffern_ = KurzText();
+        zurueck = wiederholung_.faelligeAufgabe(aufgabenzahl_ + 1);
+    }
+    if (zurueck) {
+        aufgabe = aufgabenquelle_.aufgabeBilden(KurzText{*zurueck});
+    } else {
+        aufgabe = aufgabenquelle_.ziehen(zufall_, nachrichtenVerteilen_);
+    }
+    verfehlt_ = false;
+    ziffern_ = aufgabe.ziffern;
     zahl_ = aufgabe.zahl;
     worte_ = std::move(aufgabe.worte);
     worteAufgedeckt_ = false;
@@ -93,6 +110,7 @@ Urteil Spiel::antworten(std::string_view antwort)
         // Evaluated once; a change of the answer allows the next.
         okMoeglich_ = false;
     } else {
+        verfehlt_ = true;
         ++anzahlFalsch_;
         phase_ = Phase::Falsch;
         bild_ = Bild::Trauer;

@@ -22,6 +22,7 @@
 #include "KurzText.h"
 #include "uebungen/Uebungen.h"
 #include "Urteil.h"
+#include "Wiederholung.h"
 #include "Zufallsgenerator.h"
 
 namespace lesoplan {
@@ -50,6 +51,7 @@ public:
     {
         einstellungen_ = einstellungen;
         aufgabenquelle_.einstellen(einstellungen);
+        wiederholung_.vergessen();
         uebungsform_ = &lesoplan::uebungsform(einstellungen_.uebung);
         zeilenBilden();
     }
@@ -148,7 +150,12 @@ private:
     // Also the nested drawings' own: a drawing interrupted by a complete
     // nested one finishes at once.
     Aufgabenquelle aufgabenquelle_;
+    // Missed numbers that are to come back, where the settings ask for it.
+    Wiederholung wiederholung_;
+    // Whether any answer to the task being played was wrong.
+    bool verfehlt_ = false;
 
+    KurzText ziffern_;
     KurzText zahl_;
     std::vector<std::string> worte_;
     // Set once the right answer has been shown: from then on the listening
