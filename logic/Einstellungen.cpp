@@ -404,9 +404,12 @@ Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateina
             erlaubt = protokollangabeLesen(inhalt, einstellungen);
         } else if (inAufgaben) {
             erlaubt = angabeLesen(inhalt, einstellungen);
-            if (inhalt.find('=') != std::string_view::npos &&
-                gefaltet(getrimmt(inhalt.substr(0, inhalt.find('=')))) == "stellen") {
-                auswertung.stellenZeile = einstellungen.stellen ? nummer : 0;
+            // The line that set the range, of either kind.
+            if (inhalt.find('=') != std::string_view::npos) {
+                const std::string name = gefaltet(getrimmt(inhalt.substr(0, inhalt.find('='))));
+                if (name == "stellen" || name == "zahlenraum") {
+                    auswertung.stellenZeile = einstellungen.stellen || einstellungen.zahlenraum ? nummer : 0;
+                }
             }
         }
         if ((inAufgaben || inProtokoll) && zeileRoh.size() <= LaengsteAblagezeile && !inhalt.starts_with('[')) {

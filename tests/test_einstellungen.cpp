@@ -802,6 +802,16 @@ TEST_F(AblageFinden, EveryFileIsReadKeyByKeyTheTeachersHighest)
          "[Aufgaben]\nStellen=4\nStellen=0\nUebung=schreiben\nUebung=\n", mitUebung(Uebung::Hoeren), std::nullopt},
         {"the record's section cascades too", "[Protokoll]\nOrdner=/srv/Protokolle\n", "[Aufgaben]\nStellen=2-4\n", "",
          "[Protokoll]\nName=fragen\n", protokoll, std::pair{schulDatei(), std::size_t{2}}},
+        {"the teacher's Zahlenraum replaces the school's Stellen", "", "[Aufgaben]\nStellen=3-5\n", "",
+         "[Aufgaben]\nZahlenraum=100\n", mitZahlenraum(100), std::pair{konfigurationsDatei(), std::size_t{2}}},
+        {"the teacher's Stellen replace the school's Zahlenraum", "", "[Aufgaben]\nZahlenraum=100\nNullen=wenige\n",
+         "", "[Aufgaben]\nStellen=3-5\n",
+         [] {
+             Einstellungen e = mitStellen(3, 5);
+             e.nullen = lesoplan::Nullanteil::Wenige;
+             return e;
+         }(),
+         std::pair{konfigurationsDatei(), std::size_t{2}}},
         {"keys of other sections do not count", "", "[Aufgaben]\nStellen=3-5\n", "", "[Zufall]\nStellen=8\n",
          mitStellen(3, 5), std::pair{schulDatei(), std::size_t{2}}},
     };
