@@ -739,7 +739,7 @@ int klassensatzSchreiben(const Auftrag& auftrag)
     }
     lesoplan::Zufallsgenerator zufall;
     zufall.saeen(auftrag.keim);
-    lesoplan::Aufgabenquelle quelle(auftrag.stellen);
+    lesoplan::Aufgabenquelle quelle(zahlenwahl(auftrag));
     std::vector<arbeitsblatt::Blattangabe> blaetter;
     for (std::size_t i = 0; i < *auftrag.klassensatz; ++i) {
         blaetter.push_back({i + 1, i < namen.size() ? namen[i] : std::string(),
