@@ -9,6 +9,7 @@
 #include <QAccessibleTableInterface>
 #include <QHeaderView>
 #include <QImage>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <string>
@@ -179,10 +180,19 @@ private Q_SLOTS:
         QCOMPARE(tabelle->rowCount(), 2);
         QAccessibleTableCellInterface* zehner = tabelle->cellAt(1, 1)->tableCellInterface();
         QVERIFY(zehner != nullptr);
+        // Qt makes the header cells' interfaces anew for each call and
+        // registers them nowhere; only a registered one can be deleted.
+        const auto loeschen = [](const QList<QAccessibleInterface*>& koepfe) {
+            for (QAccessibleInterface* kopf : koepfe) {
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(kopf));
+            }
+        };
         const auto spaltenkoepfe = zehner->columnHeaderCells();
+        const auto spaltenkoepfeLoeschen = qScopeGuard([&] { loeschen(spaltenkoepfe); });
         QCOMPARE(spaltenkoepfe.size(), 1);
         QCOMPARE(spaltenkoepfe.first()->text(QAccessible::Name), QStringLiteral("Zehner"));
         const auto zeilenkoepfe = zehner->rowHeaderCells();
+        const auto zeilenkoepfeLoeschen = qScopeGuard([&] { loeschen(zeilenkoepfe); });
         QCOMPARE(zeilenkoepfe.size(), 1);
         QCOMPARE(zeilenkoepfe.first()->text(QAccessible::Name), QStringLiteral("richtig"));
         QCOMPARE(tabelle->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("0"));
