@@ -4,19 +4,13 @@
 
 #include "Protokollfuehrung.h"
 
+#include "uebungen/Uebungen.h"
+
 namespace lesoplan {
 
 std::string_view uebungsname(Uebung uebung)
 {
-    switch (uebung) {
-    case Uebung::Hoeren:
-        return "hoeren";
-    case Uebung::Schreiben:
-        return "schreiben";
-    case Uebung::Lesen:
-        break;
-    }
-    return "lesen";
+    return uebungsform(uebung).name();
 }
 
 std::string_view schreibweisename(Wortschreibung schreibweise)

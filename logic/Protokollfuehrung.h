@@ -28,7 +28,8 @@ namespace lesoplan {
 // «Ziffern statt Wörter». Empty for a right answer.
 [[nodiscard]] std::string_view fehlerartFuerProtokoll(const Urteil& urteil);
 
-// What the record calls the exercise and the spelling.
+// What the record calls the exercise (its name in the settings file) and
+// the spelling.
 [[nodiscard]] std::string_view uebungsname(Uebung uebung);
 [[nodiscard]] std::string_view schreibweisename(Wortschreibung schreibweise);
 

@@ -23,6 +23,7 @@
 #include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
 #include "Ziffern.h"
+#include "ZufallsZahl.h"
 
 namespace leseschrift {
 
@@ -70,7 +71,7 @@ std::vector<QString> breitesteGruppen(int stellen, const QFontMetricsF& masse)
 
 std::vector<QStringList> laengsteAufgaben(std::optional<lesoplan::Stellenbereich> stellen)
 {
-    const lesoplan::Stellenbereich bereich = stellen.value_or(lesoplan::Stellenbereich{2, 12});
+    const lesoplan::Stellenbereich bereich = stellen.value_or(lesoplan::KlassischeStellen);
     const QFontMetricsF masse(schriften::Leseschrift(Pixel));
     std::vector<std::vector<QString>> gruppen;
     for (int laenge = 1; laenge <= 3; ++laenge) {
