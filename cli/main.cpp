@@ -541,7 +541,7 @@ private:
             for (std::string* stueck : {&gezeigt.stueck, &gezeigt.wort, &gezeigt.vorher}) {
                 *stueck = lesoplan::sichtbar(*stueck);
             }
-            ausgabe_.utf8Zeile("kein Zahlwort: " + lesoplan::Begruendung(gezeigt));
+            ausgabe_.utf8Zeile("kein Zahlwort: " + lesoplan::begruendung(gezeigt));
             return;
         }
         ausgabe_.zeile(lesoplan::Gliedern(KurzText(lesung.ziffern), ' '));
@@ -551,7 +551,7 @@ private:
             for (lesoplan::Grammatikhinweis hinweis : lesung.hinweise) {
                 hinweis.geschrieben = lesoplan::sichtbar(hinweis.geschrieben);
                 std::fprintf(stderr, "lesoplan-worte: %s %zu: Hinweis: %s\n", herkunft_, nummer_,
-                             lesoplan::Hinweistext(hinweis).c_str());
+                             lesoplan::hinweistext(hinweis).c_str());
             }
         }
     }

@@ -175,7 +175,7 @@ inline constexpr std::uint64_t KleinerBereich = 10000;
 // The digits of the next task for `bereich`, none that `gedaechtnis` holds
 // while the range has numbers it does not; the task is remembered.
 template <Zufallsquelle Q>
-std::string BereichszahlZiehen(Q&& zufall, const Aufgabenbereich& bereich, Aufgabengedaechtnis& gedaechtnis)
+std::string bereichszahlZiehen(Q&& zufall, const Aufgabenbereich& bereich, Aufgabengedaechtnis& gedaechtnis)
 {
     const std::uint64_t moeglich = zahlenImBereich(bereich);
     if (gedaechtnis.anzahl() >= moeglich) {

@@ -254,7 +254,7 @@ std::optional<std::string> strengerSatz(std::string_view antwort, const Urteil& 
 
 } // namespace
 
-Kinderhinweis KinderhinweisGeben(std::string_view antwort, const Urteil& urteil)
+Kinderhinweis kinderhinweisGeben(std::string_view antwort, const Urteil& urteil)
 {
     Kinderhinweis hinweis;
     switch (urteil.art) {
@@ -294,7 +294,7 @@ Kinderhinweis KinderhinweisGeben(std::string_view antwort, const Urteil& urteil)
     // The verdict's own sentence, without the counted character.
     Urteil ohneStelle = urteil;
     ohneStelle.stelle.reset();
-    hinweis.text = Urteilstext(ohneStelle);
+    hinweis.text = urteilstext(ohneStelle);
     if (urteil.stelle) {
         markieren(hinweis, antwort, urteil.stelle->byte, urteil.stelle->bytes);
     }

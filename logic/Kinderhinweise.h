@@ -10,7 +10,7 @@
 // commonest misspellings («dreizig», «sechszig», «vierneunzig»,
 // «zwanzigvier») get a sentence of their own; everything else the
 // verdict's sentence without the counted character, which a child does not
-// count. Urteilstext (Meldungen.h) keeps the full text for a teacher.
+// count. urteilstext (Meldungen.h) keeps the full text for a teacher.
 
 #include <cstddef>
 #include <optional>
@@ -45,6 +45,6 @@ struct Kinderhinweis {
 
 // The hint for `urteil`, the verdict on `antwort` (UTF-8) in the writing
 // exercise.
-[[nodiscard]] Kinderhinweis KinderhinweisGeben(std::string_view antwort, const Urteil& urteil);
+[[nodiscard]] Kinderhinweis kinderhinweisGeben(std::string_view antwort, const Urteil& urteil);
 
 } // namespace lesoplan

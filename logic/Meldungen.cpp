@@ -224,7 +224,7 @@ std::string stelleVerschobenSatz(const Urteil& urteil)
 
 } // namespace
 
-std::string Tafelsatz(const Urteil& urteil)
+std::string tafelsatz(const Urteil& urteil)
 {
     if (urteil.art != Fehlerart::FalscheZahl) {
         return {};
@@ -257,7 +257,7 @@ std::string Tafelsatz(const Urteil& urteil)
     return "Das ist eine andere Zahl. Schreib jede Ziffer an ihren Platz in der Tafel.";
 }
 
-std::string Begruendung(const Lesefehler& fehler)
+std::string begruendung(const Lesefehler& fehler)
 {
     const std::string stueck = inAnfuehrung(fehler.stueck);
     const std::string imWort = fehler.wort != fehler.stueck ? "in " + inAnfuehrung(fehler.wort) + " " : "";
@@ -289,13 +289,13 @@ std::string Begruendung(const Lesefehler& fehler)
     return text + zeichenangabe(fehler.stelle);
 }
 
-std::string Hinweistext(const Grammatikhinweis& hinweis)
+std::string hinweistext(const Grammatikhinweis& hinweis)
 {
     return "es heißt " + inAnfuehrung(hinweis.richtig) + ", nicht " + inAnfuehrung(hinweis.geschrieben) +
            zeichenangabe(hinweis.stelle);
 }
 
-std::string Urteilstext(const Urteil& urteil)
+std::string urteilstext(const Urteil& urteil)
 {
     switch (urteil.art) {
     case Fehlerart::Keiner:
@@ -303,19 +303,19 @@ std::string Urteilstext(const Urteil& urteil)
     case Fehlerart::InZiffern:
         return "Schreibe die Zahl in Worten, nicht in Ziffern.";
     case Fehlerart::KeinZahlwort:
-        return urteil.lesefehler ? "Das ist kein Zahlwort: " + Begruendung(*urteil.lesefehler) + "." : std::string();
+        return urteil.lesefehler ? "Das ist kein Zahlwort: " + begruendung(*urteil.lesefehler) + "." : std::string();
     case Fehlerart::FalscheZahl:
         return "Das ist " + Gliedern(KurzText(urteil.gegeben), ' ').alsUtf8() + "." +
                fehlerartSatz(urteil.erwartet, urteil.gegeben);
     case Fehlerart::Grammatik:
-        return urteil.grammatik ? grossAnfangen(Hinweistext(*urteil.grammatik)) + "." : std::string();
+        return urteil.grammatik ? grossAnfangen(hinweistext(*urteil.grammatik)) + "." : std::string();
     case Fehlerart::Schreibweise:
         return schreibweiseSatz(urteil);
     }
     return {};
 }
 
-std::string_view Fehlerartname(const Urteil& urteil)
+std::string_view fehlerartName(const Urteil& urteil)
 {
     switch (urteil.art) {
     case Fehlerart::Keiner:

@@ -18,23 +18,23 @@ namespace lesoplan {
 
 // Why a text is not a number word, for a pupil or a teacher, with the
 // character counted from 1.
-[[nodiscard]] std::string Begruendung(const Lesefehler& fehler);
+[[nodiscard]] std::string begruendung(const Lesefehler& fehler);
 // A slip of grammar and its right form, with the character counted from 1.
-[[nodiscard]] std::string Hinweistext(const Grammatikhinweis& hinweis);
+[[nodiscard]] std::string hinweistext(const Grammatikhinweis& hinweis);
 
 // What a pupil is told about a wrong answer in words: one or two sentences
 // that say what is wrong, and where if the words give a place; empty for a
 // right answer.
-[[nodiscard]] std::string Urteilstext(const Urteil& urteil);
+[[nodiscard]] std::string urteilstext(const Urteil& urteil);
 
 // One short sentence on the kind of slip that made the answer another
 // number, for a child of eight, to stand beside the place-value table:
 // the kind's name, what went wrong and how it is written right. Empty
 // unless the verdict is another number.
-[[nodiscard]] std::string Tafelsatz(const Urteil& urteil);
+[[nodiscard]] std::string tafelsatz(const Urteil& urteil);
 
 // The mistake's name as a teacher reads it, «Zahlendreher» or «Null fehlt»
 // for another number; empty for a right answer.
-[[nodiscard]] std::string_view Fehlerartname(const Urteil& urteil);
+[[nodiscard]] std::string_view fehlerartName(const Urteil& urteil);
 
 } // namespace lesoplan

@@ -139,7 +139,7 @@ std::optional<Textstelle> erstesEszett(std::string_view antwort)
 
 } // namespace
 
-Urteil ZahlwortBewerten(std::string_view antwort, const KurzText& zahl, Wortschreibung schreibweise,
+Urteil zahlwortBewerten(std::string_view antwort, const KurzText& zahl, Wortschreibung schreibweise,
                         Varianten varianten)
 {
     const std::string soll(NurZiffern(zahl).ansicht());
@@ -160,7 +160,7 @@ Urteil ZahlwortBewerten(std::string_view antwort, const KurzText& zahl, Wortschr
         }
         return urteil;
     }
-    Urteil urteil = ZiffernBeurteilen(soll, lesung.ziffern);
+    Urteil urteil = ziffernBeurteilen(soll, lesung.ziffern);
     urteil.schreibweise = schreibweise;
     // The reader has passed over the blanks and the case of the first
     // letter and noted every other way the words differ from either

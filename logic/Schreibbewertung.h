@@ -21,9 +21,9 @@ namespace lesoplan {
 // the Duden's, «hundert» beside «einhundert», «hundertundeins» beside
 // «hunderteins», and in the Swiss spelling «ß» beside «ss». With
 // Varianten::Streng only the spelling's own forms are right. A wrong
-// answer's verdict names the most telling mistake; Urteilstext says it,
+// answer's verdict names the most telling mistake; urteilstext says it,
 // Kinderhinweis says it to a pupil.
-[[nodiscard]] Urteil ZahlwortBewerten(std::string_view antwort, const KurzText& zahl, Wortschreibung schreibweise,
+[[nodiscard]] Urteil zahlwortBewerten(std::string_view antwort, const KurzText& zahl, Wortschreibung schreibweise,
                                       Varianten varianten = Varianten::Alle);
 
 } // namespace lesoplan

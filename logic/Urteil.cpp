@@ -6,12 +6,12 @@
 
 namespace lesoplan {
 
-Urteil ZiffernBeurteilen(std::string_view erwartet, std::string_view gegeben)
+Urteil ziffernBeurteilen(std::string_view erwartet, std::string_view gegeben)
 {
     Urteil urteil;
     urteil.erwartet = erwartet;
     urteil.gegeben = gegeben;
-    urteil.ziffern = ZiffernVergleichen(erwartet, gegeben);
+    urteil.ziffern = ziffernVergleichen(erwartet, gegeben);
     urteil.richtig = urteil.ziffern.art == Ziffernfehler::Keiner;
     urteil.art = urteil.richtig ? Fehlerart::Keiner : Fehlerart::FalscheZahl;
     return urteil;

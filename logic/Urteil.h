@@ -61,6 +61,6 @@ struct Urteil {
 // The verdict on the digits `gegeben` for the task's digits `erwartet`
 // (digits only, neither with blanks): right when they are the same, else
 // another number and the kind of slip.
-[[nodiscard]] Urteil ZiffernBeurteilen(std::string_view erwartet, std::string_view gegeben);
+[[nodiscard]] Urteil ziffernBeurteilen(std::string_view erwartet, std::string_view gegeben);
 
 } // namespace lesoplan

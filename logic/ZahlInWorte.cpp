@@ -23,7 +23,7 @@ public:
     char* zeileBeginnen() { return puffer_.data(); }
     void zeileBeenden(const char* ende)
     {
-        ausgabe_.Anhaengen(KurzText{std::string_view(puffer_.data(), static_cast<std::size_t>(ende - puffer_.data()))});
+        ausgabe_.anhaengen(KurzText{std::string_view(puffer_.data(), static_cast<std::size_t>(ende - puffer_.data()))});
     }
 
 private:

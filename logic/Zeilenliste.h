@@ -13,7 +13,7 @@ namespace lesoplan {
 // Where the converter writes its lines. Lines are only ever added at the end.
 class Zeilenliste {
 public:
-    virtual void Anhaengen(const KurzText& zeile) = 0;
+    virtual void anhaengen(const KurzText& zeile) = 0;
 
 protected:
     ~Zeilenliste() = default;
@@ -22,7 +22,7 @@ protected:
 // A line list that keeps its lines in memory.
 class GesammelteZeilen final : public Zeilenliste {
 public:
-    void Anhaengen(const KurzText& zeile) override { zeilen_.push_back(zeile); }
+    void anhaengen(const KurzText& zeile) override { zeilen_.push_back(zeile); }
 
     [[nodiscard]] const std::vector<KurzText>& zeilen() const { return zeilen_; }
 

@@ -114,7 +114,7 @@ Ziffernbefund gleichLang(std::string_view richtig, std::string_view antwort)
 
 } // namespace
 
-Ziffernbefund ZiffernVergleichen(std::string_view richtig, std::string_view antwort)
+Ziffernbefund ziffernVergleichen(std::string_view richtig, std::string_view antwort)
 {
     if (richtig == antwort) {
         return {};

@@ -43,6 +43,6 @@ struct Ziffernbefund {
 
 // Compares the answer's digits with the task's, both as plain digit
 // strings without separators. Any length; an empty answer is «andere Zahl».
-[[nodiscard]] Ziffernbefund ZiffernVergleichen(std::string_view richtig, std::string_view antwort);
+[[nodiscard]] Ziffernbefund ziffernVergleichen(std::string_view richtig, std::string_view antwort);
 
 } // namespace lesoplan

@@ -42,10 +42,10 @@ public:
     void ZeileAnhaengen(std::string_view stueck)
     {
         if (stueck == Zeilenende.ansicht()) {
-            ausgabe_.Anhaengen(zeile_);
+            ausgabe_.anhaengen(zeile_);
             zeile_.leeren();
         } else if (zeile_.laenge() + stueck.size() >= KurzText::Kapazitaet) {
-            ausgabe_.Anhaengen(zeile_);
+            ausgabe_.anhaengen(zeile_);
             zeile_.leeren();
             zeile_.anhaengen(stueck);
         } else {

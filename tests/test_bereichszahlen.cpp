@@ -20,7 +20,7 @@
 
 using lesoplan::Aufgabenbereich;
 using lesoplan::Aufgabengedaechtnis;
-using lesoplan::BereichszahlZiehen;
+using lesoplan::bereichszahlZiehen;
 using lesoplan::Nullanteil;
 using lesoplan::Stellenbereich;
 
@@ -35,7 +35,7 @@ std::vector<std::string> spielen(const Aufgabenbereich& bereich, std::uint32_t k
     Aufgabengedaechtnis gedaechtnis;
     std::vector<std::string> aufgaben;
     for (int i = 0; i < anzahl; ++i) {
-        aufgaben.push_back(BereichszahlZiehen(zufall, bereich, gedaechtnis));
+        aufgaben.push_back(bereichszahlZiehen(zufall, bereich, gedaechtnis));
     }
     return aufgaben;
 }

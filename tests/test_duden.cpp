@@ -258,7 +258,7 @@ TEST(Duden, ReadsBackToItsDigitsAsTheDudensSpelling)
     for (int i = 0; i < 5'000; ++i) {
         const std::string zahl = "1" + zufallszahl(zufall, gruppen(zufall)).substr(1);
         const lesoplan::Zahlwortlesung lesung = lesoplan::WorteInZahl(duden(zahl));
-        ASSERT_TRUE(lesung.gelesen()) << zahl << ": " << lesoplan::Begruendung(*lesung.fehler);
+        ASSERT_TRUE(lesung.gelesen()) << zahl << ": " << lesoplan::begruendung(*lesung.fehler);
         EXPECT_EQ(lesung.ziffern, zahl);
         EXPECT_TRUE(lesung.hinweise.empty()) << zahl;
         ASSERT_NE(lesung.formenherkunft(), lesoplan::Formenherkunft::Lesoplan) << zahl;

@@ -235,8 +235,8 @@ TEST(Protokollfehlerart, NachUebung)
     };
     for (const Fall& fall : faelle) {
         const Urteil urteil = fall.uebung == Uebung::Schreiben
-                                  ? ZahlwortBewerten(fall.antwort, KurzText(fall.aufgabe), Wortschreibung::Lesoplan)
-                                  : ZiffernBeurteilen(fall.aufgabe, fall.antwort);
+                                  ? zahlwortBewerten(fall.antwort, KurzText(fall.aufgabe), Wortschreibung::Lesoplan)
+                                  : ziffernBeurteilen(fall.aufgabe, fall.antwort);
         EXPECT_EQ(fehlerartFuerProtokoll(urteil), fall.art) << fall.aufgabe << " / " << fall.antwort;
     }
 }
@@ -342,14 +342,14 @@ TEST_F(Ordner, FuehrungZaehltVersucheUndZeit)
     Einstellungen einstellungen;
     fuehrung.aufgabeGezeigt("12 345");
     jetzt += std::chrono::milliseconds(3460);
-    fuehrung.beantwortet(einstellungen, "12354", ZiffernBeurteilen("12345", "12354"));
+    fuehrung.beantwortet(einstellungen, "12354", ziffernBeurteilen("12345", "12354"));
     fuehrung.loesungGezeigt();
     jetzt += std::chrono::milliseconds(1000);
-    fuehrung.beantwortet(einstellungen, "12 345", ZiffernBeurteilen("12345", "12345"));
+    fuehrung.beantwortet(einstellungen, "12 345", ziffernBeurteilen("12345", "12345"));
     fuehrung.aufgabeGezeigt("7");
     einstellungen.uebung = Uebung::Schreiben;
     einstellungen.schreibweise = Wortschreibung::Duden;
-    fuehrung.beantwortet(einstellungen, "=sieben", ZahlwortBewerten("=sieben", KurzText("7"), Wortschreibung::Duden));
+    fuehrung.beantwortet(einstellungen, "=sieben", zahlwortBewerten("=sieben", KurzText("7"), Wortschreibung::Duden));
     ASSERT_TRUE(fuehrung.abschliessen().empty());
     const GelesenesProtokoll gelesen = protokollLesen(inhalt(klasse / "Anna.csv"));
     ASSERT_EQ(gelesen.eintraege.size(), 3U);

@@ -61,8 +61,8 @@ TEST_P(Schreibregeln, JudgeTheWordsAndSayWhatIsWrong)
 {
     const Regel& regel = GetParam();
     const lesoplan::Urteil urteil =
-        lesoplan::ZahlwortBewerten(regel.antwort, lesoplan::KurzText(regel.zahl), regel.schreibweise);
-    EXPECT_EQ(lesoplan::Urteilstext(urteil), regel.hinweis);
+        lesoplan::zahlwortBewerten(regel.antwort, lesoplan::KurzText(regel.zahl), regel.schreibweise);
+    EXPECT_EQ(lesoplan::urteilstext(urteil), regel.hinweis);
     EXPECT_EQ(urteil.richtig, std::string_view(regel.hinweis).empty());
 }
 
@@ -173,9 +173,9 @@ class StrengeRegeln : public testing::TestWithParam<Regel> {};
 TEST_P(StrengeRegeln, OnlyTheSpellingsOwnFormsCount)
 {
     const Regel& regel = GetParam();
-    const lesoplan::Urteil urteil = lesoplan::ZahlwortBewerten(regel.antwort, lesoplan::KurzText(regel.zahl),
+    const lesoplan::Urteil urteil = lesoplan::zahlwortBewerten(regel.antwort, lesoplan::KurzText(regel.zahl),
                                                                regel.schreibweise, lesoplan::Varianten::Streng);
-    EXPECT_EQ(lesoplan::Urteilstext(urteil), regel.hinweis);
+    EXPECT_EQ(lesoplan::urteilstext(urteil), regel.hinweis);
     EXPECT_EQ(urteil.richtig, std::string_view(regel.hinweis).empty());
 }
 
@@ -238,8 +238,8 @@ TEST_P(Kinderhinweise, SayHowToWriteItAndMarkWhere)
 {
     const Kinderfall& fall = GetParam();
     const lesoplan::Urteil urteil =
-        lesoplan::ZahlwortBewerten(fall.antwort, lesoplan::KurzText(fall.zahl), fall.schreibweise, fall.varianten);
-    const lesoplan::Kinderhinweis hinweis = lesoplan::KinderhinweisGeben(fall.antwort, urteil);
+        lesoplan::zahlwortBewerten(fall.antwort, lesoplan::KurzText(fall.zahl), fall.schreibweise, fall.varianten);
+    const lesoplan::Kinderhinweis hinweis = lesoplan::kinderhinweisGeben(fall.antwort, urteil);
     EXPECT_EQ(hinweis.text, fall.hinweis);
     EXPECT_EQ(hinweis.text.find("Zeichen"), std::string::npos);
     EXPECT_EQ(hinweis.markiert, fall.markiert);

@@ -29,13 +29,13 @@ using lesoplan::Urteil;
 // here what the verdict keeps of them.
 TEST(Ziffernurteil, KeepsBothDigitStringsAndTheKind)
 {
-    const Urteil richtig = lesoplan::ZiffernBeurteilen("12000305", "12000305");
+    const Urteil richtig = lesoplan::ziffernBeurteilen("12000305", "12000305");
     EXPECT_TRUE(richtig.richtig);
     EXPECT_TRUE(static_cast<bool>(richtig));
     EXPECT_EQ(richtig.art, Fehlerart::Keiner);
-    EXPECT_EQ(lesoplan::Fehlerartname(richtig), "");
+    EXPECT_EQ(lesoplan::fehlerartName(richtig), "");
 
-    const Urteil dreher = lesoplan::ZiffernBeurteilen("34", "43");
+    const Urteil dreher = lesoplan::ziffernBeurteilen("34", "43");
     EXPECT_FALSE(dreher.richtig);
     EXPECT_FALSE(static_cast<bool>(dreher));
     EXPECT_EQ(dreher.art, Fehlerart::FalscheZahl);
@@ -43,11 +43,11 @@ TEST(Ziffernurteil, KeepsBothDigitStringsAndTheKind)
     EXPECT_EQ(dreher.gegeben, "43");
     EXPECT_EQ(dreher.ziffern.art, lesoplan::Ziffernfehler::Zahlendreher);
     EXPECT_EQ(dreher.ziffern.stellen, (std::vector<std::size_t>{0, 1}));
-    EXPECT_EQ(lesoplan::Fehlerartname(dreher), "Zahlendreher");
+    EXPECT_EQ(lesoplan::fehlerartName(dreher), "Zahlendreher");
 
-    const Urteil leer = lesoplan::ZiffernBeurteilen("34", "");
+    const Urteil leer = lesoplan::ziffernBeurteilen("34", "");
     EXPECT_EQ(leer.art, Fehlerart::FalscheZahl);
-    EXPECT_EQ(lesoplan::Fehlerartname(leer), "andere Zahl");
+    EXPECT_EQ(lesoplan::fehlerartName(leer), "andere Zahl");
 }
 
 namespace {
@@ -81,7 +81,7 @@ constexpr auto Keiner = lesoplan::Ziffernfehler::Keiner;
 TEST_P(Worturteil, KeepsWhatTheReaderFoundApartFromItsSentence)
 {
     const Wortfall& fall = GetParam();
-    const Urteil urteil = lesoplan::ZahlwortBewerten(fall.antwort, lesoplan::KurzText(fall.zahl), fall.schreibweise);
+    const Urteil urteil = lesoplan::zahlwortBewerten(fall.antwort, lesoplan::KurzText(fall.zahl), fall.schreibweise);
     EXPECT_EQ(urteil.art, fall.art);
     EXPECT_EQ(urteil.ziffern.art, fall.ziffern);
     EXPECT_EQ(urteil.merkmal, fall.merkmal);
@@ -92,8 +92,8 @@ TEST_P(Worturteil, KeepsWhatTheReaderFoundApartFromItsSentence)
     EXPECT_EQ(urteil.schreibweise, fall.schreibweise);
     EXPECT_EQ(urteil.erwartet, lesoplan::NurZiffern(lesoplan::KurzText(fall.zahl)).alsUtf8());
     // Each kind has its name for a teacher, a right answer none.
-    EXPECT_EQ(lesoplan::Fehlerartname(urteil).empty(), urteil.richtig);
-    EXPECT_EQ(lesoplan::Urteilstext(urteil).empty(), urteil.richtig);
+    EXPECT_EQ(lesoplan::fehlerartName(urteil).empty(), urteil.richtig);
+    EXPECT_EQ(lesoplan::urteilstext(urteil).empty(), urteil.richtig);
 }
 
 // clang-format off

@@ -193,9 +193,9 @@ TEST(WorteInZahl, ReadsTheFormsOfBothWritersAndTheUsualVariants)
     for (const Lesefall& fall : faelle) {
         SCOPED_TRACE("«" + fall.text + "»");
         const Zahlwortlesung lesung = WorteInZahl(fall.text);
-        ASSERT_TRUE(lesung.gelesen()) << lesoplan::Begruendung(*lesung.fehler);
+        ASSERT_TRUE(lesung.gelesen()) << lesoplan::begruendung(*lesung.fehler);
         EXPECT_EQ(lesung.ziffern, fall.ziffern);
-        EXPECT_TRUE(lesung.hinweise.empty()) << lesoplan::Hinweistext(lesung.hinweise.front());
+        EXPECT_TRUE(lesung.hinweise.empty()) << lesoplan::hinweistext(lesung.hinweise.front());
         EXPECT_STREQ(name(lesung.formenherkunft()), name(fall.herkunft));
     }
 }
@@ -243,7 +243,7 @@ TEST(WorteInZahl, NotesEachVariantWithItsFirstPlace)
     for (const Merkmalfall& fall : faelle) {
         SCOPED_TRACE("«" + fall.text + "»");
         const Zahlwortlesung lesung = WorteInZahl(fall.text);
-        ASSERT_TRUE(lesung.gelesen()) << lesoplan::Begruendung(*lesung.fehler);
+        ASSERT_TRUE(lesung.gelesen()) << lesoplan::begruendung(*lesung.fehler);
         EXPECT_EQ(merkmaleVon(lesung), fall.merkmale);
         if (!fall.merkmale.empty()) {
             const auto& stelle = lesung.stelle(*fall.merkmale.begin());
@@ -327,7 +327,7 @@ TEST(WorteInZahl, SaysWhyAndWhereATextIsNoNumberWord)
         EXPECT_EQ(lesung.fehler->stelle.zeichen, fall.zeichen);
         EXPECT_EQ(lesung.fehler->stueck, fall.stueck);
         EXPECT_EQ(lesung.fehler->vorher, fall.vorher);
-        EXPECT_EQ(lesoplan::Begruendung(*lesung.fehler), fall.begruendung);
+        EXPECT_EQ(lesoplan::begruendung(*lesung.fehler), fall.begruendung);
     }
 }
 
@@ -430,7 +430,7 @@ TEST(WorteInZahl, PlacesCountTheCharactersAsTyped)
         const Zahlwortlesung lesung = WorteInZahl(fall.text);
         ASSERT_FALSE(lesung.gelesen()) << fall.text;
         EXPECT_EQ(lesung.fehler->stelle, fall.stelle) << fall.text;
-        EXPECT_EQ(lesoplan::Begruendung(*lesung.fehler), fall.begruendung) << fall.text;
+        EXPECT_EQ(lesoplan::begruendung(*lesung.fehler), fall.begruendung) << fall.text;
     }
 
     const Zahlwortlesung hinweis = WorteInZahl("zwei\u2009Million");
@@ -479,7 +479,7 @@ TEST(WorteInZahl, NotesSlipsOfGrammarAndStillReadsTheNumber)
     for (const Grammatikfall& fall : faelle) {
         SCOPED_TRACE("«" + fall.text + "»");
         const Zahlwortlesung lesung = WorteInZahl(fall.text);
-        ASSERT_TRUE(lesung.gelesen()) << lesoplan::Begruendung(*lesung.fehler);
+        ASSERT_TRUE(lesung.gelesen()) << lesoplan::begruendung(*lesung.fehler);
         EXPECT_EQ(lesung.ziffern, fall.ziffern);
         ASSERT_EQ(lesung.hinweise.size(), 1U);
         const lesoplan::Grammatikhinweis& hinweis = lesung.hinweise[0];
@@ -500,9 +500,9 @@ TEST(WorteInZahl, NotesEverySlipInOneText)
     ASSERT_TRUE(zwei.gelesen());
     EXPECT_EQ(zwei.ziffern, "2001000000");
     ASSERT_EQ(zwei.hinweise.size(), 3U);
-    EXPECT_EQ(lesoplan::Hinweistext(zwei.hinweise[0]), "es heißt «Milliarden», nicht «Milliarde» (Zeichen 6)");
-    EXPECT_EQ(lesoplan::Hinweistext(zwei.hinweise[1]), "es heißt «Million», nicht «Millionen» (Zeichen 20)");
-    EXPECT_EQ(lesoplan::Hinweistext(zwei.hinweise[2]), "es heißt «eine», nicht «ein» (Zeichen 16)");
+    EXPECT_EQ(lesoplan::hinweistext(zwei.hinweise[0]), "es heißt «Milliarden», nicht «Milliarde» (Zeichen 6)");
+    EXPECT_EQ(lesoplan::hinweistext(zwei.hinweise[1]), "es heißt «Million», nicht «Millionen» (Zeichen 20)");
+    EXPECT_EQ(lesoplan::hinweistext(zwei.hinweise[2]), "es heißt «eine», nicht «ein» (Zeichen 16)");
 }
 
 TEST(WorteInZahl, ReadsTheGamesShortTextInWindows1252)
@@ -526,7 +526,7 @@ TEST(WorteInZahl, ReadsBackTheGamesWordsOfRandomNumbersOfUpTo60Digits)
         const std::string worte = spielworte(ziffern);
         SCOPED_TRACE(spur(ziffern, worte));
         const Zahlwortlesung lesung = WorteInZahl(worte);
-        ASSERT_TRUE(lesung.gelesen()) << lesoplan::Begruendung(*lesung.fehler);
+        ASSERT_TRUE(lesung.gelesen()) << lesoplan::begruendung(*lesung.fehler);
         ASSERT_EQ(lesung.ziffern, ziffern);
         ASSERT_TRUE(lesung.hinweise.empty());
         const std::set<Merkmal> merkmale = merkmaleVon(lesung);
@@ -560,7 +560,7 @@ TEST(WorteInZahl, ReadsTheDudensFormsAndVariantsOfRandomNumbersAlike)
                                          ersetzen(duden, "ß", "ẞ")}) {
             SCOPED_TRACE(spur(ziffern, worte));
             const Zahlwortlesung lesung = WorteInZahl(worte);
-            ASSERT_TRUE(lesung.gelesen()) << lesoplan::Begruendung(*lesung.fehler);
+            ASSERT_TRUE(lesung.gelesen()) << lesoplan::begruendung(*lesung.fehler);
             ASSERT_EQ(lesung.ziffern, ziffern);
             ASSERT_TRUE(lesung.hinweise.empty());
         }

@@ -40,7 +40,7 @@ using Uebergaben = std::vector<std::string>;
 
 class AufgezeichneteZeilen final : public lesoplan::Zeilenliste {
 public:
-    void Anhaengen(const KurzText& zeile) override { zeilen.emplace_back(zeile.ansicht()); }
+    void anhaengen(const KurzText& zeile) override { zeilen.emplace_back(zeile.ansicht()); }
     Uebergaben zeilen;
 };
 

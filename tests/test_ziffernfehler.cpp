@@ -15,7 +15,7 @@
 using lesoplan::fehlerartName;
 using lesoplan::Ziffernbefund;
 using lesoplan::Ziffernfehler;
-using lesoplan::ZiffernVergleichen;
+using lesoplan::ziffernVergleichen;
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string ohneTrenner(std::string text)
 void pruefen(const std::vector<Fall>& faelle)
 {
     for (const auto& fall : faelle) {
-        const Ziffernbefund befund = ZiffernVergleichen(ohneTrenner(fall.richtig), ohneTrenner(fall.antwort));
+        const Ziffernbefund befund = ziffernVergleichen(ohneTrenner(fall.richtig), ohneTrenner(fall.antwort));
         EXPECT_EQ(befund.art, fall.art) << fall.richtig << " answered " << fall.antwort << ": "
                                         << fehlerartName(befund.art);
         EXPECT_EQ(befund.stellen, fall.stellen) << fall.richtig << " answered " << fall.antwort;
@@ -204,7 +204,7 @@ TEST(Tafelsatz, NamesTheKindAndSaysHowToWriteItRight)
         {{"45", "45"}, ""},
     };
     for (const auto& [zahlen, satz] : faelle) {
-        EXPECT_EQ(lesoplan::Tafelsatz(lesoplan::ZiffernBeurteilen(zahlen.first, zahlen.second)), satz)
+        EXPECT_EQ(lesoplan::tafelsatz(lesoplan::ziffernBeurteilen(zahlen.first, zahlen.second)), satz)
             << zahlen.first << " answered " << zahlen.second;
     }
 }

@@ -86,12 +86,12 @@ std::size_t Schreibuebung::antwortgrenze(const Einstellungen& einstellungen) con
 Urteil Schreibuebung::beurteilen(std::string_view antwort, const KurzText& zahl,
                                  const Einstellungen& einstellungen) const
 {
-    return ZahlwortBewerten(antwort, zahl, einstellungen.schreibweise, einstellungen.varianten);
+    return zahlwortBewerten(antwort, zahl, einstellungen.schreibweise, einstellungen.varianten);
 }
 
 Kinderhinweis Schreibuebung::hinweis(std::string_view antwort, const Urteil& urteil) const
 {
-    return KinderhinweisGeben(antwort, urteil);
+    return kinderhinweisGeben(antwort, urteil);
 }
 
 std::string Schreibuebung::loesungText(const Aufgabenstand& /*stand*/) const

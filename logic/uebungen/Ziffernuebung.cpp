@@ -26,7 +26,7 @@ std::size_t Ziffernuebung::antwortgrenze(const Einstellungen& /*einstellungen*/)
 Urteil Ziffernuebung::beurteilen(std::string_view antwort, const KurzText& zahl,
                                  const Einstellungen& /*einstellungen*/) const
 {
-    return ZiffernBeurteilen(NurZiffern(zahl).ansicht(), NurZiffern(KurzText::ausUtf8(antwort)).ansicht());
+    return ziffernBeurteilen(NurZiffern(zahl).ansicht(), NurZiffern(KurzText::ausUtf8(antwort)).ansicht());
 }
 
 Kinderhinweis Ziffernuebung::hinweis(std::string_view /*antwort*/, const Urteil& /*urteil*/) const

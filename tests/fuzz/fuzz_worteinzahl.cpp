@@ -10,8 +10,8 @@
 #include <string>
 
 #include "KurzText.h"
-#include "Pruefen.h"
 #include "Meldungen.h"
+#include "Pruefen.h"
 #include "WorteInZahl.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
@@ -78,14 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         PRUEFEN(lesung.ziffern.empty() && lesung.hinweise.empty());
         PRUEFEN(inGross.fehler && gleicherFehler(*inGross.fehler, *lesung.fehler));
         PRUEFEN(imText(lesung.fehler->stelle, text));
-        PRUEFEN(zeigbar(lesoplan::Begruendung(*lesung.fehler)));
+        PRUEFEN(zeigbar(lesoplan::begruendung(*lesung.fehler)));
         return 0;
     }
 
     PRUEFEN(gueltigeZiffern(lesung.ziffern));
     for (const lesoplan::Grammatikhinweis& hinweis : lesung.hinweise) {
         PRUEFEN(imText(hinweis.stelle, text));
-        PRUEFEN(zeigbar(lesoplan::Hinweistext(hinweis)));
+        PRUEFEN(zeigbar(lesoplan::hinweistext(hinweis)));
     }
     for (const auto& stelle : lesung.merkmale) {
         PRUEFEN(!stelle || imText(*stelle, text));

@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string ziffern = fuzz::zifferfolge(text.ansicht());
 
     lesoplan::GesammelteZeilen liste;
-    liste.Anhaengen(lesoplan::KurzText("vorher"));
+    liste.anhaengen(lesoplan::KurzText("vorher"));
     lesoplan::ZahlInWorte(text, liste);
 
     const std::vector<lesoplan::KurzText>& alle = liste.zeilen();
