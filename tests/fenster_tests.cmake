@@ -46,6 +46,10 @@ add_dependencies(tst_sprache lesoplan)
 # The real voice through a private sound server that the test starts.
 lesoplan_fenstertest(tst_ton)
 target_compile_definitions(tst_ton PRIVATE LESOPLAN_DIENSTE="${CMAKE_CURRENT_SOURCE_DIR}/dienste.sh")
+# It listens to three games start and speak, each after a pupil has read
+# the about dialog: more than the others' two minutes on a slow machine. A
+# test killed at its time limit could not end the speech service it caused.
+set_tests_properties(tst_ton PROPERTIES TIMEOUT 300)
 
 if(LESOPLAN_SANITIZE)
   # libspeechd takes apart its list of some 10 000 voices with strstr, and
@@ -53,6 +57,9 @@ if(LESOPLAN_SANITIZE)
   # list: quadratic, half a minute instead of a blink, longer than the game
   # waits for its voice.
   set_property(TEST tst_ton APPEND PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_strstr=0")
+  # How soon a voice is heard says nothing about a build that runs several
+  # times slower; there only what is heard is checked.
+  target_compile_definitions(tst_ton PRIVATE LESOPLAN_SANIERT)
   # glib, which writes libspeechd's error texts, has no frame pointers: only
   # the slow unwinder finds the caller that the suppressions name.
   set_property(TEST tst_sprache APPEND PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")

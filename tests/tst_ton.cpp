@@ -292,6 +292,9 @@ private Q_SLOTS:
     // reported; the bound only catches a voice that waits for the dialog.
     void theFirstTaskIsHeardSoonAfterTheAboutDialogCloses()
     {
+#ifdef LESOPLAN_SANIERT
+        QSKIP("the sanitizers make every start several times slower");
+#endif
         // Only the warm start is bounded: how long speech-dispatcher takes to
         // come up cold depends on how busy the machine is (3 s after the
         // dialog with the whole suite running beside it). A voice that is
