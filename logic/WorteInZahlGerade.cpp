@@ -2,11 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The straight way of reading number words: the pieces are matched in the
-// UTF-8 bytes where they lie, against a table the compiler makes from the
-// lexicon, and the number is built in fixed arrays on the stack. What it
-// does not take whole it leaves to the careful way, which then finds the
-// reason or the hint; so it never has to say why.
+// The straight way of reading number words. A writer's words are made of
+// few parts: the word of a group below a thousand («dreihundertfünfund-
+// vierzig»), «tausend», and the power words. The compiler writes every one
+// of them into a hash table; the text is cut at its blanks and before each
+// «tausend», and each part is looked up whole. The number is built in fixed
+// arrays on the stack. What this way does not take whole it leaves to the
+// careful way, which then finds the reason or the hint.
 
 #include <algorithm>
 #include <array>
@@ -25,59 +27,92 @@ namespace lesoplan::detail {
 
 namespace {
 
-enum class Art : std::uint8_t { Einer, ZehnBisNeunzehn, Zehner, Und, Hundert, Stufe, Null };
+// The longest part, «siebenhundertsiebenundsiebzig», has 29 bytes.
+constexpr std::size_t Teilbreite = 32;
 
-// For the units word 1 which of «ein», «eins», «eine»; for a power word
-// whether singular or plural («tausend» is both).
-enum class Form : std::uint8_t { Keine, Ein, Eins, Eine, Einzahl, Mehrzahl };
+enum class Teilart : std::uint8_t { Gruppe, Tausend, Stufe };
 
-// Every piece fits in 16 bytes of UTF-8, so that one is compared with two
-// loads of eight bytes.
-constexpr std::size_t Breite = 16;
+// Which form of 1 ends a group whose last two digits are 01.
+enum class Einsform : std::uint8_t { Keine, Ein, Eins, Eine };
 
-struct Stueckwort {
-    std::array<std::uint64_t, 2> text{};  // UTF-8, the rest zero
-    std::array<std::uint64_t, 2> maske{}; // all ones over the piece's bytes
+struct Teilwort {
+    std::array<std::uint64_t, Teilbreite / 8> text{}; // UTF-8, little-endian, the rest zero
     std::uint8_t bytes = 0;
     std::uint8_t zeichen = 0;
-    Art art = Art::Null;
-    std::uint8_t wert = 0; // the units or tens value, 10 to 19, or the power index
-    Form form = Form::Keine;
-    bool duden = false; // the Duden's name of a power that the game names otherwise
-    char erstes = 0;
+    Teilart art = Teilart::Gruppe;
+    std::uint16_t wert = 0; // the group's value, or the power index
+    // The units word 1 at the end of the group, where it begins in the part.
+    Einsform eins = Einsform::Keine;
+    std::uint8_t einsByte = 0;
+    std::uint8_t einsBytes = 0;
+    std::uint8_t einsZeichen = 0;
+    bool einzahl = false; // a power word's singular
+    bool duden = false;   // the Duden's name of a power that the game names otherwise
 
-    [[nodiscard]] constexpr bool grossesStufenwort() const { return art == Art::Stufe && wert >= 2; }
+    [[nodiscard]] constexpr bool grossesStufenwort() const { return art == Teilart::Stufe && wert >= 2; }
+
+    // The lexicon's words are Windows-1252, their letters beyond ASCII all
+    // in Latin-1.
+    constexpr void anhaengen(const KurzText& wort)
+    {
+        for (const char z : wort.ansicht()) {
+            const auto b = static_cast<unsigned char>(z);
+            if (b < 0x80) {
+                byteAnhaengen(b);
+            } else {
+                byteAnhaengen(static_cast<unsigned char>(0xC0 | (b >> 6U)));
+                byteAnhaengen(static_cast<unsigned char>(0x80 | (b & 0x3FU)));
+            }
+            ++zeichen;
+        }
+    }
+
+    constexpr void byteAnhaengen(unsigned char b)
+    {
+        text.at(bytes / 8U) |= std::uint64_t{b} << (8U * (bytes % 8U));
+        ++bytes;
+    }
 };
 
-// A word of the lexicon, in Windows-1252 and without blanks, as its UTF-8
-// bytes; the lexicon's letters beyond ASCII are all in Latin-1.
-constexpr Stueckwort stueckwort(const KurzText& wort, Art art, int wert, Form form = Form::Keine, bool duden = false)
+// The word of a group of 1 to 999 as both writers write it, with the form
+// of a final 1 given.
+constexpr Teilwort gruppenwort(int wert, Einsform eins)
 {
-    Stueckwort s;
-    s.art = art;
-    s.wert = static_cast<std::uint8_t>(wert);
-    s.form = form;
-    s.duden = duden;
-    std::array<unsigned char, Breite> bytes{};
-    std::size_t n = 0;
-    for (const char zeichen : wort.ansicht()) {
-        const auto b = static_cast<unsigned char>(zeichen);
-        if (b < 0x80) {
-            bytes.at(n++) = b;
-        } else {
-            bytes.at(n++) = static_cast<unsigned char>(0xC0 | (b >> 6));
-            bytes.at(n++) = static_cast<unsigned char>(0x80 | (b & 0x3F));
+    Teilwort t;
+    t.wert = static_cast<std::uint16_t>(wert);
+    const int hundert = wert / 100;
+    const int rest = wert % 100;
+    if (hundert > 0) {
+        t.anhaengen(hundert == 1 ? EinWort : Einer.at(static_cast<std::size_t>(hundert)));
+        t.anhaengen(HundertWort);
+    }
+    if (rest == 1) {
+        t.eins = eins;
+        t.einsByte = t.bytes;
+        t.einsZeichen = t.zeichen;
+        t.anhaengen(eins == Einsform::Ein ? EinWort : eins == Einsform::Eine ? EineWort : Einer[1]);
+        t.einsBytes = static_cast<std::uint8_t>(t.bytes - t.einsByte);
+    } else if (rest > 0 && rest < 20) {
+        t.anhaengen(Einer.at(static_cast<std::size_t>(rest)));
+    } else if (rest >= 20) {
+        if (rest % 10 != 0) {
+            t.anhaengen(rest % 10 == 1 ? EinWort : Einer.at(static_cast<std::size_t>(rest % 10)));
+            t.anhaengen(UndWort);
         }
-        ++s.zeichen;
+        t.anhaengen(Zehner.at(static_cast<std::size_t>(rest / 10)));
     }
-    s.bytes = static_cast<std::uint8_t>(n);
-    s.erstes = static_cast<char>(bytes[0]);
-    // Little-endian, as the text is loaded.
-    for (std::size_t k = 0; k < n; ++k) {
-        s.text.at(k / 8) |= std::uint64_t{bytes[k]} << (8 * (k % 8));
-        s.maske.at(k / 8) |= std::uint64_t{0xFF} << (8 * (k % 8));
-    }
-    return s;
+    return t;
+}
+
+constexpr Teilwort stufenwort(const KurzText& wort, std::size_t d, bool einzahl, bool duden)
+{
+    Teilwort t;
+    t.art = d == 1 ? Teilart::Tausend : Teilart::Stufe;
+    t.wert = static_cast<std::uint16_t>(d);
+    t.einzahl = einzahl;
+    t.duden = duden;
+    t.anhaengen(wort);
+    return t;
 }
 
 consteval std::size_t strittigeStufen()
@@ -89,225 +124,110 @@ consteval std::size_t strittigeStufen()
     return anzahl;
 }
 
-constexpr std::size_t Tafelgroesse = 3 + 8 + 10 + 8 + 3 + 1 + 2 * (Stufenzahl - 2) + 2 * strittigeStufen();
+// Every group, the ten ending in 01 twice more, «tausend», the power words.
+constexpr std::size_t Teilzahl = 999 + 2 * 10 + 1 + 2 * (Stufenzahl - 2) + 2 * strittigeStufen();
 
-consteval std::array<Stueckwort, Tafelgroesse> tafelBauen()
+consteval std::array<Teilwort, Teilzahl> teileBauen()
 {
-    std::array<Stueckwort, Tafelgroesse> tafel{};
+    std::array<Teilwort, Teilzahl> teile{};
     std::size_t n = 0;
-    tafel.at(n++) = stueckwort(EinWort, Art::Einer, 1, Form::Ein);
-    tafel.at(n++) = stueckwort(EineWort, Art::Einer, 1, Form::Eine);
-    tafel.at(n++) = stueckwort(Einer[1], Art::Einer, 1, Form::Eins);
-    for (int k = 2; k <= 9; ++k) {
-        tafel.at(n++) = stueckwort(Einer.at(static_cast<std::size_t>(k)), Art::Einer, k);
+    for (int wert = 1; wert <= 999; ++wert) {
+        if (wert % 100 == 1) {
+            teile.at(n++) = gruppenwort(wert, Einsform::Eins);
+            teile.at(n++) = gruppenwort(wert, Einsform::Ein);
+            teile.at(n++) = gruppenwort(wert, Einsform::Eine);
+        } else {
+            teile.at(n++) = gruppenwort(wert, Einsform::Keine);
+        }
     }
-    for (int k = 10; k <= 19; ++k) {
-        tafel.at(n++) = stueckwort(Einer.at(static_cast<std::size_t>(k)), Art::ZehnBisNeunzehn, k);
-    }
-    for (int k = 2; k <= 9; ++k) {
-        tafel.at(n++) = stueckwort(Zehner.at(static_cast<std::size_t>(k)), Art::Zehner, k * 10);
-    }
-    tafel.at(n++) = stueckwort(UndWort, Art::Und, 0);
-    tafel.at(n++) = stueckwort(HundertWort, Art::Hundert, 0);
-    tafel.at(n++) = stueckwort(NullWort, Art::Null, 0);
-    tafel.at(n++) = stueckwort(TausendWort, Art::Stufe, 1);
+    teile.at(n++) = stufenwort(TausendWort, 1, false, false);
     const std::array<Stufenwort, Stufenzahl>& spiel = stufenwoerter(Wortschreibung::Lesoplan);
     const std::array<Stufenwort, Stufenzahl>& duden = stufenwoerter(Wortschreibung::Duden);
     for (std::size_t d = 2; d < Stufenzahl; ++d) {
-        tafel.at(n++) = stueckwort(spiel.at(d).einzahl, Art::Stufe, static_cast<int>(d), Form::Einzahl);
-        tafel.at(n++) = stueckwort(spiel.at(d).mehrzahl, Art::Stufe, static_cast<int>(d), Form::Mehrzahl);
-    }
-    for (std::size_t d = 2; d < Stufenzahl; ++d) {
+        teile.at(n++) = stufenwort(spiel.at(d).einzahl, d, true, false);
+        teile.at(n++) = stufenwort(spiel.at(d).mehrzahl, d, false, false);
         if (stufenwortStrittig(d)) {
-            tafel.at(n++) = stueckwort(duden.at(d).einzahl, Art::Stufe, static_cast<int>(d), Form::Einzahl, true);
-            tafel.at(n++) = stueckwort(duden.at(d).mehrzahl, Art::Stufe, static_cast<int>(d), Form::Mehrzahl, true);
+            teile.at(n++) = stufenwort(duden.at(d).einzahl, d, true, true);
+            teile.at(n++) = stufenwort(duden.at(d).mehrzahl, d, false, true);
         }
     }
-    // By first byte, the longer of two with the same first byte first: of
-    // the pieces that begin a text, the longest is tried first.
-    std::sort(tafel.begin(), tafel.end(), [](const Stueckwort& a, const Stueckwort& b) {
-        const auto erstesA = static_cast<unsigned char>(a.erstes);
-        const auto erstesB = static_cast<unsigned char>(b.erstes);
-        return erstesA != erstesB ? erstesA < erstesB : a.bytes > b.bytes;
-    });
-    return tafel;
+    return teile;
 }
 
-constexpr std::array<Stueckwort, Tafelgroesse> Tafel = tafelBauen();
+constexpr std::array<Teilwort, Teilzahl> Teile = teileBauen();
 
-static_assert(std::all_of(Tafel.begin(), Tafel.end(), [](const Stueckwort& s) { return s.bytes > 0; }),
-              "every place of the table is filled");
+static_assert(std::all_of(Teile.begin(), Teile.end(),
+                          [](const Teilwort& t) { return t.bytes > 0 && t.bytes <= Teilbreite; }),
+              "every part is filled and fits");
 
-// The pieces by their first two bytes, longest first, four side by side,
-// so that they are compared at once and the longest that fits is found
-// without a branch for each. Where more than four begin alike («Qu»,
-// «Se») the shorter ones go on in a further compartment.
-constexpr std::size_t Fachbreite = 4;
+// The place of a part's bytes in the table: no part holds a zero byte, so
+// the zeros after it tell the lengths apart.
+constexpr std::size_t Platzbits = 12;
 
-struct Fach {
-    std::array<std::array<unsigned char, Breite>, Fachbreite> text{};
-    std::array<std::uint16_t, Fachbreite> bytemaske{}; // a bit for each byte of the piece
-    std::array<std::uint8_t, Fachbreite> eintrag{};
-    std::array<std::uint8_t, Fachbreite> bytes{};
-    unsigned belegt = 0;     // a bit for each place that holds a piece
-    std::uint8_t weiter = 0; // the compartment with the shorter ones, 0 for none
-};
-
-// Two bytes in twelve bits. Bytes that fall together only put more pieces
-// into one compartment; each is still compared whole.
-constexpr std::size_t schluessel(unsigned char erstes, unsigned char zweites)
+constexpr std::size_t platzVon(const std::array<std::uint64_t, Teilbreite / 8>& text)
 {
-    return (std::size_t{erstes} & 0x3FU) << 6U | (std::size_t{zweites} & 0x3FU);
+    const std::uint64_t mischung = text[0] * 0x9E3779B97F4A7C15ULL + text[1] * 0xC2B2AE3D27D4EB4FULL +
+                                   text[2] * 0x165667B19E3779F9ULL + text[3] * 0xD6E8FEB86659FD93ULL;
+    return static_cast<std::size_t>(mischung >> (64U - Platzbits));
 }
 
-consteval std::size_t fachzahl()
+// Open addressing: each place holds the index of a part plus one, 0 when
+// free; a part that finds its place taken goes to the next free one.
+consteval std::array<std::uint16_t, std::size_t{1} << Platzbits> tabelleBauen()
 {
-    std::array<std::size_t, 4096> anzahl{};
-    for (const Stueckwort& wort : Tafel) {
-        ++anzahl.at(schluessel(static_cast<unsigned char>(wort.text[0] & 0xFFU),
-                               static_cast<unsigned char>((wort.text[0] >> 8U) & 0xFFU)));
+    std::array<std::uint16_t, std::size_t{1} << Platzbits> tabelle{};
+    for (std::size_t k = 0; k < Teile.size(); ++k) {
+        std::size_t platz = platzVon(Teile.at(k).text);
+        while (tabelle.at(platz) != 0) {
+            platz = (platz + 1) % tabelle.size();
+        }
+        tabelle.at(platz) = static_cast<std::uint16_t>(k + 1);
     }
-    std::size_t faecher = 1; // the empty one for every other beginning
-    for (const std::size_t n : anzahl) {
-        faecher += (n + Fachbreite - 1) / Fachbreite;
-    }
-    return faecher;
+    return tabelle;
 }
 
-struct Faecher {
-    std::array<std::uint8_t, 4096> nachSchluessel{}; // 0: no piece begins so
-    std::array<Fach, fachzahl()> faecher{};
-};
+constexpr std::array<std::uint16_t, std::size_t{1} << Platzbits> Tabelle = tabelleBauen();
 
-consteval Faecher faecherBauen()
+// For each length of a part, the bits of its bytes in the four pieces.
+consteval std::array<std::array<std::uint64_t, Teilbreite / 8>, Teilbreite + 1> maskenBauen()
 {
-    Faecher f;
-    std::size_t neues = 1;
-    // The table is sorted longest first within each first byte, so each
-    // compartment gets its pieces longest first too.
-    for (std::size_t k = 0; k < Tafel.size(); ++k) {
-        const Stueckwort& wort = Tafel.at(k);
-        const std::size_t s = schluessel(static_cast<unsigned char>(wort.text[0] & 0xFFU),
-                                         static_cast<unsigned char>((wort.text[0] >> 8U) & 0xFFU));
-        std::size_t fach = f.nachSchluessel.at(s);
-        if (fach == 0) {
-            fach = neues++;
-            f.nachSchluessel.at(s) = static_cast<std::uint8_t>(fach);
+    std::array<std::array<std::uint64_t, Teilbreite / 8>, Teilbreite + 1> masken{};
+    for (std::size_t laenge = 0; laenge <= Teilbreite; ++laenge) {
+        for (std::size_t b = 0; b < laenge; ++b) {
+            masken.at(laenge).at(b / 8) |= std::uint64_t{0xFF} << (8 * (b % 8));
         }
-        while (f.faecher.at(fach).belegt == (1U << Fachbreite) - 1) {
-            if (f.faecher.at(fach).weiter == 0) {
-                f.faecher.at(fach).weiter = static_cast<std::uint8_t>(neues++);
-            }
-            fach = f.faecher.at(fach).weiter;
-        }
-        Fach& ziel = f.faecher.at(fach);
-        const auto platz = static_cast<std::size_t>(std::popcount(ziel.belegt));
-        for (std::size_t b = 0; b < wort.bytes; ++b) {
-            ziel.text.at(platz).at(b) = static_cast<unsigned char>((wort.text.at(b / 8) >> (8 * (b % 8))) & 0xFFU);
-        }
-        ziel.bytemaske.at(platz) = static_cast<std::uint16_t>((1U << wort.bytes) - 1);
-        ziel.eintrag.at(platz) = static_cast<std::uint8_t>(k);
-        ziel.bytes.at(platz) = wort.bytes;
-        ziel.belegt |= 1U << platz;
     }
-    return f;
+    return masken;
 }
 
-constexpr Faecher Faecherwerk = faecherBauen();
+constexpr std::array<std::array<std::uint64_t, Teilbreite / 8>, Teilbreite + 1> Masken = maskenBauen();
 
 // The blanks of ASCII, each one byte and one character; the careful way
 // takes every other space.
-constexpr bool leer(char zeichen)
+constexpr bool leer(unsigned char zeichen)
 {
     return zeichen == ' ' || (zeichen >= '\t' && zeichen <= '\r');
 }
 
-// The text with 16 bytes readable from each place: bytes past its end
-// read as zeros, which no piece holds.
-class Bytes {
-public:
-    explicit Bytes(std::string_view text) : anfang_(text.data()), ende_(text.data() + text.size()) {}
+// The longest text this way takes; the 60 digits' words have about 1000 bytes.
+constexpr std::size_t LaengsterText = 1536;
 
-    [[nodiscard]] const char* anfang() const { return anfang_; }
-    [[nodiscard]] const char* ende() const { return ende_; }
-
-    struct Treffer {
-        std::uint8_t eintrag = 0;
-        std::uint8_t bytes = 0; // 0 for none
-    };
-
-    // The longest piece that begins here. The careful way takes a shorter
-    // one only when the rest of the word does not begin with a piece after
-    // the longest; then this way stops there, and the careful way reads
-    // the text. So wherever this way goes on, both cut alike.
-    [[nodiscard]] Treffer stueck(const char* stelle) const
-    {
-        std::array<unsigned char, Breite> text{};
-        const auto rest = static_cast<std::size_t>(ende_ - stelle);
-        if (rest >= Breite) {
-            std::memcpy(text.data(), stelle, Breite);
-        } else {
-            for (std::size_t b = 0; b < rest; ++b) {
-                text[b] = static_cast<unsigned char>(stelle[b]);
-            }
-        }
-        const Fach* fach = &Faecherwerk.faecher[Faecherwerk.nachSchluessel[schluessel(text[0], text[1])]];
-        while (true) {
-            const unsigned treffer = gleiche(*fach, text) & fach->belegt;
-            if (treffer != 0) {
-                const auto platz = static_cast<std::size_t>(std::countr_zero(treffer));
-                return {fach->eintrag[platz], fach->bytes[platz]};
-            }
-            if (fach->weiter == 0) {
-                return {};
-            }
-            fach = &Faecherwerk.faecher[fach->weiter];
-        }
-    }
-
-private:
-    // A bit for each place of the compartment whose piece begins the text.
-    static unsigned gleiche(const Fach& fach, const std::array<unsigned char, Breite>& text)
-    {
-        unsigned treffer = 0;
-#if defined(__SSE2__)
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
-        for (std::size_t k = 0; k < Fachbreite; ++k) {
-            const __m128i wort = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fach.text[k].data()));
-            const auto gleich = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wort)));
-            treffer |= static_cast<unsigned>((gleich & fach.bytemaske[k]) == fach.bytemaske[k]) << k;
-        }
-#else
-        for (std::size_t k = 0; k < Fachbreite; ++k) {
-            bool gleich = true;
-            for (std::size_t b = 0; b < Breite; ++b) {
-                gleich = gleich && ((fach.bytemaske[k] >> b & 1U) == 0 || text[b] == fach.text[k][b]);
-            }
-            treffer |= static_cast<unsigned>(gleich) << k;
-        }
-#endif
-        return treffer;
-    }
-
-private:
-    const char* anfang_;
-    const char* ende_;
-};
-
-// Left without initial values, so that the array of them costs nothing
-// before it is filled.
-struct Stueck {
-    const Stueckwort* wort;
+// A part of the text as read.
+struct Teil {
+    const Teilwort* wort;
     std::uint32_t byte;
     std::uint32_t zeichen;
     bool leerDavor;
 
-    [[nodiscard]] bool ist(Art art) const { return wort->art == art; }
     [[nodiscard]] Textstelle stelle() const { return {byte, wort->bytes, zeichen}; }
+    [[nodiscard]] Textstelle einsStelle() const
+    {
+        return {byte + wort->einsByte, wort->einsBytes, zeichen + wort->einsZeichen};
+    }
 };
 
-// Sixty digits are twenty groups of at most six pieces with their power word.
-constexpr std::size_t MeisteStuecke = 128;
+// Sixty digits are twenty groups with nineteen power words and a «tausend».
+constexpr std::size_t MeisteTeile = 64;
 
 class Geradeleser {
 public:
@@ -315,143 +235,177 @@ public:
 
     bool lesen(std::string_view text)
     {
+        if (text.size() > LaengsterText) {
+            return false;
+        }
         lesung_.merkmale = {};
         return zerlegen(text) && zahlLesen() && schreibungPruefen() && ziffernSchreiben();
     }
 
 private:
+    // The part that the `laenge` bytes at `stelle` spell, if any.
+    static const Teilwort* nachschlagen(const unsigned char* stelle, std::size_t laenge)
+    {
+        if (laenge > Teilbreite) {
+            return nullptr;
+        }
+        std::array<std::uint64_t, Teilbreite / 8> text; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::memcpy(text.data(), stelle, Teilbreite);
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            text[k] &= Masken[laenge][k];
+        }
+        for (std::size_t platz = platzVon(text);; platz = (platz + 1) % Tabelle.size()) {
+            const std::uint16_t eintrag = Tabelle[platz];
+            if (eintrag == 0) {
+                return nullptr;
+            }
+            const Teilwort& wort = Teile[eintrag - 1U];
+            if (wort.text == text) {
+                return &wort;
+            }
+        }
+    }
+
+    // «tau» begins no part but «tausend».
+    static bool tausendHier(const unsigned char* stelle)
+    {
+        return stelle[0] == 't' && stelle[1] == 'a' && stelle[2] == 'u';
+    }
+
     bool zerlegen(std::string_view text)
     {
-        const Bytes bytes(text);
-        const char* stelle = bytes.anfang();
+        // Zeros behind the text, so that a part is always read in whole
+        // eight-byte pieces, and the bytes of the text sixteen at a time.
+        std::array<unsigned char, LaengsterText + Teilbreite> bytes; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::memcpy(bytes.data(), text.data(), text.size());
+        std::memset(bytes.data() + text.size(), 0, Teilbreite);
+        const std::size_t n = text.size();
+        grenzenFinden(bytes.data(), n);
+        std::size_t i = 0;
         std::uint32_t zeichen = 0;
         bool leerDavor = false;
-        while (stelle != bytes.ende()) {
-            if (leer(*stelle)) {
+        while (i < n) {
+            if (leer(bytes[i])) {
                 leerDavor = anzahl_ > 0;
-                ++stelle;
+                ++i;
                 ++zeichen;
                 continue;
             }
-            const Bytes::Treffer treffer = bytes.stueck(stelle);
-            if (treffer.bytes == 0 || anzahl_ == MeisteStuecke) {
+            const std::size_t ende =
+                tausendHier(&bytes[i]) ? std::min(i + TausendWort.laenge(), n) : naechsteGrenze(i + 1);
+            const Teilwort* wort = nachschlagen(&bytes[i], ende - i);
+            if (wort == nullptr || anzahl_ == MeisteTeile) {
                 return false;
             }
-            const Stueckwort& wort = Tafel[treffer.eintrag];
-            stuecke_[anzahl_++] = {&wort, static_cast<std::uint32_t>(stelle - bytes.anfang()), zeichen, leerDavor};
-            stelle += treffer.bytes;
-            zeichen += wort.zeichen;
+            teile_[anzahl_++] = {wort, static_cast<std::uint32_t>(i), zeichen, leerDavor};
+            zeichen += wort->zeichen;
             leerDavor = false;
+            i = ende;
         }
         return anzahl_ > 0;
     }
 
-    [[nodiscard]] bool ist(std::size_t i, Art art) const { return i < anzahl_ && stuecke_[i].ist(art); }
-
-    struct Gruppe {
-        int wert = 0;
-        bool da = false;
-        // The units word 1 that ends the group when its last two digits are 01.
-        const Stueck* eins = nullptr;
-    };
-
-    bool zahlLesen()
+    // A bit for each blank and each «tau», and one for the end of the text.
+    void grenzenFinden(const unsigned char* bytes, std::size_t n)
     {
-        std::size_t i = 0;
-        std::size_t letzteStufe = Stufenzahl;
-        while (true) {
-            Gruppe gruppe;
-            if (!gruppeLesen(gruppe, i)) {
-                return false;
-            }
-            if (i == anzahl_) {
-                if (gruppe.da) {
-                    if (gruppe.eins != nullptr && gruppe.eins->wort->form != Form::Eins) {
-                        return false;
-                    }
-                    gruppen_[0] = gruppe.wert;
-                }
-                return true;
-            }
-            // A power word after a number, smaller than the one before:
-            // without the number it is «tausend» alone or no number at all.
-            if (!ist(i, Art::Stufe) || !gruppe.da) {
-                return false;
-            }
-            const Stueck& stufe = stuecke_[i];
-            const std::size_t d = stufe.wort->wert;
-            if (d >= letzteStufe || !stufePruefen(gruppe, stufe)) {
-                return false;
-            }
-            gruppen_[d] = gruppe.wert;
-            letzteStufe = d;
-            ++i;
-            if (d == 1 && ist(i, Art::Und)) {
-                return false;
+        const std::size_t woerter = n / 64 + 1;
+        std::fill_n(grenzen_.begin(), woerter, 0);
+#if defined(__SSE2__)
+        const __m128i leerzeichen = _mm_set1_epi8(' ');
+        const __m128i tab = _mm_set1_epi8('\t');
+        const __m128i vier = _mm_set1_epi8(4);
+        for (std::size_t k = 0; k < n; k += 16) {
+            const auto* stelle = reinterpret_cast<const __m128i*>(bytes + k);
+            const __m128i v = _mm_loadu_si128(stelle);
+            // \t to \r are the five bytes from 9 on.
+            const __m128i steuer = _mm_sub_epi8(v, tab);
+            const __m128i leer =
+                _mm_or_si128(_mm_cmpeq_epi8(v, leerzeichen), _mm_cmpeq_epi8(_mm_min_epu8(steuer, vier), steuer));
+            const __m128i tau = _mm_and_si128(
+                _mm_cmpeq_epi8(v, _mm_set1_epi8('t')),
+                _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k + 1)),
+                                             _mm_set1_epi8('a')),
+                              _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k + 2)),
+                                             _mm_set1_epi8('u'))));
+            const auto maske = static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_or_si128(leer, tau)));
+            grenzen_[k / 64] |= maske << (k % 64);
+        }
+#else
+        for (std::size_t k = 0; k < n; ++k) {
+            if (leer(bytes[k]) || tausendHier(bytes + k)) {
+                grenzen_[k / 64] |= std::uint64_t{1} << (k % 64);
             }
         }
+#endif
+        // Bits past the end came from the zeros behind it: none.
+        grenzen_[n / 64] &= (std::uint64_t{1} << (n % 64)) - 1;
+        grenzen_[n / 64] |= std::uint64_t{1} << (n % 64);
     }
 
-    bool gruppeLesen(Gruppe& gruppe, std::size_t& i)
+    // The first blank or «tau» from `stelle` on, or the end of the text.
+    [[nodiscard]] std::size_t naechsteGrenze(std::size_t stelle) const
     {
-        if (ist(i, Art::Einer) && ist(i + 1, Art::Hundert)) {
-            if (stuecke_[i].wort->wert == 1 && stuecke_[i].wort->form != Form::Ein) {
-                return false;
-            }
-            gruppe.wert = stuecke_[i].wort->wert * 100;
-            gruppe.da = true;
-            i += 2;
-            if (ist(i, Art::Und)) {
-                return false;
-            }
-        } else if (ist(i, Art::Hundert)) {
-            return false; // «hundert» without «ein»
+        std::size_t wort = stelle / 64;
+        std::uint64_t bits = grenzen_[wort] & (~std::uint64_t{0} << (stelle % 64));
+        while (bits == 0) {
+            bits = grenzen_[++wort];
         }
-        if (ist(i, Art::ZehnBisNeunzehn) || ist(i, Art::Zehner)) {
-            gruppe.wert += stuecke_[i].wort->wert;
-            gruppe.da = true;
-            ++i;
-        } else if (ist(i, Art::Einer)) {
-            const Stueck& einer = stuecke_[i];
-            ++i;
-            if (i < anzahl_ && stuecke_[i].ist(Art::Und)) {
-                ++i;
-                if (!ist(i, Art::Zehner) || (einer.wort->wert == 1 && einer.wort->form != Form::Ein)) {
+        return wort * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+
+    // Groups, each followed by a power word smaller than the one before,
+    // the last group perhaps without one.
+    bool zahlLesen()
+    {
+        std::size_t letzteStufe = Stufenzahl;
+        for (std::size_t i = 0; i < anzahl_; ++i) {
+            const Teil& gruppe = teile_[i];
+            if (gruppe.wort->art != Teilart::Gruppe) {
+                return false; // a power word without its number, or «tausend» without «ein»
+            }
+            if (++i == anzahl_) {
+                // A final 1 is «eins».
+                if (gruppe.wort->eins != Einsform::Keine && gruppe.wort->eins != Einsform::Eins) {
                     return false;
                 }
-                gruppe.wert += stuecke_[i].wort->wert;
-                ++i;
-            } else if (einer.wort->wert == 1) {
-                gruppe.eins = &einer;
+                gruppen_[0] = gruppe.wort->wert;
+                return true;
             }
-            gruppe.wert += einer.wort->wert;
-            gruppe.da = true;
+            const Teil& stufe = teile_[i];
+            const std::size_t d = stufe.wort->wert;
+            if (stufe.wort->art == Teilart::Gruppe || d >= letzteStufe || !stufePruefen(gruppe, stufe)) {
+                return false;
+            }
+            gruppen_[d] = gruppe.wort->wert;
+            hoechste_ = std::max(hoechste_, d);
+            letzteStufe = d;
         }
         return true;
     }
 
     // The number of the power word, the form of 1 before it, and which
     // writer's form that is.
-    bool stufePruefen(const Gruppe& gruppe, const Stueck& stufe)
+    bool stufePruefen(const Teil& gruppe, const Teil& stufe)
     {
         const std::size_t d = stufe.wort->wert;
+        const int wert = gruppe.wort->wert;
         if (d >= 2) {
-            if ((stufe.wort->form == Form::Einzahl) != (gruppe.wert == 1)) {
+            if (stufe.wort->einzahl != (wert == 1)) {
                 return false;
             }
             if (stufenwortStrittig(d)) {
                 merken(stufe.wort->duden ? Merkmal::Sextillion : Merkmal::Hexillion, stufe.stelle());
             }
         }
-        if (gruppe.eins == nullptr) {
+        const Einsform form = gruppe.wort->eins;
+        if (form == Einsform::Keine) {
             return true;
         }
-        const Form form = gruppe.eins->wort->form;
-        const Form zusammen = d == 1 ? Form::Ein : Form::Eine;
-        if (gruppe.wert != 1 && form == Form::Eins) {
-            merken(Merkmal::EinsVorStufenwort, gruppe.eins->stelle());
-        } else if (gruppe.wert != 1 && form == zusammen) {
-            merken(Merkmal::EinVorStufenwort, gruppe.eins->stelle());
+        const Einsform zusammen = d == 1 ? Einsform::Ein : Einsform::Eine;
+        if (wert != 1 && form == Einsform::Eins) {
+            merken(Merkmal::EinsVorStufenwort, gruppe.einsStelle());
+        } else if (wert != 1 && form == zusammen) {
+            merken(Merkmal::EinVorStufenwort, gruppe.einsStelle());
         } else if (form != zusammen) {
             return false;
         }
@@ -463,13 +417,13 @@ private:
     bool schreibungPruefen()
     {
         for (std::size_t i = 1; i < anzahl_; ++i) {
-            const Stueck& davor = stuecke_[i - 1];
-            const Stueck& t = stuecke_[i];
+            const Teil& davor = teile_[i - 1];
+            const Teil& t = teile_[i];
             if (t.wort->grossesStufenwort() || davor.wort->grossesStufenwort()) {
                 if (!t.leerDavor) {
                     return false;
                 }
-            } else if (davor.ist(Art::Stufe)) {
+            } else if (davor.wort->art == Teilart::Tausend) {
                 const std::uint32_t nachher = davor.byte + davor.wort->bytes;
                 merken(t.leerDavor ? Merkmal::LeerzeichenNachTausend : Merkmal::ZusammenNachTausend,
                        t.leerDavor ? Textstelle{nachher, t.byte - nachher, davor.zeichen + davor.wort->zeichen}
@@ -483,10 +437,7 @@ private:
 
     bool ziffernSchreiben()
     {
-        std::size_t hoechste = Stufenzahl - 1;
-        while (hoechste > 0 && gruppen_[hoechste] == 0) {
-            --hoechste;
-        }
+        const std::size_t hoechste = hoechste_;
         std::array<char, 3 * Stufenzahl> ziffern{};
         std::size_t n = 0;
         const int erste = gruppen_[hoechste];
@@ -518,9 +469,11 @@ private:
     }
 
     Zahlwortlesung& lesung_;
-    std::array<Stueck, MeisteStuecke> stuecke_; // NOLINT(cppcoreguidelines-pro-type-member-init): filled from the front
+    std::array<Teil, MeisteTeile> teile_; // NOLINT(cppcoreguidelines-pro-type-member-init): filled from the front
     std::size_t anzahl_ = 0;
     std::array<int, Stufenzahl> gruppen_{};
+    std::size_t hoechste_ = 0;                                  // the highest power with a group
+    std::array<std::uint64_t, LaengsterText / 64 + 1> grenzen_; // NOLINT(cppcoreguidelines-pro-type-member-init)
 };
 
 } // namespace
