@@ -103,7 +103,7 @@ public:
     {
         if (const auto bereich = aufgabenbereich()) {
             worteGebildet_ = false;
-            return KurzText(BereichszahlZiehen(zufall, *bereich, gedaechtnis_));
+            return KurzText(bereichszahlZiehen(zufall, *bereich, gedaechtnis_));
         }
         if (einstellungen_.stellen) {
             return ZufallsZahlMitStellen(zufall, *einstellungen_.stellen, nachrichtenVerteilen, worteGebildet_);
