@@ -101,6 +101,22 @@ public:
         return form.findChild<T*>(QString::fromLatin1(name));
     }
     QLineEdit* antwort() { return kind<QLineEdit>("MaskEdit1"); }
+    Wortfeld* wortfeld() { return kind<Wortfeld>("Wortfeld"); }
+    // Where the pupil types: the classic field, or the writing exercise's.
+    QWidget* antwortfeld()
+    {
+        return wortfeld()->isVisible() ? static_cast<QWidget*>(wortfeld()) : static_cast<QWidget*>(antwort());
+    }
+    QString antwortText() { return wortfeld()->isVisible() ? wortfeld()->text() : antwort()->text(); }
+    int antwortgrenze() { return wortfeld()->isVisible() ? wortfeld()->maxLength() : antwort()->maxLength(); }
+    void antwortLeeren()
+    {
+        if (wortfeld()->isVisible()) {
+            wortfeld()->clear();
+        } else {
+            antwort()->clear();
+        }
+    }
     QPushButton* ok() { return kind<QPushButton>("BuOk"); }
     QPushButton* zufall() { return kind<QPushButton>("BuZufall"); }
     QPushButton* zeigen() { return kind<QPushButton>("BuZeigen"); }
@@ -110,8 +126,8 @@ public:
 
     void antworten(const QString& text)
     {
-        antwort()->clear();
-        QTest::keyClicks(antwort(), text);
+        antwortLeeren();
+        QTest::keyClicks(antwortfeld(), text);
         QTest::mouseClick(ok(), Qt::LeftButton);
     }
 

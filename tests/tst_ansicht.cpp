@@ -48,8 +48,8 @@ QString zeilen(const lesoplan::Ansicht& ansicht)
 
 void antwortTippen(Spiel& fenster, const QString& text)
 {
-    fenster.antwort()->clear();
-    QTest::keyClicks(fenster.antwort(), text);
+    fenster.antwortLeeren();
+    QTest::keyClicks(fenster.antwortfeld(), text);
 }
 
 } // namespace
@@ -116,8 +116,8 @@ private Q_SLOTS:
             QVERIFY2(fenster.zufall()->isEnabled() == soll.naechsteMoeglich, wo);
             QVERIFY2(fenster.zeigen()->isEnabled() == soll.loesungMoeglich, wo);
             QVERIFY2(fenster.zeigen()->isVisible() == soll.loesungSichtbar, wo);
-            QVERIFY2(fenster.antwort()->maxLength() == static_cast<int>(soll.antwortgrenze), wo);
-            QVERIFY2(fenster.antwort()->accessibleName() == QString::fromStdString(soll.antwortfeldName), wo);
+            QVERIFY2(fenster.antwortgrenze() == static_cast<int>(soll.antwortgrenze), wo);
+            QVERIFY2(fenster.antwortfeld()->accessibleName() == QString::fromStdString(soll.antwortfeldName), wo);
             QVERIFY2(fenster.kind<QLabel>("LaFalsch")->accessibleName() == QString::fromStdString(soll.falschName), wo);
             // The face is the game's picture, not one the window picked.
             auto* bild = fenster.form.findChild<Rueckmeldebild*>();

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QtTest>
 
 #include <memory>
@@ -65,8 +67,8 @@ private:
 
     static void antworten(Spiel& spiel, const QString& text)
     {
-        spiel.antwort()->clear();
-        tippen(spiel.antwort(), text);
+        spiel.wortfeld()->clear();
+        tippen(spiel.wortfeld(), text);
         QTest::mouseClick(spiel.ok(), Qt::LeftButton);
     }
 
@@ -82,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(spiel.form.uebung(), lesoplan::Uebung::Schreiben);
         QCOMPARE(spiel.memo(), QStringLiteral("12 000 305"));
         QCOMPARE(spiel.text("Label1"), QStringLiteral("Schreibe die obige Zahl in Worten."));
-        QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
+        QTRY_COMPARE(QApplication::focusWidget(), spiel.wortfeld());
 
         // A lower-case power word: wrong, and the box says why.
         tippenUndEnter(QStringLiteral("zwölf millionen dreihundertfünf"));
@@ -95,9 +97,9 @@ private Q_SLOTS:
         QCOMPARE(spiel.text("LaErgebnis"), QStringLiteral("Die Lösung steht oben."));
         QCOMPARE(spiel.memo(), QStringLiteral("12 000 305\n\nMillion schreibt man groß.\n") + Worte12000305 +
                                    QStringLiteral("  wäre richtig"));
-        QCOMPARE(QApplication::focusWidget(), spiel.antwort());
+        QCOMPARE(QApplication::focusWidget(), spiel.wortfeld());
 
-        spiel.antwort()->selectAll();
+        spiel.wortfeld()->selectAll();
         tippenUndEnter(QStringLiteral("Zwölf Millionen  dreihundertfünf"));
         QCOMPARE(spiel.text("LaRichtig"), QStringLiteral("richtig : 1"));
         QCOMPARE(spiel.text("LaFalsch"), QStringLiteral("falsch : 1"));
@@ -108,8 +110,8 @@ private Q_SLOTS:
         // Enter on «nächste Zahl».
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(spiel.memo(), QStringLiteral("40 705"));
-        QCOMPARE(spiel.antwort()->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), spiel.antwort());
+        QCOMPARE(spiel.wortfeld()->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), spiel.wortfeld());
 
         // Words that read as another number say which.
         tippenUndEnter(QStringLiteral("viertausend siebenhundertfünf"));
@@ -145,8 +147,105 @@ private Q_SLOTS:
         Spiel schreiben;
         schreiben.form.befehlszeileSetzen(mitSchreiben());
         QVERIFY(schreiben.starten());
-        tippen(schreiben.antwort(), laengste + QStringLiteral("   "));
-        QCOMPARE(schreiben.antwort()->text(), laengste + QStringLiteral("   "));
+        tippen(schreiben.wortfeld(), laengste + QStringLiteral("   "));
+        QCOMPARE(schreiben.wortfeld()->text(), laengste + QStringLiteral("   "));
+    }
+
+    // The words of the longest task wrap over lines that all show, nothing
+    // overlaps, and Enter still checks; the next task is one line again.
+    void theFieldWrapsTheWholeAnswer()
+    {
+        Befehlszeile befehlszeile = mitSchreiben();
+        befehlszeile.stellen = lesoplan::Stellenbereich{18, 18};
+        Spiel spiel(Spiel::Startwert{5});
+        spiel.form.befehlszeileSetzen(befehlszeile);
+        QVERIFY(spiel.starten());
+        Wortfeld* feld = spiel.wortfeld();
+        QTRY_COMPARE(QApplication::focusWidget(), feld);
+        QVERIFY(spiel.antwort()->isHidden());
+        const QRect einzeilig = feld->geometry();
+        QCOMPARE(einzeilig, spiel.antwort()->geometry());
+        const int klassischeHoehe = spiel.form.height();
+
+        const QString laengste = QStringLiteral(
+            "siebenhundertsiebenundsiebzig Billiarden siebenhundertsiebenundsiebzig Billionen "
+            "siebenhundertsiebenundsiebzig Milliarden siebenhundertsiebenundsiebzig Millionen "
+            "siebenhundertsiebenundsiebzigtausend siebenhundertsiebenundsiebzig");
+        const QString getippt = QStringLiteral("  ") + laengste + QStringLiteral("  ");
+        tippen(feld, getippt);
+        QCOMPARE(feld->text(), getippt);
+
+        // Every line inside the field, the last one below the first.
+        QTextCursor anfang(feld->document());
+        QTextCursor ende(feld->document());
+        ende.movePosition(QTextCursor::End);
+        const QRect oben = feld->cursorRect(anfang);
+        const QRect unten = feld->cursorRect(ende);
+        QVERIFY(unten.top() >= oben.bottom() + 2 * oben.height());
+        QVERIFY2(feld->viewport()->rect().contains(oben) && feld->viewport()->rect().contains(unten),
+                 qPrintable(QStringLiteral("%1 %2").arg(unten.bottom()).arg(feld->viewport()->height())));
+        QCOMPARE(feld->verticalScrollBar()->value(), 0);
+        // The last line is drawn: dark letters left of where it ends.
+        const QImage bild = feld->viewport()->grab().toImage();
+        int dunkel = 0;
+        for (int y = unten.top(); y <= unten.bottom(); ++y) {
+            for (int x = 0; x < unten.left(); ++x) {
+                dunkel += bild.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+            }
+        }
+        QVERIFY2(dunkel > 20, qPrintable(QString::number(dunkel)));
+
+        // What was below the field moved down with it, and nothing overlaps.
+        const int zuwachs = feld->height() - einzeilig.height();
+        QVERIFY(zuwachs > 0);
+        QCOMPARE(spiel.form.height(), klassischeHoehe + zuwachs);
+        auto* panel = spiel.kind<QWidget>("Panel1");
+        for (const char* darunter : {"Label3", "BuOk"}) {
+            QWidget* kind = spiel.kind<QWidget>(darunter);
+            QVERIFY2(!kind->geometry().intersects(feld->geometry()), darunter);
+            QVERIFY2(panel->rect().contains(kind->geometry()), darunter);
+        }
+        for (QWidget* kind : spiel.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (kind != panel && kind->isVisible() && !kind->isWindow()) {
+                QVERIFY2(!kind->geometry().intersects(panel->geometry()), qPrintable(kind->objectName()));
+                QVERIFY2(spiel.form.rect().contains(kind->geometry()), qPrintable(kind->objectName()));
+            }
+        }
+
+        // Enter checks the words, and breaks no line.
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCOMPARE(spiel.text("LaFalsch"), QStringLiteral("falsch : 1"));
+        QCOMPARE(feld->text(), getippt);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(feld->text(), QString());
+        QCOMPARE(feld->geometry(), einzeilig);
+        QCOMPARE(spiel.form.height(), klassischeHoehe);
+    }
+
+    // The part a hint is about is selected in the field, and stays visible
+    // while «nächste Zahl» has the focus; the screen reader hears it.
+    void theHintsPartIsSelected()
+    {
+        Spiel spiel(ZweiAufgaben);
+        spiel.form.befehlszeileSetzen(mitSchreiben());
+        QVERIFY(spiel.starten());
+        Wortfeld* feld = spiel.wortfeld();
+        QTRY_COMPARE(QApplication::focusWidget(), feld);
+        const QImage ohne = feld->viewport()->grab().toImage();
+        tippenUndEnter(QStringLiteral("zwölf Millionen dreihundertdreizig"));
+        QCOMPARE(spiel.memo(), QStringLiteral("12 000 305\n\nDreißig schreibst du mit ß: «dreißig»."));
+        QCOMPARE(feld->textCursor().selectedText(), QStringLiteral("dreizig"));
+        QCOMPARE(QApplication::focusWidget(), spiel.zufall());
+        const QColor markiert = feld->palette().color(QPalette::Inactive, QPalette::Highlight);
+        const QRect teil = feld->cursorRect();
+        const QImage mit = feld->viewport()->grab().toImage();
+        int gefaerbt = 0;
+        for (int x = 0; x < mit.width(); ++x) {
+            gefaerbt += mit.pixelColor(x, teil.center().y()) == markiert ? 1 : 0;
+        }
+        QVERIFY2(gefaerbt > 30, qPrintable(QString::number(gefaerbt)));
+        QVERIFY(ohne.size() == mit.size());
     }
 
     // Nothing the reading game shows moves, and the one-line result stays
@@ -182,7 +281,7 @@ private Q_SLOTS:
             QWidget* label = schreiben.kind<QLabel>(anleitung);
             QCOMPARE(label->pos(), lesen.kind<QLabel>(anleitung)->pos());
             QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
-            QVERIFY(!label->geometry().intersects(schreiben.antwort()->geometry()));
+            QVERIFY(!label->geometry().intersects(schreiben.wortfeld()->geometry()));
         }
     }
 
@@ -195,10 +294,10 @@ private Q_SLOTS:
         spiel.form.befehlszeileSetzen(mitSchreiben());
         spiel.form.sprecherfabrikSetzen(Mitschreiber::fabrik(protokoll));
         QVERIFY(spiel.starten());
-        QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
+        QTRY_COMPARE(QApplication::focusWidget(), spiel.wortfeld());
         QCOMPARE(protokoll->gebaut, 0);
         QVERIFY(spiel.kind<QPushButton>("BuHoeren")->isHidden());
-        QTest::keyClick(spiel.antwort(), Qt::Key_F5);
+        QTest::keyClick(spiel.wortfeld(), Qt::Key_F5);
         QCOMPARE(protokoll->gesagt, QStringList{Worte12000305});
         QCOMPARE(spiel.memo(), QStringLiteral("12 000 305"));
     }

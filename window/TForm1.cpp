@@ -10,8 +10,9 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "Ablage.h"
-#include "Protokollstart.h"
 #include "About/TAboutBox.h"
 #include "Ansagen.h"
 #include "Ansicht.h"
@@ -20,6 +21,7 @@
 #include "Farben.h"
 #include "Fensterlage.h"
 #include "Leseschrift.h"
+#include "Protokollstart.h"
 #include "Rollen.h"
 #include "Schriften.h"
 #include "Sprachausgabe.h"
@@ -57,6 +59,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setWindowIcon(bilder::haende());
     setFixedSize(632, 453);
     bild = new Rueckmeldebild(this);
+    // Where the classic field is, shown instead of it in the writing exercise.
+    wortfeld = new Wortfeld(ui.Panel1);
+    wortfeld->setObjectName(QStringLiteral("Wortfeld"));
+    wortfeld->setGeometry(ui.MaskEdit1->geometry());
+    wortfeld->hide();
 
     knopfflaecheAlsHintergrund(*this);
     schriften::setzen(*this, schriften::Arial(19), farben::Rot, QPalette::WindowText);
@@ -67,6 +74,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     ui.Label3->setFont(schriften::Arial(16));
     schriften::setzen(*ui.Memo1, schriften::CourierNew(13), farben::Schwarz, QPalette::Text);
     schriften::setzen(*ui.MaskEdit1, schriften::CourierNew(15), farben::Schwarz, QPalette::Text);
+    schriften::setzen(*wortfeld, schriften::CourierNew(15), farben::Schwarz, QPalette::Text);
     for (QLabel* label : findChildren<QLabel*>()) {
         label->adjustSize();
     }
@@ -87,6 +95,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(ui.BuOk, &QPushButton::clicked, this, &TForm1::BuOkClick);
     connect(ui.BuZeigen, &QPushButton::clicked, this, &TForm1::BuZeigenClick);
     connect(ui.MaskEdit1, &QLineEdit::textChanged, this, &TForm1::MaskEdit1Change);
+    connect(wortfeld, &QPlainTextEdit::textChanged, this, &TForm1::MaskEdit1Change);
+    connect(wortfeld, &Wortfeld::abschicken, this, [this] { MaskEdit1KeyPress(QChar(13)); });
     connect(ui.BuHoeren, &QPushButton::clicked, this, &TForm1::BuHoerenClick);
     // F5 reaches the window from whichever control has the focus; no
     // control of it uses that key.
@@ -98,6 +108,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     tastenkuerzel(*this, Qt::Key_H, ui.BuHoeren);
     // Reached by Tab after «Ergebnis zeigen» where it is shown.
     setTabOrder(ui.BuZeigen, ui.BuHoeren);
+    setTabOrder(ui.MaskEdit1, wortfeld);
+    setTabOrder(wortfeld, ui.BuOk);
     zeigen();
     sprecherfabrik = [] { return std::make_unique<Sprachausgabe>(); };
 
@@ -173,7 +185,7 @@ void TForm1::FormActivate()
         protokoll->aufgabeGezeigt(spiel.zahl().alsUtf8());
     }
     zeigen();
-    ui.MaskEdit1->setFocus();
+    antwortfeld()->setFocus();
     ansagen(lesoplan::ansageNeueAufgabe(spiel));
     gestartet = true;
     if (sprachmangel) {
@@ -215,8 +227,12 @@ void TForm1::BuZufallClick()
     }
     // The focus leaves «nächste Zahl» before the button is locked, so that
     // it goes straight to where the pupil types.
-    ui.MaskEdit1->setFocus();
-    ui.MaskEdit1->setText(QString());
+    antwortfeld()->setFocus();
+    if (inWorten()) {
+        wortfeld->setText(QString());
+    } else {
+        ui.MaskEdit1->setText(QString());
+    }
     zeigen();
     ansagen(lesoplan::ansageNeueAufgabe(spiel));
     if (spiel.sprichtAufgaben()) {
@@ -226,12 +242,17 @@ void TForm1::BuZufallClick()
 
 void TForm1::BuOkClick()
 {
-    const std::string antwort = ui.MaskEdit1->text().toStdString();
+    const std::string antwort = antwortText().toStdString();
     const lesoplan::Urteil urteil = spiel.antworten(antwort);
     if (protokoll) {
         protokoll->beantwortet(spiel.einstellungen(), antwort, urteil);
     }
     zeigen();
+    // The part of the words the hint is about, selected where they stand.
+    if (inWorten() && spiel.markierung()) {
+        wortfeld->markieren(static_cast<int>(spiel.markierung()->zeichen),
+                            static_cast<int>(spiel.markierung()->laenge));
+    }
     ui.BuZufall->setFocus();
     ansagen(lesoplan::ansageNachAntwort(spiel));
 }
@@ -250,13 +271,13 @@ void TForm1::BuZeigenClick()
         protokoll->loesungGezeigt();
     }
     zeigen();
-    ui.MaskEdit1->setFocus();
+    antwortfeld()->setFocus();
     ansagen(lesoplan::ansageNachLoesung(spiel));
 }
 
 void TForm1::MaskEdit1Change()
 {
-    spiel.antwortGeaendert(ui.MaskEdit1->text().toStdString());
+    spiel.antwortGeaendert(antwortText().toStdString());
     zeigen();
 }
 
@@ -377,8 +398,46 @@ void TForm1::zeigen()
     beschriften(*ui.Label1, ansicht.anweisung);
     beschriften(*ui.Label2, ansicht.zweiteAnweisung);
     ui.MaskEdit1->setMaxLength(static_cast<int>(ansicht.antwortgrenze));
+    wortfeld->setMaxLength(static_cast<int>(ansicht.antwortgrenze));
+    if (wortfeld->isHidden() == inWorten()) {
+        wortfeld->setVisible(inWorten());
+        ui.MaskEdit1->setVisible(!inWorten());
+    }
+    wortfeldAnpassen();
     benennen(ansicht);
     gezeigt = ansicht;
+}
+
+QWidget* TForm1::antwortfeld() const
+{
+    return inWorten() ? static_cast<QWidget*>(wortfeld) : ui.MaskEdit1;
+}
+
+QString TForm1::antwortText() const
+{
+    return inWorten() ? wortfeld->text() : ui.MaskEdit1->text();
+}
+
+void TForm1::wortfeldAnpassen()
+{
+    const int hoehe = inWorten() ? std::max(wortfeld->noetigeHoehe(), ui.MaskEdit1->height()) : wortfeld->height();
+    const int zuwachs = hoehe - wortfeld->height();
+    if (zuwachs == 0) {
+        return;
+    }
+    const auto verschieben = [zuwachs](QWidget& eltern, const QWidget& oben) {
+        const int unterkante = oben.geometry().bottom();
+        for (QWidget* kind : eltern.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (kind != &oben && !kind->isWindow() && kind->y() > unterkante) {
+                kind->move(kind->x(), kind->y() + zuwachs);
+            }
+        }
+    };
+    verschieben(*ui.Panel1, *wortfeld);
+    wortfeld->resize(wortfeld->width(), hoehe);
+    verschieben(*this, *ui.Panel1);
+    ui.Panel1->resize(ui.Panel1->width(), ui.Panel1->height() + zuwachs);
+    setFixedSize(width(), height() + zuwachs);
 }
 
 void TForm1::FrageZeichnen()
@@ -442,7 +501,7 @@ void TForm1::benennen(const lesoplan::Ansicht& ansicht)
     // Its hint «Text bearbeiten» is never shown, and it is not edited.
     beschreibung(*ui.Memo1, ansicht.aufgabeBeschreibung);
     name(*ui.Panel1, "Antwort");
-    name(*ui.MaskEdit1, ansicht.antwortfeldName);
+    name(*antwortfeld(), ansicht.antwortfeldName);
     beschreibung(*ui.LaErgebnis, "Ergebnis");
     name(*ui.LaRichtig, ansicht.richtigName);
     name(*ui.LaFalsch, ansicht.falschName);

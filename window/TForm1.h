@@ -17,13 +17,14 @@
 #include "Ansicht.h"
 #include "Befehlszeile.h"
 #include "Einstellungen.h"
-#include "Protokollfuehrung.h"
 #include "KurzText.h"
+#include "Protokollfuehrung.h"
 #include "Rueckmeldebild.h"
 #include "Spiel.h"
 #include "Sprachmangel.h"
 #include "Sprecher.h"
 #include "ui_TForm1.h"
+#include "Wortfeld.h"
 
 class TAboutBox;
 
@@ -82,6 +83,14 @@ private:
     Sprecher& sprecher();
     void SprachmangelMelden();
     void hoerknopfZeigen();
+    // Where the pupil types: the classic field, or in the writing exercise
+    // the field that wraps the words over several lines.
+    [[nodiscard]] bool inWorten() const { return spiel.uebung() == lesoplan::Uebung::Schreiben; }
+    [[nodiscard]] QWidget* antwortfeld() const;
+    [[nodiscard]] QString antwortText() const;
+    // The writing exercise's field as high as its lines; what lies below it
+    // moves down with the window's lower edge.
+    void wortfeldAnpassen();
     // Shows the whole of the game's state, each widget only where it
     // changed: every handler ends its part of the game here.
     void zeigen();
@@ -98,6 +107,7 @@ private:
     // What the window shows now, to tell what changed.
     lesoplan::Ansicht gezeigt = lesoplan::ansichtVon(spiel);
     Rueckmeldebild* bild = nullptr;
+    Wortfeld* wortfeld = nullptr;
     Ansage ansage;
     bool aktiviert = false;
     Befehlszeile befehlszeile_;
