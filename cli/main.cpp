@@ -535,7 +535,8 @@ private:
         if (nummer_ == 1 && std::string_view(herkunft_) == Zeilenherkunft && text.starts_with(Bom)) {
             text.remove_prefix(Bom.size());
         }
-        const lesoplan::Zahlwortlesung lesung = lesoplan::WorteInZahl(text);
+        lesoplan::Zahlwortlesung& lesung = lesung_;
+        lesoplan::WorteInZahl(text, lesung);
         if (!lesung.gelesen()) {
             lesoplan::Lesefehler gezeigt = *lesung.fehler;
             for (std::string* stueck : {&gezeigt.stueck, &gezeigt.wort, &gezeigt.vorher}) {
@@ -544,7 +545,7 @@ private:
             ausgabe_.utf8Zeile("kein Zahlwort: " + lesoplan::begruendung(gezeigt));
             return;
         }
-        ausgabe_.zeile(lesoplan::Gliedern(KurzText(lesung.ziffern), ' '));
+        gegliedertSchreiben(lesung.ziffern);
         if (!lesung.hinweise.empty()) {
             // What went before stays before the hints, also in one stream.
             ausgabe_.leeren();
@@ -556,9 +557,28 @@ private:
         }
     }
 
+    // The digits in groups of three from the right, as Gliedern writes
+    // them, straight into the output: at most 60 digits and 19 blanks, well
+    // within the room a line always has there.
+    void gegliedertSchreiben(std::string_view ziffern)
+    {
+        static_assert(lesoplan::Utf8Zeilenraum >= 60 + 19);
+        char* ziel = ausgabe_.zeileBeginnen();
+        const std::size_t anzahl = std::min<std::size_t>(ziffern.size(), 60);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (i != 0 && (anzahl - i) % 3 == 0) {
+                *ziel++ = ' ';
+            }
+            *ziel++ = ziffern[i];
+        }
+        ausgabe_.zeileBeenden(ziel);
+    }
+
     Ausgabe& ausgabe_;
     const char* herkunft_;
     std::size_t nummer_ = 0;
+    // Used again line after line.
+    lesoplan::Zahlwortlesung lesung_;
 };
 
 // Only the first 255 characters of a line matter, and no character takes

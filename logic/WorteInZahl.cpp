@@ -781,12 +781,17 @@ Zahlwortlesung detail::sorgfaeltigLesen(std::string_view utf8)
     return Leser(utf8).lesen();
 }
 
-Zahlwortlesung WorteInZahl(std::string_view utf8)
+void WorteInZahl(std::string_view utf8, Zahlwortlesung& lesung)
 {
-    Zahlwortlesung lesung;
     if (!detail::geradeLesen(utf8, lesung)) {
         lesung = detail::sorgfaeltigLesen(utf8);
     }
+}
+
+Zahlwortlesung WorteInZahl(std::string_view utf8)
+{
+    Zahlwortlesung lesung;
+    WorteInZahl(utf8, lesung);
     return lesung;
 }
 

@@ -87,6 +87,9 @@ struct Zahlwortlesung {
 // Reads German number words of up to 60 digits, in any case and with any
 // blanks; the game's lines of one number may simply be joined.
 [[nodiscard]] Zahlwortlesung WorteInZahl(std::string_view utf8);
+// The same into a reading that is used again for text after text, such as
+// the lines of a file, so that its storage is kept.
+void WorteInZahl(std::string_view utf8, Zahlwortlesung& lesung);
 // The same for a short text of the game; places count in its UTF-8 form.
 [[nodiscard]] Zahlwortlesung WorteInZahl(const KurzText& text);
 

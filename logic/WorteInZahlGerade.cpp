@@ -238,7 +238,11 @@ public:
         if (text.size() > LaengsterText) {
             return false;
         }
-        lesung_.merkmale = {};
+        // Each place alone: clearing the whole array costs more than the
+        // reading of a short text.
+        for (std::optional<Textstelle>& stelle : lesung_.merkmale) {
+            stelle.reset();
+        }
         return zerlegen(text) && zahlLesen() && schreibungPruefen() && ziffernSchreiben();
     }
 

@@ -18,8 +18,9 @@ namespace lesoplan::detail {
 // Reads the words straight from the UTF-8 bytes: lower-case words with «ä»,
 // «ö», «ü», «ß», the power words from «Million» up with their capital and
 // between blanks, ASCII blanks only, no slip of grammar, and of the ways of
-// writing only those of the two writers. Gives false for every other text,
-// which the careful way has to read; `lesung` is then undefined.
+// writing only those of the two writers, and writes all of its reading
+// into `lesung`. Gives false for every other text, which the careful way
+// has to read; `lesung` is then undefined.
 [[nodiscard]] bool geradeLesen(std::string_view utf8, Zahlwortlesung& lesung);
 
 // Reads any text, with the reason why it is no number word.

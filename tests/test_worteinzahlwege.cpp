@@ -214,3 +214,33 @@ TEST(WorteInZahlWege, TheCarefulWayReadsWhatTheStraightWayLeaves)
         EXPECT_FALSE(lesoplan::detail::geradeLesen(text, gerade)) << "«" << text << "»";
     }
 }
+
+TEST(WorteInZahlWege, AReadingUsedAgainHoldsOnlyTheLastText)
+{
+    // Each text leaves something the next must not keep: a reason, a hint,
+    // a way of writing, long digits.
+    const std::vector<std::string> texte = {"zwei Million",
+                                            spielworte("101001000000"),
+                                            "dreizig",
+                                            dudenworte("1001001"),
+                                            spielworte(std::string(60, '7')),
+                                            "einhunderteins Millionen zweitausenddreihundert",
+                                            "",
+                                            "Zwölf",
+                                            dudenworte("21")};
+    Zahlwortlesung wieder;
+    for (const std::string& text : texte) {
+        SCOPED_TRACE(text);
+        lesoplan::WorteInZahl(text, wieder);
+        const Zahlwortlesung neu = lesoplan::WorteInZahl(text);
+        EXPECT_EQ(wieder.ziffern, neu.ziffern);
+        ASSERT_EQ(wieder.fehler.has_value(), neu.fehler.has_value());
+        if (neu.fehler) {
+            EXPECT_EQ(wieder.fehler->art, neu.fehler->art);
+            EXPECT_EQ(wieder.fehler->stelle, neu.fehler->stelle);
+            EXPECT_EQ(wieder.fehler->stueck, neu.fehler->stueck);
+        }
+        EXPECT_EQ(wieder.hinweise.size(), neu.hinweise.size());
+        EXPECT_EQ(wieder.merkmale, neu.merkmale);
+    }
+}
