@@ -30,6 +30,7 @@
 #include "Cp1252.h"
 #include "KurzText.h"
 #include "WorteInZahl.h"
+#include "WorteInZahlWege.h"
 #include "WorteSchreiben.h"
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
@@ -220,6 +221,19 @@ void Lesen(benchmark::State& state, int stellen, bool duden)
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 
+// The careful way alone, which read every text before the straight way
+// came: what the reader cost before.
+void LesenSorgfaeltig(benchmark::State& state, int stellen, bool duden)
+{
+    const Worte daten = worte(stellen, duden);
+    std::size_t i = 0;
+    const std::uint64_t vorher = allokationen.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lesoplan::detail::sorgfaeltigLesen(daten.utf8[i++ % Anzahl]));
+    }
+    allokationenZaehlen(state, vorher);
+}
+
 icu::RuleBasedNumberFormat nachsichtigerLeser(UErrorCode& status)
 {
     icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale::getGerman(), status);
@@ -261,6 +275,8 @@ BENCHMARK_CAPTURE(Icu, 18, 18);
 BENCHMARK_CAPTURE(Memcpy, 18, 18);
 BENCHMARK_CAPTURE(Lesen, Spiel12, 12, false);
 BENCHMARK_CAPTURE(Lesen, Duden12, 12, true);
+BENCHMARK_CAPTURE(LesenSorgfaeltig, Spiel12, 12, false);
+BENCHMARK_CAPTURE(LesenSorgfaeltig, Duden12, 12, true);
 BENCHMARK_CAPTURE(IcuLesen, Spiel12, 12, false)->Iterations(2000);
 BENCHMARK_CAPTURE(IcuLesen, Duden12, 12, true)->Iterations(2000);
 
