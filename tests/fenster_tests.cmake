@@ -50,6 +50,11 @@ target_compile_definitions(tst_ton PRIVATE LESOPLAN_DIENSTE="${CMAKE_CURRENT_SOU
 # the about dialog: more than the others' two minutes on a slow machine. A
 # test killed at its time limit could not end the speech service it caused.
 set_tests_properties(tst_ton PROPERTIES TIMEOUT 300)
+# Stopped at once because a program is missing, it still leaves nothing.
+add_test(NAME tst_ton_abbruch COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/ton/abbruch_pruefen.sh $<TARGET_FILE:tst_ton>)
+set_tests_properties(tst_ton_abbruch PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1;XDG_RUNTIME_DIR=${LESOPLAN_LAUFZEIT};${LESOPLAN_OHNE_EINSTELLUNGEN}"
+  TIMEOUT 60)
 
 if(LESOPLAN_SANITIZE)
   # libspeechd takes apart its list of some 10 000 voices with strstr, and

@@ -65,13 +65,16 @@ void diensteBeenden()
 }
 
 // qFatal ends the test at once, without destructors or cleanupTestCase:
-// what it started is ended first.
+// what it started is ended first, and its folder goes with it.
 QtMessageHandler frueheresProtokoll = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 void protokoll(QtMsgType art, const QMessageLogContext& ort, const QString& text)
 {
     if (art == QtFatalMsg) {
         diensteBeenden();
+        if (!dienstOrdner.isEmpty()) {
+            QDir(QString::fromUtf8(dienstOrdner)).removeRecursively();
+        }
     }
     frueheresProtokoll(art, ort, text);
 }
