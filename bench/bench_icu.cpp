@@ -184,7 +184,7 @@ struct Worte {
     std::vector<icu::UnicodeString> utf16;
 };
 
-Worte worte(int stellen, bool duden)
+Worte worteVon(int stellen, bool duden)
 {
     const Zahlen daten = zahlen(stellen);
     Worte ergebnis;
@@ -208,7 +208,7 @@ Worte worte(int stellen, bool duden)
 
 void Lesen(benchmark::State& state, int stellen, bool duden)
 {
-    const Worte daten = worte(stellen, duden);
+    const Worte daten = worteVon(stellen, duden);
     std::size_t i = 0;
     std::size_t bytes = 0;
     const std::uint64_t vorher = allokationen.load();
@@ -225,7 +225,7 @@ void Lesen(benchmark::State& state, int stellen, bool duden)
 // came: what the reader cost before.
 void LesenSorgfaeltig(benchmark::State& state, int stellen, bool duden)
 {
-    const Worte daten = worte(stellen, duden);
+    const Worte daten = worteVon(stellen, duden);
     std::size_t i = 0;
     const std::uint64_t vorher = allokationen.load();
     for (auto _ : state) {
@@ -243,7 +243,7 @@ icu::RuleBasedNumberFormat nachsichtigerLeser(UErrorCode& status)
 
 void IcuLesen(benchmark::State& state, int stellen, bool duden)
 {
-    const Worte daten = worte(stellen, duden);
+    const Worte daten = worteVon(stellen, duden);
     UErrorCode status = U_ZERO_ERROR;
     const icu::RuleBasedNumberFormat format = nachsichtigerLeser(status);
     if (U_FAILURE(status) != 0) {
@@ -325,7 +325,7 @@ void lesungenZaehlen()
     UErrorCode status = U_ZERO_ERROR;
     const icu::RuleBasedNumberFormat format = nachsichtigerLeser(status);
     for (const bool duden : {false, true}) {
-        const Worte texte = worte(12, duden);
+        const Worte texte = worteVon(12, duden);
         std::size_t unsere = 0;
         std::size_t icu = 0;
         for (std::size_t k = 0; k < Anzahl; ++k) {

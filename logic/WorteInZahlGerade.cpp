@@ -160,8 +160,7 @@ static_assert(std::all_of(Teile.begin(), Teile.end(),
                           [](const Teilwort& t) { return t.bytes > 0 && t.bytes <= Teilbreite; }),
               "every part is filled and fits");
 
-// The place of a part's bytes in the table: no part holds a zero byte, so
-// the zeros after it tell the lengths apart.
+// The place of a part's bytes in the table, the zeros after it included.
 constexpr std::size_t Platzbits = 12;
 
 constexpr std::size_t platzVon(const std::array<std::uint64_t, Teilbreite / 8>& text)
@@ -194,6 +193,7 @@ consteval std::array<std::array<std::uint64_t, Teilbreite / 8>, Teilbreite + 1> 
     std::array<std::array<std::uint64_t, Teilbreite / 8>, Teilbreite + 1> masken{};
     for (std::size_t laenge = 0; laenge <= Teilbreite; ++laenge) {
         for (std::size_t b = 0; b < laenge; ++b) {
+            // cppcheck-suppress containerOutOfBounds ; there are Teilbreite + 1 lengths
             masken.at(laenge).at(b / 8) |= std::uint64_t{0xFF} << (8 * (b % 8));
         }
     }
@@ -256,6 +256,7 @@ private:
         std::array<std::uint64_t, Teilbreite / 8> text; // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::memcpy(text.data(), stelle, Teilbreite);
         for (std::size_t k = 0; k < text.size(); ++k) {
+            // cppcheck-suppress containerOutOfBounds ; laenge is at most Teilbreite, of Teilbreite + 1 masks
             text[k] &= Masken[laenge][k];
         }
         for (std::size_t platz = platzVon(text);; platz = (platz + 1) % Tabelle.size()) {
@@ -264,7 +265,7 @@ private:
                 return nullptr;
             }
             const Teilwort& wort = Teile[eintrag - 1U];
-            if (wort.text == text) {
+            if (wort.bytes == laenge && wort.text == text) {
                 return &wort;
             }
         }

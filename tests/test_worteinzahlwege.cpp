@@ -213,6 +213,11 @@ TEST(WorteInZahlWege, TheCarefulWayReadsWhatTheStraightWayLeaves)
         Zahlwortlesung gerade;
         EXPECT_FALSE(lesoplan::detail::geradeLesen(text, gerade)) << "«" << text << "»";
     }
+    // A zero byte is no blank, and not the end of a part either.
+    const std::string mitNull("zw\xC3\xB6lf\0 Millionen", 17);
+    Zahlwortlesung gerade;
+    EXPECT_FALSE(lesoplan::detail::geradeLesen(mitNull, gerade));
+    EXPECT_FALSE(lesoplan::WorteInZahl(mitNull).gelesen());
 }
 
 TEST(WorteInZahlWege, AReadingUsedAgainHoldsOnlyTheLastText)
