@@ -403,7 +403,8 @@ void ablageAnwenden(Auftrag& auftrag)
     } else if (!auftrag.nullen && ablage.einstellungen.nullen) {
         auftrag.nullen = ablage.einstellungen.nullen;
     }
-    if (auftrag.arbeitsblatt && lesoplan::dudenWorte(ablage.einstellungen.schreibweise)) {
+    if (auftrag.arbeitsblatt &&
+        lesoplan::dudenWorte(ablage.einstellungen.schreibweise.value_or(lesoplan::Wortschreibung::Lesoplan))) {
         auftrag.duden = true;
     }
 }

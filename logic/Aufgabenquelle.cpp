@@ -38,9 +38,11 @@ std::string mitDoppelS(std::string_view utf8)
 Aufgabe Aufgabenquelle::aufgabeBilden(const KurzText& ziffern)
 {
     Aufgabe aufgabe{ziffern, Gliedern(ziffern, ' '), {}};
-    if (dudenWorte(einstellungen_.schreibweise)) {
+    // Without a chosen spelling, the game's own.
+    const Wortschreibung schreibweise = einstellungen_.schreibweise.value_or(Wortschreibung::Lesoplan);
+    if (dudenWorte(schreibweise)) {
         std::string worte = cp1252::nachUtf8(ZahlInWorteDuden(aufgabe.zahl));
-        if (einstellungen_.schreibweise == Wortschreibung::Schweiz) {
+        if (schreibweise == Wortschreibung::Schweiz) {
             worte = mitDoppelS(worte);
         }
         aufgabe.worte.push_back(std::move(worte));

@@ -176,7 +176,11 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
             {"duden", Wortschreibung::Duden},
             {"schweiz", Wortschreibung::Schweiz},
         }};
-        return wahlLesen(wert, wahl, ErlaubtSchreibweise, einstellungen.schreibweise);
+        Wortschreibung gewaehlt{};
+        const std::string_view erlaubt = wahlLesen(wert, wahl, ErlaubtSchreibweise, gewaehlt);
+        // A bad line leaves the spelling as if nothing had been said.
+        einstellungen.schreibweise = erlaubt.empty() ? std::optional(gewaehlt) : std::nullopt;
+        return erlaubt;
     }
     if (name == "varianten") {
         constexpr std::array<std::pair<std::string_view, Varianten>, 2> wahl{{

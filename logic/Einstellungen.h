@@ -50,7 +50,10 @@ enum class Wiederholen { Voreinstellung, Ja, Nein };
 struct Einstellungen {
     // Absent: the game's own generator with its 2 to 12 digits.
     std::optional<Stellenbereich> stellen;
-    Wortschreibung schreibweise = Wortschreibung::Lesoplan;
+    // Absent where a teacher chose none: each exercise then shows its words
+    // in the spelling it is meant for (Uebungsform.h), the reading game in
+    // its own.
+    std::optional<Wortschreibung> schreibweise;
     Varianten varianten = Varianten::Alle;
     Uebung uebung = Uebung::Lesen;
     Kontrast kontrast = Kontrast::Normal;

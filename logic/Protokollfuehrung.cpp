@@ -66,7 +66,7 @@ void Protokollfuehrung::beantwortet(const Einstellungen& einstellungen, std::str
     eintrag.zeit = protokollzeit(wanduhr_());
     eintrag.name = name_;
     eintrag.uebung = uebungsname(einstellungen.uebung);
-    eintrag.schreibweise = schreibweisename(einstellungen.schreibweise);
+    eintrag.schreibweise = schreibweisename(wortschreibung(einstellungen));
     eintrag.aufgabe = aufgabe_;
     eintrag.antwort = antwort;
     eintrag.richtig = urteil.richtig;

@@ -47,12 +47,15 @@ public:
     void Randomize() { zufallsgenerator_.Randomize(); }
     // What a teacher set: the tasks' number of digits, the spelling of
     // their words and the exercise. Without it, the classic game.
+    // A spelling that was not chosen is the exercise's own, for the words
+    // shown, said and judged alike.
     void einstellen(const Einstellungen& einstellungen)
     {
         einstellungen_ = einstellungen;
-        aufgabenquelle_.einstellen(einstellungen);
         wiederholung_.vergessen();
         uebungsform_ = &lesoplan::uebungsform(einstellungen_.uebung);
+        einstellungen_.schreibweise = wortschreibung(einstellungen_);
+        aufgabenquelle_.einstellen(einstellungen_);
         zeilenBilden();
     }
     [[nodiscard]] const Einstellungen& einstellungen() const { return einstellungen_; }

@@ -5,6 +5,7 @@
 #include "Vortrag.h"
 
 #include "Sprechtext.h"
+#include "uebungen/Uebungen.h"
 
 namespace lesoplan {
 
@@ -13,9 +14,9 @@ std::vector<Satz> vortrag(const KurzText& zahl, const Einstellungen& einstellung
     if (zahl.leer()) {
         return {};
     }
-    const std::vector<std::string> gruppen = sprechgruppen(zahl, einstellungen.schreibweise, einstellungen.sprechweise);
-    std::vector<Satz> saetze{
-        {sprechtext(zahl, einstellungen.schreibweise, einstellungen.sprechweise), einstellungen.sprechtempo}};
+    const Wortschreibung schreibweise = wortschreibung(einstellungen);
+    const std::vector<std::string> gruppen = sprechgruppen(zahl, schreibweise, einstellungen.sprechweise);
+    std::vector<Satz> saetze{{sprechtext(zahl, schreibweise, einstellungen.sprechweise), einstellungen.sprechtempo}};
     if (neueAufgabe && einstellungen.diktat == Diktat::Zweimal) {
         for (const std::string& gruppe : gruppen) {
             saetze.push_back({gruppe, Sprechtempo::Langsam});

@@ -106,7 +106,7 @@ Einstellungen mitStimme(Sprechweise weise, Sprechtempo tempo, Diktat diktat)
 std::string beschrieben(const Einstellungen& e)
 {
     std::string text = e.stellen ? std::to_string(e.stellen->von) + "-" + std::to_string(e.stellen->bis) : "-";
-    text += " Schreibweise " + std::to_string(static_cast<int>(e.schreibweise));
+    text += " Schreibweise " + (e.schreibweise ? std::to_string(static_cast<int>(*e.schreibweise)) : "-");
     text += " Varianten " + std::to_string(static_cast<int>(e.varianten));
     text += " Uebung " + std::to_string(static_cast<int>(e.uebung));
     text += " Kontrast " + std::to_string(static_cast<int>(e.kontrast));
@@ -344,7 +344,7 @@ TEST(Einstellungen, TheLastLineOfAKeyDecides)
         {"Schreibweise=Duden\nSchreibweise=Rechtschreibung", Einstellungen{}},
         {"Uebung=hoeren\nUebung=rechnen", Einstellungen{}},
         {"Kontrast=hoch\nKontrast=mittel", Einstellungen{}},
-        {"Schreibweise=Duden\nSchreibweise=Lesoplan", Einstellungen{}},
+        {"Schreibweise=Duden\nSchreibweise=Lesoplan", mitSchreibweise(Wortschreibung::Lesoplan)},
     };
     for (const auto& [zeilen, erwartet] : faelle) {
         EXPECT_EQ(beschrieben(auswerten("[Aufgaben]\n" + zeilen + "\n").einstellungen), beschrieben(erwartet))

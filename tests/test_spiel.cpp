@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -412,6 +413,42 @@ TEST(Spiel, TheStandardSpellingShowsTheWordsAsOneWord)
         EXPECT_EQ(spiel.zahl().alsUtf8(), "101 000");
         EXPECT_EQ(spiel.worte(), fall.worte);
         EXPECT_TRUE(spiel.antworten("101000"));
+    }
+}
+
+// Where no spelling was chosen, the exercises that say or ask for the
+// words use the Duden's, as a teacher marks them; the reading game keeps
+// its own. A chosen spelling counts in every exercise.
+TEST(Spiel, EachExerciseShowsItsOwnSpellingUnlessOneIsChosen)
+{
+    using lesoplan::Uebung;
+    using lesoplan::Wortschreibung;
+    struct Fall {
+        Uebung uebung;
+        std::optional<Wortschreibung> gewaehlt;
+        std::vector<std::string> worte;
+    };
+    const std::vector<std::string> spiel = {"einhunderteinstausend "};
+    const std::vector<std::string> duden = {"einhunderteintausend"};
+    for (const Fall& fall : {
+             Fall{Uebung::Lesen, std::nullopt, spiel},
+             Fall{Uebung::Hoeren, std::nullopt, duden},
+             Fall{Uebung::Schreiben, std::nullopt, duden},
+             Fall{Uebung::Lesen, Wortschreibung::Duden, duden},
+             Fall{Uebung::Hoeren, Wortschreibung::Lesoplan, spiel},
+             Fall{Uebung::Schreiben, Wortschreibung::Lesoplan, spiel},
+         }) {
+        Spiel partie;
+        partie.zufallsquelleSetzen(Skriptzufall({2, 2, 4, 0, 1, 0}));
+        lesoplan::Einstellungen einstellungen;
+        einstellungen.uebung = fall.uebung;
+        einstellungen.schreibweise = fall.gewaehlt;
+        partie.einstellen(einstellungen);
+        partie.starten();
+        EXPECT_EQ(partie.worte(), fall.worte) << static_cast<int>(fall.uebung);
+        // What is judged is what is shown.
+        EXPECT_EQ(partie.einstellungen().schreibweise,
+                  fall.worte == duden ? Wortschreibung::Duden : Wortschreibung::Lesoplan);
     }
 }
 

@@ -161,10 +161,14 @@ private Q_SLOTS:
         QVERIFY(spiel.memo().contains(QStringLiteral("zwölf Millionen")));
     }
 
-    // The box shows the game's own words, the voice says the standard
-    // spelling, which it does not stumble over.
+    // Asked for the game's own spelling, the box shows its words; the voice
+    // says the standard spelling, which it does not stumble over.
     void theVoiceIsHandedTheStandardSpelling()
     {
+        QFile ablage(ablagePfad());
+        QVERIFY(ablage.open(QIODevice::WriteOnly));
+        ablage.write("[Aufgaben]\r\nSchreibweise=Lesoplan\r\n");
+        ablage.close();
         // 6 digits, budget 4, first digit 1, a 1 at place 3: 101 000.
         Spiel spiel(std::vector<int>{2, 2, 4, 0, 1, 0});
         auto protokoll = std::make_shared<Protokoll>();
@@ -175,6 +179,34 @@ private Q_SLOTS:
         spiel.antworten(QStringLiteral("1"));
         QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
         QCOMPARE(spiel.memo(), QStringLiteral("einhunderteinstausend "));
+    }
+
+    // Without a chosen spelling the box shows the words as the voice said
+    // them, in the Duden's spelling.
+    void theShownSolutionIsWhatTheVoiceSaid_data()
+    {
+        QTest::addColumn<std::vector<int>>("skript");
+        QTest::addColumn<QString>("zahl");
+        QTest::addColumn<QString>("worte");
+        QTest::newRow("101 000") << std::vector<int>{2, 2, 4, 0, 1, 0} << QStringLiteral("101 000")
+                                 << QStringLiteral("einhunderteintausend");
+        QTest::newRow("40 705") << Aufgabe40705 << QStringLiteral("40 705") << Gesagt40705;
+        QTest::newRow("12 000 305") << Aufgabe12000305 << QStringLiteral("12 000 305") << Worte12000305;
+    }
+    void theShownSolutionIsWhatTheVoiceSaid()
+    {
+        QFETCH(std::vector<int>, skript);
+        QFETCH(QString, zahl);
+        QFETCH(QString, worte);
+        Spiel spiel(skript);
+        auto protokoll = std::make_shared<Protokoll>();
+        einrichten(spiel, lesoplan::Uebung::Hoeren, protokoll);
+        QVERIFY(spiel.starten());
+        QCOMPARE(spiel.zahl(), zahl);
+        QCOMPARE(protokoll->gesagt, QStringList{worte});
+        spiel.antworten(QStringLiteral("1"));
+        QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
+        QCOMPARE(spiel.memo(), worte);
     }
 
     void afterAWrongAnswerTheResultShowsDigitsAndWords()

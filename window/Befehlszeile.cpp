@@ -67,7 +67,9 @@ std::string hilfetext()
            "  --nullen WIE       wie viele Nullen die Aufgaben haben: wenige, einige (mit einem\n"
            "                     Bereich ohne die Option) oder viele (wie im klassischen Spiel)\n"
            "  --duden            die Zahlwörter in der Rechtschreibung des Duden\n"
-           "                     («einhunderteintausend» statt «einhunderteinstausend»)\n"
+           "                     («einhunderteintausend» statt «einhunderteinstausend»);\n"
+           "                     beim Hören und Schreiben ohnehin, außer mit\n"
+           "                     Schreibweise=Lesoplan in ABLAGE.INI\n"
            "  --schweiz          wie --duden, aber mit «ss» statt «ß» («dreissig»), wie\n"
            "                     in der Schweiz geschrieben wird\n" +
            zeilen +

@@ -17,6 +17,7 @@ public:
     [[nodiscard]] std::vector<std::string> aufgabenZeilen(const Aufgabenstand& stand) const override;
     [[nodiscard]] std::string anweisung() const override;
     [[nodiscard]] std::string aufgabeBeschreibung() const override;
+    [[nodiscard]] Wortschreibung vorgabeSchreibweise() const override { return Wortschreibung::Lesoplan; }
 };
 
 } // namespace lesoplan

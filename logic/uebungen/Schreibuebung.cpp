@@ -10,6 +10,7 @@
 #include "Aufgabenquelle.h"
 #include "Kinderhinweise.h"
 #include "Schreibbewertung.h"
+#include "Uebungen.h"
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
@@ -86,7 +87,7 @@ std::size_t Schreibuebung::antwortgrenze(const Einstellungen& einstellungen) con
 Urteil Schreibuebung::beurteilen(std::string_view antwort, const KurzText& zahl,
                                  const Einstellungen& einstellungen) const
 {
-    return zahlwortBewerten(antwort, zahl, einstellungen.schreibweise, einstellungen.varianten);
+    return zahlwortBewerten(antwort, zahl, wortschreibung(einstellungen), einstellungen.varianten);
 }
 
 Kinderhinweis Schreibuebung::hinweis(std::string_view antwort, const Urteil& urteil) const

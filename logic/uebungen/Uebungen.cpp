@@ -29,4 +29,9 @@ const Uebungsform& uebungsform(Uebung uebung)
     return gefunden != alle.end() ? **gefunden : *alle.front();
 }
 
+Wortschreibung wortschreibung(const Einstellungen& einstellungen)
+{
+    return einstellungen.schreibweise.value_or(uebungsform(einstellungen.uebung).vorgabeSchreibweise());
+}
+
 } // namespace lesoplan

@@ -16,5 +16,8 @@ namespace lesoplan {
 [[nodiscard]] const std::vector<const Uebungsform*>& alleUebungen();
 // The exercise for `uebung`; the classic game for a value no exercise has.
 [[nodiscard]] const Uebungsform& uebungsform(Uebung uebung);
+// The spelling the exercise's words are shown, said and judged in: the
+// teacher's, else the exercise's own.
+[[nodiscard]] Wortschreibung wortschreibung(const Einstellungen& einstellungen);
 
 } // namespace lesoplan

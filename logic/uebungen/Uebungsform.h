@@ -68,6 +68,11 @@ public:
     // What a screen reader is told then, before its blanks are tidied.
     [[nodiscard]] virtual std::string loesungAnsage(const Aufgabenstand& stand) const = 0;
 
+    // The spelling of the words it shows where a teacher chose none: the
+    // reading game's own, as it always was; the exercises that say the words
+    // or have them written show the Duden's, as a teacher marks them on paper.
+    [[nodiscard]] virtual Wortschreibung vorgabeSchreibweise() const { return Wortschreibung::Duden; }
+
     // Whether each task is spoken as soon as it is drawn.
     [[nodiscard]] virtual bool sprichtAufgaben() const { return false; }
     // The exercise to go on with when no voice can be found; itself where

@@ -135,7 +135,9 @@ def antwort_auf(aufgabe):
     if uebung == "schreiben":
         # The first line; hints below it may hold digits of their own.
         ziffern = "".join(z for z in aufgabe.splitlines()[0] if z.isdigit())
-        aus = subprocess.run([worte_programm, ziffern], capture_output=True, text=True, check=True).stdout
+        # The exercise asks for the Duden's spelling where none is set.
+        aus = subprocess.run([worte_programm, "--duden", ziffern], capture_output=True, text=True,
+                             check=True).stdout
         return "".join(aus.splitlines())
     aus = subprocess.run([worte_programm, "--zahl", aufgabe.replace("\n", "")], capture_output=True, text=True,
                          check=True).stdout
