@@ -304,9 +304,10 @@ void lehrerauftragPruefen(const Auftrag& auftrag)
 {
     if (auftrag.auswertung) {
         const bool anderes = auftrag.zahl || auftrag.aufgaben || auftrag.arbeitsblatt || auftrag.diktat ||
-                             auftrag.worte || auftrag.duden || auftrag.stellen || auftrag.lineatur || auftrag.keim ||
-                             auftrag.zeilenweise || auftrag.klassensatz || auftrag.namen || auftrag.ausProtokoll ||
-                             auftrag.name || !auftrag.texte.empty();
+                             auftrag.worte || auftrag.duden || auftrag.stellen || auftrag.zahlenraum ||
+                             auftrag.nullen || auftrag.lineatur || auftrag.keim || auftrag.zeilenweise ||
+                             auftrag.klassensatz || auftrag.namen || auftrag.ausProtokoll || auftrag.name ||
+                             !auftrag.texte.empty();
         if (anderes) {
             throw Aufruffehler{"--auswertung gilt nur zusammen mit --ausgabe"};
         }
@@ -325,8 +326,11 @@ void lehrerauftragPruefen(const Auftrag& auftrag)
     if (auftrag.name && !auftrag.ausProtokoll) {
         throw Aufruffehler{"--name gilt nur zusammen mit --aus-protokoll"};
     }
-    if (auftrag.ausProtokoll && auftrag.stellen) {
-        throw Aufruffehler{"--stellen gilt nicht für --aus-protokoll, dessen Zahlen so lang sind wie die falschen"};
+    if (auftrag.ausProtokoll && (auftrag.stellen || auftrag.zahlenraum || auftrag.nullen)) {
+        throw Aufruffehler{std::string(auftrag.stellen      ? "--stellen"
+                                       : auftrag.zahlenraum ? "--zahlenraum"
+                                                            : "--nullen") +
+                           " gilt nicht für --aus-protokoll, dessen Zahlen gebaut sind wie die falschen"};
     }
 }
 

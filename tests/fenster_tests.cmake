@@ -38,6 +38,12 @@ lesoplan_fenstertest(tst_sprache)
 lesoplan_fenstertest(tst_stellenwerttafel)
 lesoplan_fenstertest(tst_leseschrift)
 lesoplan_fenstertest(tst_protokoll)
+# F1 and the handbook, which the test puts where the game looks for it.
+lesoplan_fenstertest(tst_handbuch)
+file(RELATIVE_PATH handbuch_von_bin ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_FULL_DATAROOTDIR}/doc/lesoplan/handbuch/index.html)
+target_compile_definitions(tst_handbuch PRIVATE LESOPLAN_HANDBUCH_RELATIV="${handbuch_von_bin}"
+  LESOPLAN_HANDBUCH_QUELLE="${PROJECT_SOURCE_DIR}/docs/handbuch.html")
 # A speech service that never answers is played by a local socket.
 target_link_libraries(tst_sprache PRIVATE Qt6::Network)
 # ... and the game itself is started with and without --hoeren.

@@ -20,6 +20,7 @@
 #include "Bilder.h"
 #include "Farben.h"
 #include "Fensterlage.h"
+#include "Handbuch.h"
 #include "Leseschrift.h"
 #include "Protokollstart.h"
 #include "Rollen.h"
@@ -102,6 +103,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     // control of it uses that key.
     auto* wiederholen = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(wiederholen, &QShortcut::activated, this, &TForm1::BuHoerenClick);
+    // F1 opens the teacher's handbook, as in every desktop program.
+    handbuchTasteAnbinden(this);
     tastenkuerzel(*this, Qt::Key_N, ui.BuZufall);
     tastenkuerzel(*this, Qt::Key_O, ui.BuOk);
     tastenkuerzel(*this, Qt::Key_Z, ui.BuZeigen);

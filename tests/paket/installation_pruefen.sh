@@ -25,6 +25,12 @@ usr/share/applications/de.lesoplan.Lesoplan.desktop
 usr/share/doc/lesoplan/changelog.gz
 usr/share/doc/lesoplan/copyright
 usr/share/doc/lesoplan/examples/ABLAGE.INI
+usr/share/doc/lesoplan/handbuch/arbeitsblatt.png
+usr/share/doc/lesoplan/handbuch/hoeren.png
+usr/share/doc/lesoplan/handbuch/index.html
+usr/share/doc/lesoplan/handbuch/kontrast.png
+usr/share/doc/lesoplan/handbuch/lesoplan.png
+usr/share/doc/lesoplan/handbuch/schreiben.png
 usr/share/icons/hicolor/128x128/apps/lesoplan.png
 usr/share/icons/hicolor/256x256/apps/lesoplan.png
 usr/share/icons/hicolor/32x32/apps/lesoplan.png
