@@ -59,7 +59,7 @@ void Spiel::aufgabeZiehen()
 
 Aufgabenstand Spiel::stand() const
 {
-    return {zahl_, worte_, hinweis_, worteAufgedeckt_};
+    return {zahl_, worte_, hinweis_, worteAufgedeckt_, stimmeWirdBereit_};
 }
 
 void Spiel::zeilenBilden()
@@ -68,6 +68,12 @@ void Spiel::zeilenBilden()
     if (!zahl_.leer()) {
         aufgabenZeilen_ = uebungsform_->aufgabenZeilen(stand());
     }
+}
+
+void Spiel::stimmeWirdBereitSetzen(bool wirdBereit)
+{
+    stimmeWirdBereit_ = wirdBereit;
+    zeilenBilden();
 }
 
 std::size_t Spiel::antwortgrenze() const

@@ -104,6 +104,11 @@ public:
     [[nodiscard]] std::string vorleseText() const;
     // Whether each task is to be spoken as soon as it is drawn.
     [[nodiscard]] bool sprichtAufgaben() const { return uebungsform_->sprichtAufgaben(); }
+    // Whether the voice is still being got ready, which may take seconds
+    // when its service has to start first; the exercise that speaks its
+    // tasks says so in the task box.
+    void stimmeWirdBereitSetzen(bool wirdBereit);
+    [[nodiscard]] bool stimmeWirdBereit() const { return stimmeWirdBereit_; }
     // In the writing exercise, what the last wrong answer was told (UTF-8);
     // empty otherwise.
     [[nodiscard]] const std::string& hinweis() const { return hinweis_; }
@@ -164,6 +169,7 @@ private:
     // Set once the right answer has been shown: from then on the listening
     // exercise shows the words too.
     bool worteAufgedeckt_ = false;
+    bool stimmeWirdBereit_ = false;
     std::string hinweis_;
     std::optional<Markierung> markierung_;
     std::string markierungAnsage_;

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,6 +31,10 @@ public:
         QStringList gesagt;
         // The sentences of each task said, as made for the ear.
         std::vector<std::vector<lesoplan::Satz>> vorgetragen;
+        // Set, the voice gets ready only when the test calls `bereitMelden`,
+        // as one does whose service has still to start.
+        bool zoegert = false;
+        std::function<void()> bereitMelden;
     };
 
     Mitschreiber(std::shared_ptr<Protokoll> protokoll, std::optional<Sprachmangel> mangel, Zeitpunkt zeitpunkt)
@@ -42,6 +47,15 @@ public:
         ++protokoll_->vorbereitet;
         if (zeitpunkt_ == Zeitpunkt::BeimVorbereiten) {
             melden();
+        }
+        // Later, as the real voice answers.
+        if (!mangel_ && !bereitGemeldet_) {
+            bereitGemeldet_ = true;
+            if (protokoll_->zoegert) {
+                protokoll_->bereitMelden = [this] { Q_EMIT bereit(); };
+            } else {
+                QTimer::singleShot(0, this, [this] { Q_EMIT bereit(); });
+            }
         }
     }
 
@@ -87,4 +101,5 @@ private:
     std::optional<Sprachmangel> mangel_;
     Zeitpunkt zeitpunkt_;
     bool gemeldet_ = false;
+    bool bereitGemeldet_ = false;
 };

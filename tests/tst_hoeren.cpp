@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <QFile>
+
 #include <memory>
 #include <optional>
 
@@ -59,6 +61,13 @@ private:
         spiel.form.sprecherfabrikSetzen(Mitschreiber::fabrik(protokoll, mangel, zeitpunkt));
     }
 
+    // Whether Qt TextToSpeech is in this process.
+    static bool sprachbibliothekGeladen()
+    {
+        QFile karte(QStringLiteral("/proc/self/maps"));
+        return karte.open(QIODevice::ReadOnly) && karte.readAll().contains("libQt6TextToSpeech");
+    }
+
     static QPushButton* hoerknopf(Spiel& spiel) { return spiel.kind<QPushButton>("BuHoeren"); }
 
     // F5 where the pupil is: in the focused control.
@@ -71,6 +80,46 @@ private:
 private Q_SLOTS:
     void initTestCase() { fenstertestVorbereiten(); }
     void cleanup() { ablageEntfernen(); }
+
+    // First, before any voice of this process: the reading game's first
+    // frames are drawn without Qt TextToSpeech, which is loaded in the
+    // background once the window is up, for a later F5.
+    void theReadingGameLoadsTheVoiceOnlyOnceItsWindowIsUp()
+    {
+        QVERIFY(!sprachbibliothekGeladen());
+        Spiel spiel;
+        auto protokoll = std::make_shared<Protokoll>();
+        einrichten(spiel, lesoplan::Uebung::Lesen, protokoll);
+        bool imInfofenster = true;
+        naechstenDialogBeantworten([&imInfofenster](QWidget* ueber) {
+            imInfofenster = !sprachbibliothekGeladen();
+            okDruecken(ueber);
+        });
+        spiel.form.show();
+        spiel.form.activateWindow();
+        QVERIFY(QTest::qWaitFor([&spiel] { return !spiel.form.zahl().leer(); }));
+        QVERIFY2(imInfofenster, "Qt TextToSpeech was loaded before the about dialog");
+        QTRY_VERIFY_WITH_TIMEOUT(sprachbibliothekGeladen(), 10000);
+        QCOMPARE(protokoll->gebaut, 0);
+    }
+
+    // Where speech-dispatcher still has to start, the first task waits for
+    // it: until the voice is ready the task box says so, then it asks the
+    // pupil to listen.
+    void theTaskBoxSaysTheVoiceIsGettingReady()
+    {
+        Spiel spiel(ZweiAufgaben);
+        auto protokoll = std::make_shared<Protokoll>();
+        protokoll->zoegert = true;
+        einrichten(spiel, lesoplan::Uebung::Hoeren, protokoll);
+        QVERIFY(spiel.starten());
+        QCOMPARE(spiel.memo(), QStringLiteral("Die Stimme macht sich bereit.\nGleich hörst du die Zahl."));
+        QVERIFY(protokoll->bereitMelden);
+        protokoll->bereitMelden();
+        QTRY_COMPARE(spiel.memo(), Hinweis);
+        QTest::mouseClick(spiel.kind<QPushButton>("BuZeigen"), Qt::LeftButton);
+        QCOMPARE(spiel.memo(), Worte12000305);
+    }
 
     void eachNewTaskIsSpokenAndTheBoxShowsAPromptInstead()
     {

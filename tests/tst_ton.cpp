@@ -201,6 +201,13 @@ private:
         return dauerSeit(ab);
     }
 
+    // Whether Qt TextToSpeech is in this process.
+    static bool sprachbibliothekGeladen()
+    {
+        QFile karte(QStringLiteral("/proc/self/maps"));
+        return karte.open(QIODevice::ReadOnly) && karte.readAll().contains("libQt6TextToSpeech");
+    }
+
     static QString programm(const char* name, const char* paket)
     {
         QString pfad = QStandardPaths::findExecutable(QString::fromLatin1(name));
@@ -400,6 +407,32 @@ private Q_SLOTS:
         QCOMPARE(spiel.zahl(), QStringLiteral("40 705"));
         QVERIFY2(hoerbar(HalbeSekunde, 20), qPrintable(QStringLiteral("Nächste Zahl: nur %1 laute Proben").arg(laut)));
         QVERIFY(sprachmeldung.isEmpty());
+    }
+    // F5 in the reading game, measured from the key to the first loud
+    // sample, with speech-dispatcher running, as where a screen reader or
+    // another program uses it. The game has loaded Qt TextToSpeech in the
+    // background by the time a pupil has read the task, but it connects to
+    // speech-dispatcher only when a voice is first asked for: the figure is
+    // reported, and only a voice that is never heard fails.
+    void theReadingGamesFirstF5IsHeard()
+    {
+        // Another program keeps speech-dispatcher running.
+        Sprachausgabe andere;
+        QSignalSpy bereit(&andere, &Sprecher::bereit);
+        andere.vorbereiten();
+        QVERIFY(bereit.wait(20000));
+        stilleAbwarten();
+        Spiel spiel(ZweiAufgaben);
+        QVERIFY(spiel.starten());
+        // While the pupil reads the task.
+        QVERIFY(QTest::qWaitFor(sprachbibliothekGeladen, 10000));
+        ersterLaut = -1;
+        lauschen = true;
+        const qint64 gedrueckt = uhr.elapsed();
+        QTest::keyClick(spiel.antwort(), Qt::Key_F5);
+        QVERIFY2(QTest::qWaitFor([this] { return ersterLaut >= 0; }, 20000), "F5 ist nicht zu hören");
+        qInfo("Erstes F5 im Lesespiel: %lld ms nach dem Tastendruck", static_cast<long long>(ersterLaut - gedrueckt));
+        stilleAbwarten();
     }
 };
 

@@ -4,34 +4,53 @@
 
 #include "Sprachausgabe.h"
 
-#include <QTextToSpeech>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
-#include <algorithm>
-#include <deque>
-#include <optional>
+#include <memory>
 #include <utility>
+
+#include "Stimmwerk.h"
 
 namespace {
 
-// Between two sentences of a dictation, time to write a group down.
-constexpr std::chrono::milliseconds SatzPause(450);
-
-// QTextToSpeech's rate runs from -1 to 1. speech-dispatcher's espeak-ng
-// says a 12-digit number in about five seconds at 0: too fast to take
-// down; at -0.5 it takes about half as long again.
-double rateFuer(lesoplan::Sprechtempo tempo, double grund)
+// Where the engine part is: in the package's own folder beside the
+// programs' one, and in the build for the programs built there.
+QString stimmwerkPfad()
 {
-    switch (tempo) {
-    case lesoplan::Sprechtempo::Langsam:
-        return std::clamp(grund - 0.5, -1.0, 1.0);
-    case lesoplan::Sprechtempo::Schnell:
-        return std::clamp(grund + 0.3, -1.0, 1.0);
-    case lesoplan::Sprechtempo::Normal:
-        break;
+    const QString programme = QCoreApplication::applicationDirPath();
+    const QString bau = QStringLiteral(LESOPLAN_BAUORDNER "/");
+    if (programme.startsWith(bau)) {
+        return QStringLiteral(LESOPLAN_STIMMWERK_IM_BAU);
     }
-    return grund;
+    return programme + QStringLiteral("/" LESOPLAN_STIMMWERK_VON_PROGRAMMEN "/" LESOPLAN_STIMMWERK_DATEI);
+}
+
+// The module, loaded once for the process and never unloaded: Qt's
+// plug-in and the engine's threads stay in it until the end.
+struct Stimmwerkmodul {
+    StimmwerkMacher machen = nullptr;
+    StimmwerkVorlader vorladen = nullptr;
+};
+
+const Stimmwerkmodul& stimmwerkmodul()
+{
+    static const Stimmwerkmodul modul = [] {
+        Stimmwerkmodul geladen;
+        QLibrary bibliothek(stimmwerkPfad());
+        if (bibliothek.load()) {
+            geladen.machen = reinterpret_cast<StimmwerkMacher>(bibliothek.resolve(StimmwerkMacherName));
+            geladen.vorladen = reinterpret_cast<StimmwerkVorlader>(bibliothek.resolve(StimmwerkVorladerName));
+        }
+        if (geladen.machen == nullptr || geladen.vorladen == nullptr) {
+            return Stimmwerkmodul{};
+        }
+        return geladen;
+    }();
+    return modul;
 }
 
 } // namespace
@@ -48,68 +67,23 @@ public:
             return;
         }
         geprueft_ = true;
-        Sprachbefund befund;
-        befund.modulVorhanden = QTextToSpeech::availableEngines().contains(maschinenName_);
-        if (befund.modulVorhanden) {
-            // Connects to speech-dispatcher, starting it if need be: this
-            // is what takes its time.
-            maschine_ = new QTextToSpeech(maschinenName_, this);
-            // speech-dispatcher without an output module answers, but
-            // reports a fault of its configuration.
-            befund.dienstErreichbar = maschine_->state() != QTextToSpeech::Error ||
-                                      maschine_->errorReason() == QTextToSpeech::ErrorReason::Configuration;
-        }
-        if (befund.dienstErreichbar && maschine_->state() != QTextToSpeech::Error) {
-            befund.sprachen = maschine_->availableLocales();
-            const QLocale deutsch = deutscheSprache(befund.sprachen, QLocale::system());
-            if (deutsch.language() == QLocale::German) {
-                maschine_->setLocale(deutsch);
-                befund.deutscheStimmen = maschine_->availableVoices().size();
-            }
-        }
-        mangel_ = beurteilen(befund);
-        if (mangel_) {
-            delete maschine_;
-            maschine_ = nullptr;
-            Q_EMIT fehlt(*mangel_);
+        const Stimmwerkmodul& modul = stimmwerkmodul();
+        if (modul.machen == nullptr) {
+            // Without the module there is no Qt TextToSpeech either.
+            Q_EMIT fehlt(Sprachmangel::KeinModul);
             return;
         }
-        grundRate_ = maschine_->rate();
-        connect(maschine_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State zustand) {
-            if (zustand == QTextToSpeech::Speaking) {
-                spricht_ = true;
-            } else if (zustand == QTextToSpeech::Ready && std::exchange(spricht_, false) && !folgende_.empty()) {
-                pause_.start();
-            }
-        });
-        pause_.setSingleShot(true);
-        pause_.setInterval(SatzPause);
-        connect(&pause_, &QTimer::timeout, this, &Stimme::naechsterSatz);
-        connect(maschine_, &QTextToSpeech::errorOccurred, this, [this] {
-            // Reported once; the window then goes on without a voice.
-            if (!mangel_) {
-                mangel_ = Sprachmangel::KeinDienst;
-                Q_EMIT fehlt(*mangel_);
-            }
-        });
-        Q_EMIT bereit();
+        werk_.reset(modul.machen(maschinenName_,
+                                 {[this] { Q_EMIT bereit(); }, [this](Sprachmangel mangel) { Q_EMIT fehlt(mangel); }}));
+        werk_->vorbereiten();
     }
-
-    void sprechen(const QString& text) { vortragen({{text.toStdString(), lesoplan::Sprechtempo::Normal}}); }
 
     void vortragen(const std::vector<lesoplan::Satz>& saetze)
     {
         vorbereiten();
-        if (maschine_ == nullptr || mangel_) {
-            return;
+        if (werk_) {
+            werk_->vortragen(saetze);
         }
-        // A repeat starts the number again rather than queueing it behind
-        // the rest of the last one.
-        pause_.stop();
-        folgende_.assign(saetze.begin(), saetze.end());
-        spricht_ = false;
-        maschine_->stop(QTextToSpeech::BoundaryHint::Immediate);
-        naechsterSatz();
     }
 
 Q_SIGNALS:
@@ -119,32 +93,20 @@ Q_SIGNALS:
     void fehlt(Sprachmangel mangel);
 
 private:
-    // Qt 6.4 has no queue of its own: each sentence is said once the last
-    // has ended and the pause after it is over.
-    void naechsterSatz()
-    {
-        if (folgende_.empty() || maschine_ == nullptr) {
-            return;
-        }
-        const lesoplan::Satz satz = folgende_.front();
-        folgende_.pop_front();
-        const double rate = rateFuer(satz.tempo, grundRate_);
-        // The user's own rate stays untouched until another is asked for.
-        if (rate != maschine_->rate()) {
-            maschine_->setRate(rate);
-        }
-        maschine_->say(QString::fromStdString(satz.text));
-    }
-
     QString maschinenName_;
-    QTextToSpeech* maschine_ = nullptr;
-    double grundRate_ = 0;
-    std::deque<lesoplan::Satz> folgende_;
-    bool spricht_ = false;
-    QTimer pause_{this};
+    std::unique_ptr<Stimmwerk> werk_;
     bool geprueft_ = false;
-    std::optional<Sprachmangel> mangel_;
 };
+
+void Sprachausgabe::vorladen(const QString& maschine)
+{
+    // In a thread of Qt's pool, which the application waits for at its end.
+    QThreadPool::globalInstance()->start([maschine] {
+        if (const Stimmwerkmodul& modul = stimmwerkmodul(); modul.vorladen != nullptr) {
+            modul.vorladen(maschine);
+        }
+    });
+}
 
 Sprachausgabe::Sprachausgabe(QString maschine, std::chrono::milliseconds geduld, QObject* eltern)
     : Sprecher(eltern), maschine_(std::move(maschine))
@@ -187,12 +149,7 @@ void Sprachausgabe::vorbereiten()
 
 void Sprachausgabe::sprechen(const QString& text)
 {
-    vorbereiten();
-    if (verloren_) {
-        return;
-    }
-    QMetaObject::invokeMethod(
-        stimme_, [stimme = stimme_, text] { stimme->sprechen(text); }, Qt::QueuedConnection);
+    vortragen({text, {{text.toStdString(), lesoplan::Sprechtempo::Normal}}});
 }
 
 void Sprachausgabe::vortragen(const Vortrag& vortrag)

@@ -20,7 +20,8 @@ class Stimme;
 //
 // Starting speech-dispatcher takes seconds, and a broken one may not answer
 // at all, so the engine lives in a thread of its own and is only created
-// when it is first needed; the window never waits for it.
+// when it is first needed; the window never waits for it. Qt TextToSpeech
+// itself is loaded then too, from a module of the game's own.
 class Sprachausgabe final : public Sprecher {
     Q_OBJECT
 public:
@@ -33,6 +34,11 @@ public:
     Sprachausgabe& operator=(const Sprachausgabe&) = delete;
     Sprachausgabe(Sprachausgabe&&) = delete;
     Sprachausgabe& operator=(Sprachausgabe&&) = delete;
+
+    // Loads Qt TextToSpeech and the plug-in of the engine `maschine` in the
+    // background, so that a voice wanted later need not wait for the disk;
+    // starts no service and returns at once.
+    static void vorladen(const QString& maschine = QStringLiteral("speechd"));
 
     void vorbereiten() override;
     void sprechen(const QString& text) override;

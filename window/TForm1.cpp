@@ -195,6 +195,11 @@ void TForm1::FormActivate()
         SprachmangelMelden();
     } else if (spiel.sprichtAufgaben()) {
         AufgabeSprechen(true);
+    } else {
+        // F5 may ask for the voice at any time. What it needs from the disk
+        // is loaded now, in the background, once the window is up; no
+        // service is started for a voice nobody has asked for yet.
+        Sprachausgabe::vorladen();
     }
 }
 
@@ -216,10 +221,13 @@ void TForm1::AblageLesen()
     }
     hoerenGewaehlt = spiel.sprichtAufgaben();
     hoerknopfZeigen();
-    zeigen();
     if (hoerenGewaehlt) {
         sprecher().vorbereiten();
+        // Where speech-dispatcher still has to start, the first task waits
+        // seconds for it; the task box says why nothing is heard yet.
+        spiel.stimmeWirdBereitSetzen(!stimmeBereit && !sprachmangel);
     }
+    zeigen();
 }
 
 void TForm1::BuZufallClick()
@@ -307,8 +315,19 @@ Sprecher& TForm1::sprecher()
 {
     if (!sprecher_) {
         sprecher_ = sprecherfabrik();
+        connect(sprecher_.get(), &Sprecher::bereit, this, [this] {
+            stimmeBereit = true;
+            if (spiel.stimmeWirdBereit()) {
+                spiel.stimmeWirdBereitSetzen(false);
+                zeigen();
+            }
+        });
         connect(sprecher_.get(), &Sprecher::fehlt, this, [this](Sprachmangel mangel) {
             sprachmangel = mangel;
+            if (spiel.stimmeWirdBereit()) {
+                spiel.stimmeWirdBereitSetzen(false);
+                zeigen();
+            }
             hoerknopfZeigen();
             // Before the first task the about dialog may still be open;
             // the activation reports it when it is done.

@@ -119,6 +119,8 @@ private:
     // Set when the voice turns out to be missing.
     std::optional<Sprachmangel> sprachmangel;
     bool sprachmangelGemeldet = false;
+    // Set when the voice has answered and can speak.
+    bool stimmeBereit = false;
     // The reading game only reports a missing voice once it was asked for.
     bool vorlesenVerlangt = false;
     // The first task is on the screen; a missing voice is reported from then on.

@@ -16,6 +16,10 @@ std::vector<std::string> Hoeruebung::aufgabenZeilen(const Aufgabenstand& stand) 
     if (stand.loesungGezeigt) {
         return stand.worte;
     }
+    if (stand.stimmeWirdBereit) {
+        // The first task of a day may wait seconds for the voice.
+        return {"Die Stimme macht sich bereit.", "Gleich hörst du die Zahl."};
+    }
     // While the number is only heard.
     return {"Hör gut zu! Die Zahl wird Dir vorgesprochen.", "Mit F5 hörst Du sie noch einmal."};
 }

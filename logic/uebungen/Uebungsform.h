@@ -33,6 +33,8 @@ struct Aufgabenstand {
     std::string hinweis;
     // Whether «Ergebnis zeigen» has shown the right answer.
     bool loesungGezeigt = false;
+    // Whether the voice that is to say the task is still being got ready.
+    bool stimmeWirdBereit = false;
 };
 
 class Uebungsform {

@@ -21,6 +21,7 @@ cd "$ziel"
 erwartet='usr/bin/lesoplan
 usr/bin/lesoplan-worte
 usr/libexec/lesoplan/lesoplan-arbeitsblatt
+usr/libexec/lesoplan/liblesoplan-stimmwerk.so
 usr/share/applications/de.lesoplan.Lesoplan.desktop
 usr/share/doc/lesoplan/changelog.gz
 usr/share/doc/lesoplan/copyright
