@@ -999,7 +999,7 @@ TEST(BeispielAblage, ShowsEveryKeyAndEveryExampleLineWorks)
         zeilen.push_back(zeile);
     }
     for (const std::string schluessel :
-         {"Stellen=", "Schreibweise=", "Uebung=", "Kontrast=", "Schrift=", "Sprechweise=", "Sprechtempo=", "Diktat=",
+         {"Stellen=", "Schreibweise=", "Varianten=", "Uebung=", "Kontrast=", "Schrift=", "Sprechweise=", "Sprechtempo=", "Diktat=",
           "Ordner=", "Name=", "Zahlenraum=", "Nullen=", "Wiederholen="}) {
         int beispiele = 0;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
