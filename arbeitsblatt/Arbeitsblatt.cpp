@@ -492,14 +492,19 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
 }
 
 // The key with each number's digits and, beside them, its words: for the
-// teacher to read aloud and to correct by.
+// teacher to read aloud and to correct by; under the title of each page
+// the `hinweis` how to read them, if there is one.
 void loesungenMitWortenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const Gestaltung& g,
-                                const QString& titel)
+                                const QString& titel, const QString& hinweis = {})
 {
     const QFontMetricsF masse = seiten.masse(g.loesung);
     const qreal zeile = masse.lineSpacing() * 1.25;
     const qreal nachAufgabe = mm(1.5);
-    const qreal kopf = seiten.zeilenhoehe(g.titel) + mm(4);
+    const QStringList hinweiszeilen =
+        hinweis.isEmpty() ? QStringList{} : umbrechenUndTrennen(hinweis, seiten.masse(g.kopf), seiten.breite());
+    const qreal hinweiszeile = seiten.zeilenhoehe(g.kopf);
+    const qreal kopf = seiten.zeilenhoehe(g.titel) + mm(4) +
+                       (hinweiszeilen.isEmpty() ? 0 : hinweiszeile * static_cast<qreal>(hinweiszeilen.size()) + mm(3));
     const qreal worteAb = mm(10) + breitesteZahl(seiten, aufgaben, g.loesung) + mm(6);
     std::vector<QStringList> zeilen;
     std::vector<double> hoehen;
@@ -513,8 +518,14 @@ void loesungenMitWortenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufg
     std::size_t i = 0;
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
+        const qreal oben = seiten.y();
         seiten.text(0, g.zumBlatt(titel), g.titel);
-        seiten.y() += kopf;
+        seiten.y() += seiten.zeilenhoehe(g.titel) + mm(4);
+        for (const QString& text : hinweiszeilen) {
+            seiten.text(0, text, g.kopf);
+            seiten.y() += hinweiszeile;
+        }
+        seiten.y() = oben + kopf;
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.loesung);
             seiten.text(mm(10), QString::fromStdString(aufgaben[i].zahl), g.loesung);
@@ -568,12 +579,14 @@ bool erstellungszeitSetzen(QByteArray& pdf, std::int64_t sekunden)
     return true;
 }
 
-QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art, std::optional<int> lineatur)
+QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art, std::optional<int> lineatur,
+                  const Vorlesart& vorlesart)
 {
-    return alsPdf(std::vector<Blatt>{{aufgaben, std::nullopt, {}}}, art, lineatur);
+    return alsPdf(std::vector<Blatt>{{aufgaben, std::nullopt, {}}}, art, lineatur, vorlesart);
 }
 
-QByteArray alsPdf(const std::vector<Blatt>& blaetter, Blattart art, std::optional<int> lineatur)
+QByteArray alsPdf(const std::vector<Blatt>& blaetter, Blattart art, std::optional<int> lineatur,
+                  const Vorlesart& vorlesart)
 {
     QByteArray pdf;
     QBuffer puffer(&pdf);
@@ -616,7 +629,8 @@ QByteArray alsPdf(const std::vector<Blatt>& blaetter, Blattart art, std::optiona
                 loesungenZeichnen(seiten, aufgaben, gestaltungen[i]);
                 break;
             case Blattart::Diktat:
-                loesungenMitWortenZeichnen(seiten, aufgaben, gestaltungen[i], QStringLiteral("Lösungen zum Vorlesen"));
+                loesungenMitWortenZeichnen(seiten, aufgaben, gestaltungen[i], QStringLiteral("Lösungen zum Vorlesen"),
+                                           QString::fromStdString(vorlesehinweis(vorlesart)));
                 break;
             case Blattart::Worte:
                 loesungenMitWortenZeichnen(seiten, aufgaben, gestaltungen[i], QStringLiteral("Lösungen"));

@@ -20,6 +20,7 @@
 #include "Einstellungen.h"
 #include "Lineatur.h"
 #include "Stellenbereich.h"
+#include "Vorlesart.h"
 
 namespace arbeitsblatt {
 
@@ -67,9 +68,10 @@ enum class Blattart {
 // page with name, date and its number; then on pages of its own the key,
 // with the words too on a dictation's and on a sheet of words. The lines to
 // write on are ruled as the Lineatur of that number (1 to 4), or without
-// one as a single line. Needs a QGuiApplication for fonts.
+// one as a single line. A dictation's key says how to read it aloud where
+// that is set (`vorlesart`). Needs a QGuiApplication for fonts.
 QByteArray alsPdf(const std::vector<Aufgabe>& aufgaben, Blattart art = Blattart::Lesen,
-                  std::optional<int> lineatur = std::nullopt);
+                  std::optional<int> lineatur = std::nullopt, const Vorlesart& vorlesart = {});
 
 // One sheet of several in one file: its tasks, and whose it is.
 struct Blatt {
@@ -85,7 +87,7 @@ struct Blatt {
 // The sheets one after the other, each as alsPdf draws one, then all their
 // keys, each titled with its sheet's number and name.
 QByteArray alsPdf(const std::vector<Blatt>& blaetter, Blattart art = Blattart::Lesen,
-                  std::optional<int> lineatur = std::nullopt);
+                  std::optional<int> lineatur = std::nullopt, const Vorlesart& vorlesart = {});
 
 // Gives the PDF the date it says it was made, `sekunden` after the start
 // of 1970 in UTC, so that the same sheet is the same file byte for byte.

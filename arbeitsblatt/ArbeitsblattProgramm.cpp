@@ -135,7 +135,7 @@ int pdfAbgeben(QByteArray pdf, bool mitKeim, const std::optional<std::string>& a
 
 int blattSchreiben(int argc, char** argv)
 {
-    const bool vollstaendig = argc == 7 || argc == 8;
+    const bool vollstaendig = argc >= 7 && argc <= 9;
     const auto anzahl = vollstaendig ? alsZahl<std::size_t>(argv[1]) : std::nullopt;
     const std::string_view keimText = vollstaendig ? argv[2] : "";
     const auto keim = alsZahl<std::uint32_t>(keimText);
@@ -143,12 +143,13 @@ int blattSchreiben(int argc, char** argv)
     lesoplan::Einstellungen zahlen;
     const bool zahlenwahl = vollstaendig && arbeitsblatt::zahlenwahlLesen(argv[5], zahlen);
     const auto art = arbeitsblatt::blattartLesen(vollstaendig ? argv[6] : "");
-    const std::string_view lineaturText = argc == 8 ? argv[7] : arbeitsblatt::Ohne;
+    const std::string_view lineaturText = argc >= 8 ? argv[7] : arbeitsblatt::Ohne;
     const auto lineatur = arbeitsblatt::lineaturnummerLesen(lineaturText);
+    const auto vorlesart = arbeitsblatt::vorlesartLesen(argc == 9 ? argv[8] : arbeitsblatt::Ohne);
     if (!anzahl || *anzahl < arbeitsblatt::WenigsteAufgaben || *anzahl > arbeitsblatt::MeisteAufgaben ||
         (keimText != arbeitsblatt::Ohne && !keim) ||
         (schreibweise != arbeitsblatt::SchreibweiseSpiel && schreibweise != arbeitsblatt::SchreibweiseDuden) ||
-        !zahlenwahl || !art || (lineaturText != arbeitsblatt::Ohne && !lineatur)) {
+        !zahlenwahl || !art || (lineaturText != arbeitsblatt::Ohne && !lineatur) || !vorlesart) {
         std::fprintf(stderr,
                      "Aufruf: lesoplan-worte --arbeitsblatt [N] [--diktat | --worte] [--duden] "
                      "[--stellen VON-BIS] [--lineatur 1-4] [--seed S] [--ausgabe DATEI.pdf]\n");
@@ -164,8 +165,9 @@ int blattSchreiben(int argc, char** argv)
     const QtFuerPdf qt(argv);
     const auto schreibung = schreibweise == arbeitsblatt::SchreibweiseDuden ? lesoplan::Wortschreibung::Duden
                                                                             : lesoplan::Wortschreibung::Lesoplan;
-    return pdfAbgeben(arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, schreibung, zahlen), *art, lineatur),
-                      keim.has_value(), ausgabe);
+    return pdfAbgeben(
+        arbeitsblatt::alsPdf(arbeitsblatt::ziehen(*anzahl, keim, schreibung, zahlen), *art, lineatur, *vorlesart),
+        keim.has_value(), ausgabe);
 }
 
 // Sheets whose tasks lesoplan-worte has chosen.

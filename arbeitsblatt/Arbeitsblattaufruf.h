@@ -9,13 +9,14 @@
 // lesoplan-worte by some 15 ms, so the sheet is made by a program of its own
 // that lesoplan-worte hands over to:
 //
-//   lesoplan-arbeitsblatt N KEIM DATEI SCHREIBWEISE STELLEN ART [LINEATUR]
+//   lesoplan-arbeitsblatt N KEIM DATEI SCHREIBWEISE STELLEN ART [LINEATUR [VORLESEN]]
 //
 // with KEIM and DATEI each "-" when not given (the clock; standard output),
 // SCHREIBWEISE "spiel" or "duden", STELLEN "VON-BIS" or "-" for the game's
 // own lengths, ART the kind of sheet: "lesen", "diktat" or "worte", and
 // LINEATUR "1" to "4" for the lines of those school years' exercise books,
-// or "-" or nothing for a single line. Sheets whose tasks lesoplan-worte
+// or "-" or nothing for a single line, and VORLESEN how a dictation is read
+// aloud (arbeitsblatt::alsText of a Vorlesart; "-" or nothing as usual). Sheets whose tasks lesoplan-worte
 // has chosen (a class set, a sheet from a pupil's mistakes) come as
 //
 //   lesoplan-arbeitsblatt --blaetter DATEI SCHREIBWEISE ART LINEATUR KEIM BLATT …

@@ -39,6 +39,7 @@
 #include "Systemfehler.h"
 #include "Umwandler.h"
 #include "Utf8.h"
+#include "Vorlesart.h"
 #include "WorteInZahl.h"
 #include "Zahlargument.h"
 #include "Zeilenleser.h"
@@ -160,6 +161,8 @@ struct Auftrag {
     std::optional<std::uint64_t> zahlenraum;
     std::optional<lesoplan::Nullanteil> nullen;
     std::optional<int> lineatur;
+    // How a dictation is read aloud, from the settings file.
+    arbeitsblatt::Vorlesart vorlesart;
     std::optional<std::size_t> klassensatz;
     std::optional<std::string> namen;
     std::optional<std::string> ausProtokoll;
@@ -406,6 +409,10 @@ void ablageAnwenden(Auftrag& auftrag)
         }
     } else if (!auftrag.nullen && ablage.einstellungen.nullen) {
         auftrag.nullen = ablage.einstellungen.nullen;
+    }
+    // A dictation from the sheet is read as the game's voice is set to say it.
+    if (auftrag.arbeitsblatt && auftrag.diktat) {
+        auftrag.vorlesart = arbeitsblatt::vorlesartVon(ablage.einstellungen);
     }
     if (auftrag.arbeitsblatt &&
         lesoplan::dudenWorte(ablage.einstellungen.schreibweise.value_or(lesoplan::Wortschreibung::Lesoplan))) {
@@ -672,7 +679,8 @@ int arbeitsblattSchreiben(const Auftrag& auftrag)
          auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne), ohneOder(auftrag.ausgabe),
          std::string(dudenFuer(auftrag) ? arbeitsblatt::SchreibweiseDuden : arbeitsblatt::SchreibweiseSpiel),
          arbeitsblatt::zahlenwahlText(zahlenwahl(auftrag)), std::string(blattartFuer(auftrag)),
-         auftrag.lineatur ? std::to_string(*auftrag.lineatur) : std::string(arbeitsblatt::Ohne)},
+         auftrag.lineatur ? std::to_string(*auftrag.lineatur) : std::string(arbeitsblatt::Ohne),
+         arbeitsblatt::alsText(auftrag.vorlesart)},
         auftrag);
 }
 

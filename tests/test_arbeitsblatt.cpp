@@ -1001,6 +1001,53 @@ TEST_F(Arbeitsblatt, TheSettingsFileChoosesTheWordsOfASheetOfWordsButADictationI
     }
 }
 
+// A dictation's key says how the game's voice is set to say the tasks, so
+// that the teacher reads them alike; with the voice's defaults it says
+// nothing, and a sheet of words is not read aloud at all.
+TEST_F(Arbeitsblatt, TheKeyOfADictationSaysHowTheGamesVoiceIsSetToSpeak)
+{
+    const std::filesystem::path konfig = verzeichnis() / "konfig";
+    std::filesystem::create_directories(konfig / "lesoplan");
+    struct Fall {
+        std::string ablage;
+        std::string art;
+        std::vector<std::string> hinweise;
+    };
+    const std::vector<Fall> faelle = {
+        {"Sprechweise=zehneins\nSprechtempo=langsam\nDiktat=zweimal\n",
+         "--diktat",
+         {"Vorlesen wie im Spiel eingestellt:", "Zehneins-Sprechweise (21 als «zwanzigeins»)", "langsam",
+          "jede Zahl zweimal: erst ganz, dann Gruppe für Gruppe."}},
+        {"Sprechtempo=schnell\n", "--diktat", {"Vorlesen wie im Spiel eingestellt: schnell."}},
+        {"Diktat=zweimal\n", "--diktat", {"Vorlesen wie im Spiel eingestellt: jede Zahl zweimal"}},
+        {"Sprechweise=ueblich\nSprechtempo=normal\nDiktat=einmal\n", "--diktat", {}},
+        {"Sprechweise=zehneins\nDiktat=zweimal\n", "--worte", {}},
+    };
+    ::setenv("XDG_CONFIG_HOME", konfig.c_str(), 1);
+    for (const Fall& fall : faelle) {
+        std::ofstream(konfig / "lesoplan" / "ABLAGE.INI", std::ios::binary) << "[Aufgaben]\n" << fall.ablage;
+        const Lauf lauf = starten("--arbeitsblatt 30 --seed 4 " + fall.art + " --ausgabe '" + pdf().string() + "'");
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        const Blattinhalt inhalt = inhaltLesen(pdfText(pdf()));
+        EXPECT_EQ(inhalt.zahlen.size(), 30U) << fall.ablage;
+        std::string fremd;
+        for (const std::string& zeile : inhalt.fremd) {
+            fremd += einfacheLeerzeichen(zeile) + " ";
+        }
+        if (fall.hinweise.empty()) {
+            EXPECT_EQ(fremd, "") << fall.ablage;
+        }
+        for (const std::string& hinweis : fall.hinweise) {
+            EXPECT_NE(fremd.find(hinweis), std::string::npos) << fall.ablage << ": " << fremd;
+        }
+        // On each of the key's two pages.
+        if (!fall.hinweise.empty()) {
+            EXPECT_NE(fremd.find(fall.hinweise.front()), fremd.rfind(fall.hinweise.front())) << fremd;
+        }
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
 namespace {
 
 // The pages of a PDF drawn here, for tasks of the test's choice.
