@@ -173,6 +173,20 @@ std::string_view einsform(Form form)
     }
 }
 
+// The small letter of a capital that the reader can meet: those of
+// ASCII and Latin-1 and the others that composing makes (Zeichenarten.h),
+// so that «Ž» typed at once and «Z» with a caron both show as «ž».
+constexpr char32_t kleinVon(char32_t cp)
+{
+    if ((cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)) {
+        return cp + 0x20;
+    }
+    if (cp == 0x160 || cp == 0x17D) {
+        return cp + 1;
+    }
+    return cp == 0x178 ? 0xFF : cp;
+}
+
 // One character of the text as read.
 struct Zeichen {
     std::size_t byte = 0;
@@ -222,7 +236,7 @@ std::vector<Zeichen> zeichenLesen(std::string_view text, std::size_t& gesamt)
         }
         z->codepunkt = cp;
         z->leer = zeichenarten::istLeerraum(cp);
-        z->gross = (cp >= 'A' && cp <= 'Z') || cp == 0xC4 || cp == 0xD6 || cp == 0xDC || cp == 0x1E9E;
+        z->gross = kleinVon(cp) != cp || cp == 0x1E9E;
         z->sz = cp == 0xDF || cp == 0x1E9E;
     }
     gesamt = nummer;
@@ -680,7 +694,7 @@ private:
             } else if (cp == 0x1E9E) {
                 cp = 0xDF;
             } else if (z.gross) {
-                cp += 0x20;
+                cp = kleinVon(cp);
             }
             utf8::anhaengen(cp, text);
         }

@@ -235,7 +235,8 @@ public:
 
     bool lesen(std::string_view text)
     {
-        if (text.size() > LaengsterText) {
+        // An empty text may have no bytes at all to copy.
+        if (text.empty() || text.size() > LaengsterText) {
             return false;
         }
         // Each place alone: clearing the whole array costs more than the
