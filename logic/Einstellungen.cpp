@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Cp1252.h"
@@ -137,6 +140,35 @@ std::string_view wahlLesen(const std::string& wert, const std::array<std::pair<s
     return erlaubt;
 }
 
+// The keys of the voice; nothing for another key.
+std::optional<std::string_view> stimmangabeLesen(const std::string& name, const std::string& wert,
+                                                 Einstellungen& einstellungen)
+{
+    if (name == "sprechweise") {
+        constexpr std::array<std::pair<std::string_view, Sprechweise>, 2> wahl{{
+            {"ueblich", Sprechweise::Ueblich},
+            {"zehneins", Sprechweise::Zehneins},
+        }};
+        return wahlLesen(wert, wahl, ErlaubtSprechweise, einstellungen.sprechweise);
+    }
+    if (name == "sprechtempo") {
+        constexpr std::array<std::pair<std::string_view, Sprechtempo>, 3> wahl{{
+            {"normal", Sprechtempo::Normal},
+            {"langsam", Sprechtempo::Langsam},
+            {"schnell", Sprechtempo::Schnell},
+        }};
+        return wahlLesen(wert, wahl, ErlaubtSprechtempo, einstellungen.sprechtempo);
+    }
+    if (name == "diktat") {
+        constexpr std::array<std::pair<std::string_view, Diktat>, 2> wahl{{
+            {"einmal", Diktat::Einmal},
+            {"zweimal", Diktat::Zweimal},
+        }};
+        return wahlLesen(wert, wahl, ErlaubtDiktat, einstellungen.diktat);
+    }
+    return std::nullopt;
+}
+
 // Applies one line "Name=Wert" of [Aufgaben]; gives what is allowed when the
 // line cannot be used.
 std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellungen)
@@ -204,27 +236,8 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
         }};
         return wahlLesen(wert, wahl, ErlaubtKontrast, einstellungen.kontrast);
     }
-    if (name == "sprechweise") {
-        constexpr std::array<std::pair<std::string_view, Sprechweise>, 2> wahl{{
-            {"ueblich", Sprechweise::Ueblich},
-            {"zehneins", Sprechweise::Zehneins},
-        }};
-        return wahlLesen(wert, wahl, ErlaubtSprechweise, einstellungen.sprechweise);
-    }
-    if (name == "sprechtempo") {
-        constexpr std::array<std::pair<std::string_view, Sprechtempo>, 3> wahl{{
-            {"normal", Sprechtempo::Normal},
-            {"langsam", Sprechtempo::Langsam},
-            {"schnell", Sprechtempo::Schnell},
-        }};
-        return wahlLesen(wert, wahl, ErlaubtSprechtempo, einstellungen.sprechtempo);
-    }
-    if (name == "diktat") {
-        constexpr std::array<std::pair<std::string_view, Diktat>, 2> wahl{{
-            {"einmal", Diktat::Einmal},
-            {"zweimal", Diktat::Zweimal},
-        }};
-        return wahlLesen(wert, wahl, ErlaubtDiktat, einstellungen.diktat);
+    if (const auto stimme = stimmangabeLesen(name, wert, einstellungen)) {
+        return *stimme;
     }
     if (name == "wiederholen") {
         constexpr std::array<std::pair<std::string_view, Wiederholen>, 2> wahl{{

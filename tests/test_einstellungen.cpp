@@ -253,7 +253,8 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
     const std::string nullen = "erlaubt sind „wenige“, „einige“ und „viele“, zum Beispiel „Nullen=einige“";
     const std::string wiederholen = "erlaubt sind „ja“ und „nein“, zum Beispiel „Wiederholen=ja“";
     const std::string schluessel =
-        "erlaubt sind in [Aufgaben] die Angaben Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, Kontrast, "
+        "erlaubt sind in [Aufgaben] die Angaben Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, "
+        "Kontrast, "
         "Sprechweise, Sprechtempo, Diktat, Schrift und Wiederholen, zum Beispiel „Stellen=3-6“";
     const std::vector<std::pair<std::string, std::string>> faelle = {
         {"Stellen=1-40", stellen},
@@ -474,10 +475,11 @@ TEST(Einstellungen, AnOldWindows1252FileWorks)
     Einstellungen erwartet = mitStellen(3, 5);
     erwartet.uebung = Uebung::Hoeren;
     EXPECT_EQ(beschrieben(auswertung.einstellungen), beschrieben(erwartet));
-    EXPECT_EQ(auswertung.meldung,
-              "ABLAGE.INI, Zeile 5: „Farbe=grün“ – erlaubt sind in [Aufgaben] die Angaben "
-              "Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, Kontrast, Sprechweise, Sprechtempo, Diktat, "
-              "Schrift und Wiederholen, zum Beispiel „Stellen=3-6“");
+    EXPECT_EQ(
+        auswertung.meldung,
+        "ABLAGE.INI, Zeile 5: „Farbe=grün“ – erlaubt sind in [Aufgaben] die Angaben "
+        "Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, Kontrast, Sprechweise, Sprechtempo, Diktat, "
+        "Schrift und Wiederholen, zum Beispiel „Stellen=3-6“");
 }
 
 TEST(Einstellungen, UTF8WithAndWithoutByteOrderMarkWorks)
@@ -804,8 +806,8 @@ TEST_F(AblageFinden, EveryFileIsReadKeyByKeyTheTeachersHighest)
          "[Protokoll]\nName=fragen\n", protokoll, std::pair{schulDatei(), std::size_t{2}}},
         {"the teacher's Zahlenraum replaces the school's Stellen", "", "[Aufgaben]\nStellen=3-5\n", "",
          "[Aufgaben]\nZahlenraum=100\n", mitZahlenraum(100), std::pair{konfigurationsDatei(), std::size_t{2}}},
-        {"the teacher's Stellen replace the school's Zahlenraum", "", "[Aufgaben]\nZahlenraum=100\nNullen=wenige\n",
-         "", "[Aufgaben]\nStellen=3-5\n",
+        {"the teacher's Stellen replace the school's Zahlenraum", "", "[Aufgaben]\nZahlenraum=100\nNullen=wenige\n", "",
+         "[Aufgaben]\nStellen=3-5\n",
          [] {
              Einstellungen e = mitStellen(3, 5);
              e.nullen = lesoplan::Nullanteil::Wenige;
@@ -999,8 +1001,8 @@ TEST(BeispielAblage, ShowsEveryKeyAndEveryExampleLineWorks)
         zeilen.push_back(zeile);
     }
     for (const std::string schluessel :
-         {"Stellen=", "Schreibweise=", "Varianten=", "Uebung=", "Kontrast=", "Schrift=", "Sprechweise=", "Sprechtempo=", "Diktat=",
-          "Ordner=", "Name=", "Zahlenraum=", "Nullen=", "Wiederholen="}) {
+         {"Stellen=", "Schreibweise=", "Varianten=", "Uebung=", "Kontrast=", "Schrift=", "Sprechweise=", "Sprechtempo=",
+          "Diktat=", "Ordner=", "Name=", "Zahlenraum=", "Nullen=", "Wiederholen="}) {
         int beispiele = 0;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             const std::string& zeile = zeilen[i];
