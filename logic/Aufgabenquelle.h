@@ -77,7 +77,7 @@ public:
         if (const auto bereich = aufgabenbereich()) {
             return zahlenImBereich(*bereich);
         }
-        return MoeglicheZahlen(stellen());
+        return moeglicheZahlen(stellen());
     }
 
     // The range that draws tasks worth practising: a Zahlenraum, or a

@@ -28,7 +28,7 @@ KurzText ZufallsZahlMitStellen(Q&& zufall, Stellenbereich stellen, V&& nachricht
 // How many different tasks the generator can draw within the range: after
 // the first digit, n digits keep at least n - 1 - HoechstesNullbudget
 // non-zero ones, so «1000000000» is never drawn.
-[[nodiscard]] constexpr std::uint64_t MoeglicheZahlen(Stellenbereich stellen)
+[[nodiscard]] constexpr std::uint64_t moeglicheZahlen(Stellenbereich stellen)
 {
     std::uint64_t summe = 0;
     for (int n = stellen.von; n <= stellen.bis; ++n) {

@@ -241,7 +241,7 @@ TEST(ZufallsZahlMitStellenEnden, SeededLengthsAreUniformWithinTheRange)
     }
 }
 
-TEST(MoeglicheZahlen, CountsWhatTheGeneratorCanDraw)
+TEST(moeglicheZahlen, CountsWhatTheGeneratorCanDraw)
 {
     const std::vector<std::pair<lesoplan::Stellenbereich, std::uint64_t>> faelle = {
         {{1, 1}, 9},
@@ -255,10 +255,10 @@ TEST(MoeglicheZahlen, CountsWhatTheGeneratorCanDraw)
         {{10, 11}, 99'000'000'000 - 9 - 9 - 810},
     };
     for (const auto& [stellen, anzahl] : faelle) {
-        EXPECT_EQ(lesoplan::MoeglicheZahlen(stellen), anzahl) << alsText(stellen);
+        EXPECT_EQ(lesoplan::moeglicheZahlen(stellen), anzahl) << alsText(stellen);
     }
-    EXPECT_LT(lesoplan::MoeglicheZahlen({1, 18}), 1'000'000'000'000'000'000U);
-    EXPECT_GT(lesoplan::MoeglicheZahlen({18, 18}), lesoplan::MoeglicheZahlen({17, 17}));
+    EXPECT_LT(lesoplan::moeglicheZahlen({1, 18}), 1'000'000'000'000'000'000U);
+    EXPECT_GT(lesoplan::moeglicheZahlen({18, 18}), lesoplan::moeglicheZahlen({17, 17}));
 }
 
 // One reader for the settings file and every command line: what one of
@@ -324,10 +324,11 @@ TEST(Stellenbereich, TellsWhyATextIsNoRange)
 {
     using lesoplan::Stellenfehler;
     const std::vector<std::pair<std::string, Stellenfehler>> faelle = {
-        {"drei", Stellenfehler::Form},      {"3-", Stellenfehler::Form},        {"3-4-5", Stellenfehler::Form},
-        {"", Stellenfehler::Form},          {"0", Stellenfehler::Grenzen},      {"1-19", Stellenfehler::Grenzen},
-        {"0-5", Stellenfehler::Grenzen},    {"6-3", Stellenfehler::Reihenfolge}, {"19-5", Stellenfehler::Reihenfolge},
-        {"6\u20133", Stellenfehler::Reihenfolge},
+        {"drei", Stellenfehler::Form},        {"3-", Stellenfehler::Form},
+        {"3-4-5", Stellenfehler::Form},       {"", Stellenfehler::Form},
+        {"0", Stellenfehler::Grenzen},        {"1-19", Stellenfehler::Grenzen},
+        {"0-5", Stellenfehler::Grenzen},      {"6-3", Stellenfehler::Reihenfolge},
+        {"19-5", Stellenfehler::Reihenfolge}, {"6\u20133", Stellenfehler::Reihenfolge},
     };
     for (const auto& [text, fehler] : faelle) {
         const lesoplan::Stellenlesung lesung = lesoplan::stellenbereichPruefen(text);
