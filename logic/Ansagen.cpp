@@ -4,35 +4,10 @@
 
 #include "Ansagen.h"
 
-#include <string_view>
-
 #include "uebungen/Uebungen.h"
+#include "Vorlesetext.h"
 
 namespace lesoplan {
-
-namespace {
-
-// A label's text without the blanks that place it on the screen: none at
-// either end, one between words.
-std::string ohneRandleerzeichen(std::string_view text)
-{
-    std::string ergebnis;
-    bool luecke = false;
-    for (const char zeichen : text) {
-        if (zeichen == ' ') {
-            luecke = !ergebnis.empty();
-            continue;
-        }
-        if (luecke) {
-            ergebnis += ' ';
-            luecke = false;
-        }
-        ergebnis += zeichen;
-    }
-    return ergebnis;
-}
-
-} // namespace
 
 std::string aufgabeBeschreibung(Uebung uebung)
 {
@@ -44,14 +19,26 @@ std::string antwortfeldName(Uebung uebung)
     return uebungsform(uebung).antwortfeldName();
 }
 
+std::string antwortfeldBeschreibung(Uebung uebung)
+{
+    return uebungsform(uebung).antwortfeldBeschreibung();
+}
+
+std::string aufgabeVorlesen(const Spiel& spiel)
+{
+    return vorlesetext(spiel.aufgabeVorlesen());
+}
+
+// The number first: «richtig: 0» would be read with its colon, and a
+// number before a full stop as an ordinal.
 std::string richtigName(const Spiel& spiel)
 {
-    return "richtig: " + std::to_string(spiel.anzahlRichtig());
+    return std::to_string(spiel.anzahlRichtig()) + " richtig";
 }
 
 std::string falschName(const Spiel& spiel)
 {
-    return "falsch: " + std::to_string(spiel.anzahlFalsch());
+    return std::to_string(spiel.anzahlFalsch()) + " falsch";
 }
 
 std::string bildName(Bild bild)
@@ -72,35 +59,27 @@ std::string bildName(Bild bild)
 std::string ansageNachAntwort(const Spiel& spiel)
 {
     std::string ansage = spiel.phase() == Phase::Richtig ? "Richtig!" : "Falsch.";
-    const std::string ergebnis = ohneRandleerzeichen(spiel.ergebnisText());
-    if (!ergebnis.empty()) {
-        ansage += ' ' + ergebnis;
-    }
+    ansage += ' ' + spiel.ergebnisText();
     // The writing exercise's hint stands in the task box, which is not read
     // out by itself.
     if (!spiel.hinweis().empty()) {
-        ansage += ' ' + spiel.hinweis();
+        ansage += ' ' + spiel.hinweis() + '.';
         // The field selects the part the hint is about; a listener hears it.
         if (!spiel.markierungAnsage().empty()) {
             ansage += ' ' + spiel.markierungAnsage();
         }
     }
-    ansage += " " + richtigName(spiel) + ", " + falschName(spiel) + '.';
-    return ansage;
+    return vorlesetext(ansage + ' ' + richtigName(spiel) + ", " + falschName(spiel));
 }
 
 std::string ansageNachLoesung(const Spiel& spiel)
 {
-    return ohneRandleerzeichen(spiel.loesungAnsage()) + '.';
+    return vorlesetext(spiel.loesungAnsage());
 }
 
 std::string ansageNeueAufgabe(const Spiel& spiel)
 {
-    std::string ansage = "Neue Aufgabe:";
-    for (const std::string& zeile : spiel.aufgabenZeilen()) {
-        ansage += ' ' + zeile;
-    }
-    return ansage;
+    return "Neue Aufgabe, " + aufgabeVorlesen(spiel);
 }
 
 } // namespace lesoplan

@@ -5,7 +5,9 @@
 #pragma once
 
 // What a screen reader is told, in UTF-8: the controls' names that the
-// screen does not show, and what is said once after each step of the game.
+// screen does not show, and what is said once after each step of the game,
+// all written for the ear (see Vorlesetext.h): no mark that is read out as
+// a word, no number that is misread.
 // A pupil who cannot see the window learns from these alone what a seeing
 // pupil reads off the labels and the faces.
 
@@ -22,6 +24,12 @@ namespace lesoplan {
 // The answer field: the digits or, in the writing exercise, the words.
 [[nodiscard]] std::string antwortfeldName(Uebung uebung);
 
+// One short sentence: what to do there.
+[[nodiscard]] std::string antwortfeldBeschreibung(Uebung uebung);
+
+// The task box as one text, whatever its lines, written for the ear.
+[[nodiscard]] std::string aufgabeVorlesen(const Spiel& spiel);
+
 // The score labels, from the first task on; the labels themselves stay
 // empty until the first answer.
 [[nodiscard]] std::string richtigName(const Spiel& spiel);
@@ -37,7 +45,7 @@ namespace lesoplan {
 // Said after «Ergebnis zeigen»: the right answer, in the writing exercise
 // its words.
 [[nodiscard]] std::string ansageNachLoesung(const Spiel& spiel);
-// Said when a task appears: what the task box shows, its lines joined.
+// Said when a task appears: the task box as one text.
 [[nodiscard]] std::string ansageNeueAufgabe(const Spiel& spiel);
 
 } // namespace lesoplan

@@ -28,6 +28,8 @@ Ansicht ansichtVon(const Spiel& spiel)
     ansicht.antwortgrenze = spiel.antwortgrenze();
     ansicht.aufgabeBeschreibung = aufgabeBeschreibung(spiel.uebung());
     ansicht.antwortfeldName = antwortfeldName(spiel.uebung());
+    ansicht.antwortfeldBeschreibung = antwortfeldBeschreibung(spiel.uebung());
+    ansicht.aufgabeVorlesen = aufgabeVorlesen(spiel);
     ansicht.richtigName = richtigName(spiel);
     ansicht.falschName = falschName(spiel);
     return ansicht;

@@ -44,6 +44,8 @@ struct Ansicht {
     // What a screen reader learns that the screen shows by its place.
     std::string aufgabeBeschreibung;
     std::string antwortfeldName;
+    std::string antwortfeldBeschreibung;
+    std::string aufgabeVorlesen;
     std::string richtigName;
     std::string falschName;
 

@@ -154,6 +154,11 @@ std::string Spiel::loesungAnsage() const
     return uebungsform_->loesungAnsage(stand());
 }
 
+std::string Spiel::aufgabeVorlesen() const
+{
+    return uebungsform_->aufgabeVorlesen(stand());
+}
+
 void Spiel::antwortGeaendert(std::string_view antwort)
 {
     ergebnisText_.clear();

@@ -124,6 +124,8 @@ public:
     // What a screen reader is told after «Ergebnis zeigen», before its
     // blanks are tidied: the right answer, in the writing exercise its words.
     [[nodiscard]] std::string loesungAnsage() const;
+    // The task box as one text for a screen reader, as the exercise has it.
+    [[nodiscard]] std::string aufgabeVorlesen() const;
     [[nodiscard]] std::int64_t anzahlRichtig() const { return anzahlRichtig_; }
     [[nodiscard]] std::int64_t anzahlFalsch() const { return anzahlFalsch_; }
     [[nodiscard]] Phase phase() const { return phase_; }

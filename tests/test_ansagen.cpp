@@ -74,33 +74,36 @@ INSTANTIATE_TEST_SUITE_P(
     Ansagen, AnsageNachSchritt,
     testing::Values(
         Schritt{"firstTask", Uebung::Lesen, nichts, lesoplan::ansageNeueAufgabe,
-                "Neue Aufgabe: zwölf Millionen dreihundertfünf"},
+                "Neue Aufgabe, zwölf Millionen dreihundertfünf"},
         Schritt{"nextTask", Uebung::Lesen, [](Spiel& s) { s.antworten("1"), s.neueAufgabe(); },
-                lesoplan::ansageNeueAufgabe, "Neue Aufgabe: zwölf Millionen dreihundertfünf"},
+                lesoplan::ansageNeueAufgabe, "Neue Aufgabe, zwölf Millionen dreihundertfünf"},
         // The listening exercise must not give the number away.
         Schritt{"taskToHear", Uebung::Hoeren, nichts, lesoplan::ansageNeueAufgabe,
-                "Neue Aufgabe: Hör gut zu! Die Zahl wird Dir vorgesprochen. Mit F5 hörst Du sie noch einmal."},
+                "Neue Aufgabe, Hör gut zu, mit F5 hörst du die Zahl noch einmal"},
         Schritt{"rightAnswer", Uebung::Lesen, [](Spiel& s) { s.antworten("12.000.305"); }, lesoplan::ansageNachAntwort,
-                "Richtig! richtig: 1, falsch: 0."},
+                "Richtig! 1 richtig, 0 falsch"},
         Schritt{"wrongAnswer", Uebung::Lesen, [](Spiel& s) { s.antworten("1200305"); }, lesoplan::ansageNachAntwort,
-                "Falsch. richtig: 0, falsch: 1."},
+                "Falsch. 0 richtig, 1 falsch"},
         Schritt{"wrongThenRight", Uebung::Lesen, [](Spiel& s) { s.antworten("0"), s.antworten("12000305"); },
-                lesoplan::ansageNachAntwort, "Richtig! richtig: 1, falsch: 1."},
-        // The label's blanks only place it; the digits are as shown.
+                lesoplan::ansageNachAntwort, "Richtig! 1 richtig, 1 falsch"},
+        // The label's blanks only place it; the digits are as shown, with
+        // no full stop that would make the number an ordinal.
         Schritt{"solutionShown", Uebung::Lesen, [](Spiel& s) { s.antworten("0"), s.loesungZeigen(); },
-                lesoplan::ansageNachLoesung, "12 000 305 wäre richtig."},
-        // The writing exercise's hint and right words stand in the task box.
-        Schritt{"taskToWrite", Uebung::Schreiben, nichts, lesoplan::ansageNeueAufgabe, "Neue Aufgabe: 12 000 305"},
+                lesoplan::ansageNachLoesung, "12 000 305 wäre richtig"},
+        // The writing exercise's hint and right words stand in the task box;
+        // its task is said digit by digit, as its words are the answer.
+        Schritt{"taskToWrite", Uebung::Schreiben, nichts, lesoplan::ansageNeueAufgabe,
+                "Neue Aufgabe, eins zwei, null null null, drei null fünf"},
         Schritt{"wrongWords", Uebung::Schreiben, [](Spiel& s) { s.antworten("zwölf millionen dreihundertfünf"); },
                 lesoplan::ansageNachAntwort,
-                "Falsch. Million schreibt man groß. Markiert ist «m» in «millionen». richtig: 0, falsch: 1."},
+                "Falsch. Million schreibt man groß. Markiert ist m in millionen. 0 richtig, 1 falsch"},
         Schritt{"misspeltWord", Uebung::Schreiben, [](Spiel& s) { s.antworten("zwölf Millionen dreizig"); },
                 lesoplan::ansageNachAntwort,
-                "Falsch. Dreißig schreibst du mit ß: «dreißig». Markiert ist «dreizig». richtig: 0, falsch: 1."},
+                "Falsch. Dreißig schreibst du mit ß, dreißig. Markiert ist dreizig. 0 richtig, 1 falsch"},
         Schritt{"rightWords", Uebung::Schreiben, [](Spiel& s) { s.antworten("zwölf Millionen dreihundertfünf"); },
-                lesoplan::ansageNachAntwort, "Richtig! richtig: 1, falsch: 0."},
+                lesoplan::ansageNachAntwort, "Richtig! 1 richtig, 0 falsch"},
         Schritt{"wordsShown", Uebung::Schreiben, [](Spiel& s) { s.antworten("zwölf"), s.loesungZeigen(); },
-                lesoplan::ansageNachLoesung, "zwölf Millionen dreihundertfünf wäre richtig."}),
+                lesoplan::ansageNachLoesung, "zwölf Millionen dreihundertfünf wäre richtig"}),
     [](const testing::TestParamInfo<Schritt>& fall) { return std::string(fall.param.name); });
 
 TEST(Ansagen, theScoresAreNamedBeforeTheFirstAnswer)
@@ -110,10 +113,10 @@ TEST(Ansagen, theScoresAreNamedBeforeTheFirstAnswer)
     spiel.starten();
     // The labels themselves are still empty here.
     EXPECT_EQ(spiel.richtigText(), "");
-    EXPECT_EQ(lesoplan::richtigName(spiel), "richtig: 0");
-    EXPECT_EQ(lesoplan::falschName(spiel), "falsch: 0");
+    EXPECT_EQ(lesoplan::richtigName(spiel), "0 richtig");
+    EXPECT_EQ(lesoplan::falschName(spiel), "0 falsch");
     spiel.antworten("7");
-    EXPECT_EQ(lesoplan::falschName(spiel), "falsch: 1");
+    EXPECT_EQ(lesoplan::falschName(spiel), "1 falsch");
 }
 
 TEST(Ansagen, thePictureIsNamedAfterWhatItShows)

@@ -37,7 +37,7 @@ TEST(Ansicht, CountsEachTaskAndEachDrawingOfThePicture)
     EXPECT_EQ(zweimalFalsch.bildZeichnungen, gestartet.bildZeichnungen + 2);
     EXPECT_EQ(zweimalFalsch.aufgabe, gestartet.aufgabe);
     EXPECT_EQ(zweimalFalsch.falsch, "falsch : 2");
-    EXPECT_EQ(zweimalFalsch.falschName, "falsch: 2");
+    EXPECT_EQ(zweimalFalsch.falschName, "2 falsch");
 
     spiel.loesungZeigen();
     EXPECT_EQ(lesoplan::ansichtVon(spiel).bildZeichnungen, zweimalFalsch.bildZeichnungen);

@@ -17,6 +17,7 @@
 #include "KurzText.h"
 #include "uebungen/Uebungen.h"
 #include "Urteil.h"
+#include "Vorlesetext.h"
 
 using lesoplan::Aufgabenstand;
 using lesoplan::Uebungsform;
@@ -72,6 +73,14 @@ TEST_P(JedeUebung, ShowsAndSaysSomethingAtEveryStep)
     EXPECT_FALSE(form.antwortfeldName().empty());
     EXPECT_FALSE(form.loesungText(aufgabe12000305(true)).empty());
     EXPECT_FALSE(form.loesungAnsage(aufgabe12000305(true)).empty());
+    EXPECT_FALSE(form.antwortfeldBeschreibung().empty());
+    // One text, whatever the lines: a screen reader would read the line
+    // its cursor is on, and no line break is left in it.
+    for (const bool gezeigt : {false, true}) {
+        const std::string vorgelesen = form.aufgabeVorlesen(aufgabe12000305(gezeigt));
+        EXPECT_FALSE(vorgelesen.empty()) << gezeigt;
+        EXPECT_EQ(vorgelesen.find('\n'), std::string::npos) << vorgelesen;
+    }
     // The field holds at least what the classic game's does.
     EXPECT_GE(form.antwortgrenze(lesoplan::Einstellungen{}), 60U);
 }
@@ -97,4 +106,20 @@ TEST(Uebungen, HaveOneNameAndOneValueEach)
     }
     // The classic game comes first: it is the one without a setting.
     EXPECT_EQ(lesoplan::alleUebungen().front()->art(), lesoplan::Einstellungen{}.uebung);
+}
+
+// The task box's text as a screen reader hears it: the lines of the words
+// as one; in the writing exercise the digits one by one, since the words
+// are the answer, and the right words only once shown.
+TEST(Uebungen, SayTheWholeTaskAsOneText)
+{
+    EXPECT_EQ(
+        lesoplan::vorlesetext(lesoplan::uebungsform(lesoplan::Uebung::Lesen).aufgabeVorlesen(aufgabe12000305(false))),
+        "zwölf Millionen dreihundertfünf");
+    const Uebungsform& schreiben = lesoplan::uebungsform(lesoplan::Uebung::Schreiben);
+    EXPECT_EQ(schreiben.aufgabeVorlesen(aufgabe12000305(false)), "eins zwei, null null null, drei null fünf");
+    EXPECT_EQ(schreiben.aufgabeVorlesen(aufgabe12000305(true)),
+              "eins zwei, null null null, drei null fünf. zwölf Millionen dreihundertfünf wäre richtig");
+    const Uebungsform& hoeren = lesoplan::uebungsform(lesoplan::Uebung::Hoeren);
+    EXPECT_EQ(hoeren.aufgabeVorlesen(aufgabe12000305(false)).find("zwölf"), std::string::npos);
 }

@@ -87,8 +87,9 @@ private Q_SLOTS:
         QCOMPARE(rolle(&spiel.form), QAccessible::Window);
         QCOMPARE(name(spiel.kind<QPlainTextEdit>("Memo1")), QStringLiteral("Aufgabe"));
         QCOMPARE(name(spiel.antwort()), QStringLiteral("Deine Antwort in Ziffern"));
-        QCOMPARE(name(spiel.kind<QLabel>("LaRichtig")), QStringLiteral("richtig: 0"));
-        QCOMPARE(name(spiel.kind<QLabel>("LaFalsch")), QStringLiteral("falsch: 0"));
+        // Without the colon a screen reader would read out.
+        QCOMPARE(name(spiel.kind<QLabel>("LaRichtig")), QStringLiteral("0 richtig"));
+        QCOMPARE(name(spiel.kind<QLabel>("LaFalsch")), QStringLiteral("0 falsch"));
         QCOMPARE(name(spiel.kind<QFrame>("Panel1")), QStringLiteral("Antwort"));
         QCOMPARE(rolle(spiel.kind<QFrame>("Panel1")), QAccessible::Grouping);
         auto* bild = spiel.kind<QWidget>("Rueckmeldebild");
@@ -99,10 +100,16 @@ private Q_SLOTS:
 
         spiel.antworten(QStringLiteral("1"));
         QCOMPARE(name(bild), QStringLiteral("falsch"));
-        QCOMPARE(name(spiel.kind<QLabel>("LaFalsch")), QStringLiteral("falsch: 1"));
+        QCOMPARE(name(spiel.kind<QLabel>("LaFalsch")), QStringLiteral("1 falsch"));
         spiel.antworten(QStringLiteral("12000305"));
         QCOMPARE(name(bild), QStringLiteral("richtig"));
-        QCOMPARE(name(spiel.kind<QLabel>("LaRichtig")), QStringLiteral("richtig: 1"));
+        QCOMPARE(name(spiel.kind<QLabel>("LaRichtig")), QStringLiteral("1 richtig"));
+        // The instructions are no labels that a screen reader reads on
+        // every way into the panel; their text is said with the task.
+        for (const char* anweisung : {"Label1", "Label2", "Label3"}) {
+            QCOMPARE(rolle(spiel.kind<QLabel>(anweisung)), QAccessible::Paragraph);
+        }
+        QCOMPARE(name(spiel.kind<QLabel>("Label1")), QStringLiteral("Schreibe die obige Zahl in Ziffern."));
     }
 
     void theAboutDialogsPictureIsNamed()
@@ -118,24 +125,119 @@ private Q_SLOTS:
     {
         Spiel spiel(ZweiAufgaben);
         QVERIFY(spiel.starten());
-        QCOMPARE(beschreibungImFokus(), QStringLiteral("Neue Aufgabe: zwölf Millionen dreihundertfünf"));
+        const QString feld = QStringLiteral("\nSchreib die Zahl in Ziffern und drück Enter.");
+        QCOMPARE(beschreibungImFokus(), QStringLiteral("Neue Aufgabe, zwölf Millionen dreihundertfünf") + feld);
 
         spiel.antworten(QStringLiteral("1"));
         QCOMPARE(QApplication::focusWidget(), spiel.zufall());
-        // The button's own hint follows.
-        QCOMPARE(beschreibungImFokus(), QStringLiteral("Falsch. richtig: 0, falsch: 1.\n") + spiel.zufall()->toolTip());
+        // The button's own short description follows, not its long tooltip.
+        const QString knopf = QStringLiteral("Gibt dir eine neue Zahl.");
+        QCOMPARE(beschreibungImFokus(), QStringLiteral("Falsch. 0 richtig, 1 falsch\n") + knopf);
 
         QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
-        QCOMPARE(beschreibungImFokus(), QStringLiteral("12 000 305 wäre richtig."));
-        // Given back once the next is said elsewhere.
-        QCOMPARE(QAccessible::queryAccessibleInterface(spiel.zufall())->text(QAccessible::Description),
-                 spiel.zufall()->toolTip());
+        QCOMPARE(QApplication::focusWidget(), spiel.antwort());
+        QCOMPARE(beschreibungImFokus(), QStringLiteral("12 000 305 wäre richtig") + feld);
+        // Given back as the focus left.
+        QCOMPARE(QAccessible::queryAccessibleInterface(spiel.zufall())->text(QAccessible::Description), knopf);
 
         spiel.antwort()->setText(QStringLiteral("12000305"));
         QTest::mouseClick(spiel.ok(), Qt::LeftButton);
-        QVERIFY(beschreibungImFokus().startsWith(QStringLiteral("Richtig! richtig: 1, falsch: 1.\n")));
+        QCOMPARE(beschreibungImFokus(), QStringLiteral("Richtig! 1 richtig, 1 falsch\n") + knopf);
         QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
-        QCOMPARE(beschreibungImFokus(), QStringLiteral("Neue Aufgabe: vierzigtausend siebenhundertfünf"));
+        QCOMPARE(beschreibungImFokus(), QStringLiteral("Neue Aufgabe, vierzigtausend siebenhundertfünf") + feld);
+    }
+
+    // A verdict heard once is not heard again on every later visit.
+    void aVerdictIsNotSaidAgainWhenTheFocusComesBack()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        spiel.antworten(QStringLiteral("1"));
+        QVERIFY(beschreibungImFokus().startsWith(QStringLiteral("Falsch.")));
+        QTest::keyClick(spiel.zufall(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), spiel.antwort());
+        QCOMPARE(beschreibungImFokus(), QStringLiteral("Schreib die Zahl in Ziffern und drück Enter."));
+        QTest::keyClick(spiel.antwort(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), spiel.zufall());
+        QCOMPARE(beschreibungImFokus(), QStringLiteral("Gibt dir eine neue Zahl."));
+    }
+
+    // Where the focus is on the control already, nothing moves it there:
+    // a notification that the window shows for the moment says it.
+    void whatIsSaidWhereTheFocusIsAlreadyComesAsANotification()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        QTest::keyClicks(spiel.antwort(), QStringLiteral("1"));
+        QTest::keyClick(spiel.antwort(), Qt::Key_Return);
+        QTest::keyClick(spiel.zufall(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), spiel.antwort());
+        QTest::keyClick(spiel.antwort(), Qt::Key_Z, Qt::AltModifier);
+        auto* bote = spiel.form.findChild<QWidget*>(QStringLiteral("Ansage"));
+        QVERIFY(bote != nullptr);
+        QCOMPARE(rolle(bote), QAccessible::Notification);
+        QCOMPARE(name(bote), QStringLiteral("12 000 305 wäre richtig"));
+        QVERIFY(bote->isVisible());
+        QCOMPARE(bote->size(), QSize(0, 0));
+        // The field's description stays its own.
+        QCOMPARE(beschreibungImFokus(), QStringLiteral("Schreib die Zahl in Ziffern und drück Enter."));
+    }
+
+    // After an answer and after the right one is shown, the next digit
+    // typed replaces the old answer; while a pupil types it, Tab leaves it
+    // as it is.
+    void theOldAnswerIsSelectedWhenTheFocusComesBack()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        QTest::keyClicks(spiel.antwort(), QStringLiteral("12"));
+        QTest::keyClick(spiel.antwort(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), spiel.antwort());
+        QCOMPARE(spiel.antwort()->selectedText(), QString());
+
+        QTest::keyClick(spiel.antwort(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), spiel.zufall());
+        QTest::keyClick(spiel.zufall(), Qt::Key_Tab);
+        QCOMPARE(spiel.antwort()->selectedText(), QStringLiteral("12"));
+        QTest::keyClicks(spiel.antwort(), QStringLiteral("7"));
+        QCOMPARE(spiel.antwort()->text(), QStringLiteral("7"));
+
+        QTest::keyClick(spiel.antwort(), Qt::Key_Z, Qt::AltModifier);
+        QCOMPARE(spiel.antwort()->selectedText(), QStringLiteral("7"));
+        QTest::keyClicks(spiel.antwort(), QStringLiteral("12000305"));
+        QCOMPARE(spiel.antwort()->text(), QStringLiteral("12000305"));
+        // Edited, it is the pupil's again.
+        QTest::keyClick(spiel.antwort(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(spiel.antwort()->selectedText(), QString());
+    }
+
+    // The task box's text for a screen reader is the whole task as one,
+    // whatever its lines; in the writing exercise its digits one by one.
+    void theTaskBoxReadsTheWholeTaskAsOneText_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("vorgelesen");
+        QTest::newRow("lesen") << QString() << QStringLiteral("zwölf Millionen dreihundertfünf");
+        QTest::newRow("schreiben") << QStringLiteral("--schreiben")
+                                   << QStringLiteral("eins zwei, null null null, drei null fünf");
+    }
+    void theTaskBoxReadsTheWholeTaskAsOneText()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, vorgelesen);
+        Spiel spiel;
+        if (!option.isEmpty()) {
+            spiel.form.befehlszeileSetzen(gelesen(option));
+        }
+        QVERIFY(spiel.starten());
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(spiel.kind<QPlainTextEdit>("Memo1"));
+        QAccessibleTextInterface* text = box->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(0, text->characterCount()), vorgelesen);
+        QVERIFY(box->state().readOnly);
+        QCOMPARE(box->role(), QAccessible::EditableText);
     }
 
     void altAndALetterPressesAButtonThatCanBePressed()

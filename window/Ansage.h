@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <map>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -11,17 +13,29 @@
 // Tells a screen reader something once, as a seeing pupil reads it off the
 // window: that an answer was right, the right answer, the new task.
 //
-// Qt before 6.8 has no announcement event on Linux. A screen reader speaks
-// what changes in the description of the control that has the focus, so
-// the text becomes that control's description until the next one is said;
-// the control's own description (or its tooltip) follows it.
-class Ansage {
+// Qt before 6.8 has no announcement event on Linux, and Orca 43 cannot
+// read the change of a description or a name that Qt 6.4 reports: it is
+// handed the control instead of the text. What it does read is the
+// description of the control that gets the focus, at that moment. So the
+// text becomes the description of the control the focus goes to, before
+// it goes there, and the control's own description follows it. Once the
+// focus leaves, the control has its own description again: what was said
+// is never said again on a later visit. Where the focus is there already,
+// a notification the window shows for the moment says it.
+class Ansage : public QObject {
 public:
-    void sagen(QWidget& fenster, const QString& text);
+    explicit Ansage(QWidget& fenster);
+
+    // Says `text` as the focus comes to `ziel`, and moves it there.
+    void mitFokus(QWidget& ziel, const QString& text);
+    // The control's own description, kept apart from what is said on it.
+    void beschreiben(QWidget& widget, const QString& text);
 
 private:
     void zurueckgeben();
 
+    QWidget& fenster_;
+    QWidget* bote = nullptr;
     QPointer<QWidget> traeger;
-    QString eigeneBeschreibung;
+    std::map<const QWidget*, QString> eigene;
 };

@@ -6,11 +6,18 @@
 
 #include <QFocusEvent>
 
+Eingabefeld::Eingabefeld(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { markieren_ = false; });
+}
+
 void Eingabefeld::focusInEvent(QFocusEvent* ereignis)
 {
     const bool warMarkiert = hasSelectedText();
     QLineEdit::focusInEvent(ereignis);
-    if (!warMarkiert) {
+    if (markieren_) {
+        selectAll();
+    } else if (!warMarkiert) {
         deselect();
     }
 }

@@ -4,7 +4,10 @@
 
 #include "Rollen.h"
 
+#include "Aufgabenbox.h"
+
 #include <QAccessibleWidget>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <mutex>
@@ -19,6 +22,20 @@ QAccessibleInterface* rolleWaehlen(const QString& klasse, QObject* objekt)
     auto* widget = static_cast<QWidget*>(objekt);
     if (klasse == QLatin1String("TForm1")) {
         return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (klasse == QLatin1String("QPlainTextEdit") && widget->objectName() == QLatin1String("Memo1") &&
+        widget->parentWidget() != nullptr && widget->parentWidget()->inherits("TForm1")) {
+        return aufgabenbox::zugang(static_cast<QPlainTextEdit*>(widget));
+    }
+    // What is said anew each time it is shown.
+    if (klasse == QLatin1String("QWidget") && widget->objectName() == QLatin1String("Ansage")) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
+    // The instructions: said with the task; as labels a screen reader
+    // would read them out on every way into the panel around them.
+    if (klasse == QLatin1String("QLabel") && widget->objectName().startsWith(QLatin1String("Label")) &&
+        widget->parentWidget() != nullptr && widget->parentWidget()->objectName() == QLatin1String("Panel1")) {
+        return new QAccessibleWidget(widget, QAccessible::Paragraph);
     }
     if (klasse == QLatin1String("Rueckmeldebild")) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "Ansagen.h"
 #include "Ansicht.h"
 #include "Anwendung.h"
+#include "Aufgabenbox.h"
 #include "Bilder.h"
 #include "Farben.h"
 #include "Fensterlage.h"
@@ -27,6 +29,7 @@
 #include "Schriften.h"
 #include "Sprachausgabe.h"
 #include "uebungen/Uebungen.h"
+#include "Vorlesetext.h"
 
 namespace {
 
@@ -53,7 +56,7 @@ void tastenkuerzel(QWidget& fenster, Qt::Key taste, QPushButton* knopf)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ansage(*this)
 {
     rollenEinrichten();
     ui.setupUi(this);
@@ -188,8 +191,7 @@ void TForm1::FormActivate()
         protokoll->aufgabeGezeigt(spiel.zahl().alsUtf8());
     }
     zeigen();
-    antwortfeld()->setFocus();
-    ansagen(lesoplan::ansageNeueAufgabe(spiel));
+    ansagen(*antwortfeld(), lesoplan::ansageNeueAufgabe(spiel));
     gestartet = true;
     if (sprachmangel) {
         SprachmangelMelden();
@@ -236,16 +238,21 @@ void TForm1::BuZufallClick()
     if (protokoll) {
         protokoll->aufgabeGezeigt(spiel.zahl().alsUtf8());
     }
-    // The focus leaves «nächste Zahl» before the button is locked, so that
-    // it goes straight to where the pupil types.
-    antwortfeld()->setFocus();
-    if (inWorten()) {
-        wortfeld->setText(QString());
-    } else {
-        ui.MaskEdit1->setText(QString());
+    // The field is emptied before the focus comes, which says the task as
+    // it comes, and it leaves «nächste Zahl» before the button is locked:
+    // a locked button would hand it on by itself.
+    ui.MaskEdit1->beimFokusMarkieren(false);
+    {
+        const QSignalBlocker still(antwortfeld());
+        if (inWorten()) {
+            wortfeld->setText(QString());
+        } else {
+            ui.MaskEdit1->clear();
+        }
     }
+    spiel.antwortGeaendert({});
+    ansagen(*antwortfeld(), lesoplan::ansageNeueAufgabe(spiel));
     zeigen();
-    ansagen(lesoplan::ansageNeueAufgabe(spiel));
     if (spiel.sprichtAufgaben()) {
         AufgabeSprechen(true);
     }
@@ -258,14 +265,15 @@ void TForm1::BuOkClick()
     if (protokoll) {
         protokoll->beantwortet(spiel.einstellungen(), antwort, urteil);
     }
+    // Back in the field, the next digit typed replaces the answer.
+    ui.MaskEdit1->beimFokusMarkieren(true);
     zeigen();
     // The part of the words the hint is about, selected where they stand.
     if (inWorten() && spiel.markierung()) {
         wortfeld->markieren(static_cast<int>(spiel.markierung()->zeichen),
                             static_cast<int>(spiel.markierung()->laenge));
     }
-    ui.BuZufall->setFocus();
-    ansagen(lesoplan::ansageNachAntwort(spiel));
+    ansagen(*ui.BuZufall, lesoplan::ansageNachAntwort(spiel));
 }
 
 void TForm1::MaskEdit1KeyPress(QChar Key)
@@ -282,8 +290,15 @@ void TForm1::BuZeigenClick()
         protokoll->loesungGezeigt();
     }
     zeigen();
-    antwortfeld()->setFocus();
-    ansagen(lesoplan::ansageNachLoesung(spiel));
+    // The old answer is selected as the focus comes, so that a screen
+    // reader says so and the next letter typed replaces it.
+    ui.MaskEdit1->beimFokusMarkieren(true);
+    if (inWorten()) {
+        wortfeld->selectAll();
+    } else {
+        ui.MaskEdit1->selectAll();
+    }
+    ansagen(*antwortfeld(), lesoplan::ansageNachLoesung(spiel));
 }
 
 void TForm1::MaskEdit1Change()
@@ -513,23 +528,30 @@ void TForm1::benennen(const lesoplan::Ansicht& ansicht)
             widget.setAccessibleName(text);
         }
     };
-    const auto beschreibung = [](QWidget& widget, const std::string& utf8) {
-        const QString text = QString::fromStdString(utf8);
-        if (widget.accessibleDescription() != text) {
-            widget.setAccessibleDescription(text);
-        }
+    const auto beschreibung = [this](QWidget& widget, const std::string& utf8) {
+        ansage.beschreiben(widget, QString::fromStdString(utf8));
     };
     name(*ui.Memo1, "Aufgabe");
     // Its hint «Text bearbeiten» is never shown, and it is not edited.
     beschreibung(*ui.Memo1, ansicht.aufgabeBeschreibung);
+    ui.Memo1->setProperty(aufgabenbox::Vorlesetext, QString::fromStdString(ansicht.aufgabeVorlesen));
     name(*ui.Panel1, "Antwort");
     name(*antwortfeld(), ansicht.antwortfeldName);
+    beschreibung(*antwortfeld(), ansicht.antwortfeldBeschreibung);
+    // Its long hint stays the tooltip; after a verdict it would be read
+    // out each time the focus comes back.
+    beschreibung(*ui.BuZufall, "Gibt dir eine neue Zahl.");
+    // The instructions are said with the task, not on every way into the
+    // panel around them.
+    name(*ui.Label1, lesoplan::vorlesetext(ansicht.anweisung));
+    name(*ui.Label2, lesoplan::vorlesetext(ansicht.zweiteAnweisung));
+    name(*ui.Label3, lesoplan::vorlesetext(ui.Label3->text().toStdString()));
     beschreibung(*ui.LaErgebnis, "Ergebnis");
     name(*ui.LaRichtig, ansicht.richtigName);
     name(*ui.LaFalsch, ansicht.falschName);
 }
 
-void TForm1::ansagen(const std::string& utf8)
+void TForm1::ansagen(QWidget& ziel, const std::string& utf8)
 {
-    ansage.sagen(*this, QString::fromStdString(utf8));
+    ansage.mitFokus(ziel, QString::fromStdString(utf8));
 }

@@ -100,7 +100,8 @@ private:
     // What a screen reader learns that the screen shows by its place or
     // shows only after the first answer.
     void benennen(const lesoplan::Ansicht& ansicht);
-    void ansagen(const std::string& utf8);
+    // Says `utf8` as the focus comes to `ziel`.
+    void ansagen(QWidget& ziel, const std::string& utf8);
 
     Ui::TForm1 ui;
     lesoplan::Spiel spiel{[] { QCoreApplication::processEvents(); }};

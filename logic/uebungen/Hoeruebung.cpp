@@ -32,7 +32,17 @@ std::string Hoeruebung::anweisung() const
 
 std::string Hoeruebung::aufgabeBeschreibung() const
 {
-    return "Die Zahl wird vorgesprochen; F5 spricht sie noch einmal";
+    return "Die Zahl wird vorgesprochen, F5 spricht sie noch einmal";
+}
+
+std::string Hoeruebung::aufgabeVorlesen(const Aufgabenstand& stand) const
+{
+    if (stand.loesungGezeigt) {
+        return Uebungsform::aufgabeVorlesen(stand);
+    }
+    // The voice says the number right after; the hint on the screen would
+    // talk over it.
+    return "Hör gut zu, mit F5 hörst du die Zahl noch einmal";
 }
 
 } // namespace lesoplan

@@ -19,6 +19,7 @@ public:
     [[nodiscard]] std::vector<std::string> aufgabenZeilen(const Aufgabenstand& stand) const override;
     [[nodiscard]] std::string anweisung() const override;
     [[nodiscard]] std::string aufgabeBeschreibung() const override;
+    [[nodiscard]] std::string aufgabeVorlesen(const Aufgabenstand& stand) const override;
     [[nodiscard]] bool sprichtAufgaben() const override { return true; }
     // Without a voice there is nothing to hear: the reading game, with the same task.
     [[nodiscard]] Uebung ohneStimme() const override { return Uebung::Lesen; }

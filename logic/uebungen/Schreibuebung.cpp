@@ -14,6 +14,7 @@
 #include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
 #include "Zeilenliste.h"
+#include "Ziffernfolge.h"
 
 namespace lesoplan {
 
@@ -65,6 +66,23 @@ std::string Schreibuebung::aufgabeBeschreibung() const
 std::string Schreibuebung::antwortfeldName() const
 {
     return "Deine Antwort in Worten";
+}
+
+std::string Schreibuebung::antwortfeldBeschreibung() const
+{
+    return "Schreib die Zahl in Worten und drück Enter.";
+}
+
+std::string Schreibuebung::aufgabeVorlesen(const Aufgabenstand& stand) const
+{
+    std::string text = ziffernfolge(stand.zahl);
+    if (!stand.hinweis.empty()) {
+        text += ". " + stand.hinweis;
+    }
+    if (stand.loesungGezeigt) {
+        text += ". " + zusammen(stand.worte) + " wäre richtig";
+    }
+    return text;
 }
 
 std::size_t Schreibuebung::antwortgrenze(const Einstellungen& einstellungen) const

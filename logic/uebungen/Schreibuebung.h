@@ -22,6 +22,9 @@ public:
     [[nodiscard]] std::string zweiteAnweisung() const override;
     [[nodiscard]] std::string aufgabeBeschreibung() const override;
     [[nodiscard]] std::string antwortfeldName() const override;
+    [[nodiscard]] std::string antwortfeldBeschreibung() const override;
+    // The digits one by one: the number's words would give the answer away.
+    [[nodiscard]] std::string aufgabeVorlesen(const Aufgabenstand& stand) const override;
     // The words of the longest task the settings allow, with room for
     // blanks a pupil adds.
     [[nodiscard]] std::size_t antwortgrenze(const Einstellungen& einstellungen) const override;

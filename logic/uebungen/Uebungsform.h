@@ -12,6 +12,7 @@
 // task as it stands.
 
 #include <cstddef>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,11 @@ public:
     // What a screen reader learns of the task box and the answer field.
     [[nodiscard]] virtual std::string aufgabeBeschreibung() const = 0;
     [[nodiscard]] virtual std::string antwortfeldName() const = 0;
+    // One short sentence: what to do in the answer field.
+    [[nodiscard]] virtual std::string antwortfeldBeschreibung() const = 0;
+    // The whole task box as one text for a screen reader, whatever its
+    // lines; the number as the pupil is meant to take it in.
+    [[nodiscard]] virtual std::string aufgabeVorlesen(const Aufgabenstand& stand) const;
     // How many characters the answer field takes.
     [[nodiscard]] virtual std::size_t antwortgrenze(const Einstellungen& einstellungen) const = 0;
 
@@ -85,5 +91,12 @@ protected:
     // How the right answer is shown beside what was asked.
     [[nodiscard]] static std::string waereRichtig(std::string text) { return text + "  wäre richtig"; }
 };
+
+inline std::string Uebungsform::aufgabeVorlesen(const Aufgabenstand& stand) const
+{
+    const std::vector<std::string> zeilen = aufgabenZeilen(stand);
+    return std::accumulate(zeilen.begin(), zeilen.end(), std::string(),
+                           [](std::string text, const std::string& zeile) { return std::move(text) + zeile + ' '; });
+}
 
 } // namespace lesoplan

@@ -18,6 +18,11 @@ std::string Ziffernuebung::antwortfeldName() const
     return "Deine Antwort in Ziffern";
 }
 
+std::string Ziffernuebung::antwortfeldBeschreibung() const
+{
+    return "Schreib die Zahl in Ziffern und drück Enter.";
+}
+
 std::size_t Ziffernuebung::antwortgrenze(const Einstellungen& /*einstellungen*/) const
 {
     return 60;

@@ -16,6 +16,7 @@ class Ziffernuebung : public Uebungsform {
 public:
     [[nodiscard]] std::string zweiteAnweisung() const override;
     [[nodiscard]] std::string antwortfeldName() const override;
+    [[nodiscard]] std::string antwortfeldBeschreibung() const override;
     [[nodiscard]] std::size_t antwortgrenze(const Einstellungen& einstellungen) const override;
     [[nodiscard]] Urteil beurteilen(std::string_view antwort, const KurzText& zahl,
                                     const Einstellungen& einstellungen) const override;

@@ -24,7 +24,7 @@ from gi.repository import GLib
 
 worte_programm, uebung, spiel = sys.argv[1], sys.argv[2], sys.argv[3:]
 fehler = []
-beschreibungen = []
+gehoert = []
 
 
 def pruefen(bedingung, text):
@@ -109,32 +109,43 @@ def text_von(knoten):
     return t.getText(0, t.characterCount)
 
 
-def beschreibung_geaendert(ereignis):
-    beschreibungen.append(ereignis.source.description or "")
+def fokus_bekommen(ereignis):
+    """What a screen reader reads as the focus comes: the description then."""
+    if ereignis.detail1:
+        gehoert.append(ereignis.source.description or "")
+
+
+def gezeigt(ereignis):
+    """A notification is read out by its name as it is shown."""
+    if ereignis.detail1 and ereignis.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        gehoert.append(ereignis.source.name or "")
 
 
 def ansagen_mit(teile):
-    return [b for b in beschreibungen if all(teil in b for teil in teile)]
+    return [b for b in gehoert if all(teil in b for teil in teile)]
 
 
 def ansage_erwarten(teile, was):
-    """Said once: one change of a description carries all of `teile`."""
+    """Said once: one focus or notification carries all of `teile`."""
     if isinstance(teile, str):
         teile = [teile]
     if warten(lambda: ansagen_mit(teile)):
         time.sleep(0.3)
         ereignisse_abholen()
     gesagt = ansagen_mit(teile)
-    pruefen(len(gesagt) == 1, f"{was}: «{' … '.join(teile)}» {len(gesagt)}-mal angesagt, in {beschreibungen}")
-    beschreibungen.clear()
+    pruefen(len(gesagt) == 1, f"{was}: «{' … '.join(teile)}» {len(gesagt)}-mal angesagt, in {gehoert}")
+    for zeichen in (":", ";", "(", ")", "«", "»"):
+        pruefen(not any(zeichen in g for g in gesagt), f"{was}: «{zeichen}» in {gesagt}")
+    gehoert.clear()
     return gesagt[0] if gesagt else ""
 
 
 def antwort_auf(aufgabe):
     """The task's answer: the digits of the words, or the words of the digits."""
     if uebung == "schreiben":
-        # The first line; hints below it may hold digits of their own.
-        ziffern = "".join(z for z in aufgabe.splitlines()[0] if z.isdigit())
+        # Said digit by digit; hints after it may hold numbers of their own.
+        namen = ["null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"]
+        ziffern = "".join(str(namen.index(w)) for w in aufgabe.split(".")[0].replace(",", " ").split())
         # The exercise asks for the Duden's spelling where none is set.
         aus = subprocess.run([worte_programm, "--duden", ziffern], capture_output=True, text=True,
                              check=True).stdout
@@ -144,7 +155,8 @@ def antwort_auf(aufgabe):
     return aus.strip().replace(" ", "")
 
 
-pyatspi.Registry.registerEventListener(beschreibung_geaendert, "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(fokus_bekommen, "object:state-changed:focused")
+pyatspi.Registry.registerEventListener(gezeigt, "object:state-changed:showing")
 spiel_starten()
 
 anwendung = None
@@ -177,9 +189,10 @@ naechste = finden(fenster, "push button", "nächste Zahl")
 ok = finden(fenster, "push button", "Ok")
 zeigen = finden(fenster, "push button", "Ergebnis zeigen")
 pruefen(suchen(fenster, "panel", "Antwort") is not None, "die Gruppe um die Antwort hat keinen Namen")
-pruefen(suchen(fenster, "label", "richtig: 0") is not None, "«richtig: 0» fehlt vor der ersten Antwort")
-pruefen(suchen(fenster, "label", "falsch: 0") is not None, "«falsch: 0» fehlt vor der ersten Antwort")
-pruefen("zufällig" in naechste.description, f"«nächste Zahl» ohne ihren Hinweis: {naechste.description!r}")
+pruefen(suchen(fenster, "label", "0 richtig") is not None, "«0 richtig» fehlt vor der ersten Antwort")
+pruefen(suchen(fenster, "label", "0 falsch") is not None, "«0 falsch» fehlt vor der ersten Antwort")
+# Its long hint stays the tooltip, not what is read after every verdict.
+pruefen("zufällig" not in naechste.description, f"«nächste Zahl» liest ihren Hinweis: {naechste.description!r}")
 pruefen(zustand(aufgabe, pyatspi.STATE_READ_ONLY) or not zustand(aufgabe, pyatspi.STATE_EDITABLE),
         "die Aufgabe ist bearbeitbar")
 pruefen(zustand(feld, pyatspi.STATE_FOCUSED), "das Antwortfeld hat zu Beginn nicht den Fokus")
@@ -202,12 +215,12 @@ feld.queryEditableText().setTextContents("0")
 pruefen(warten(lambda: zustand(ok, pyatspi.STATE_ENABLED)), "Ok wird nach der Eingabe nicht frei")
 druecken(ok)
 pruefen(warten(lambda: bild.name == "falsch"), f"das Bild heißt nach falscher Antwort «{bild.name}»")
-pruefen(warten(lambda: suchen(fenster, "label", "falsch: 1") is not None), "«falsch: 1» fehlt")
-ansage_erwarten(["Falsch.", "richtig: 0, falsch: 1."], "nach falscher Antwort")
+pruefen(warten(lambda: suchen(fenster, "label", "1 falsch") is not None), "«1 falsch» fehlt")
+ansage_erwarten(["Falsch.", "0 richtig, 1 falsch"], "nach falscher Antwort")
 # Ok again counts again, and is said again, where the focus still is.
 druecken(ok)
-pruefen(warten(lambda: suchen(fenster, "label", "falsch: 2") is not None), "«falsch: 2» fehlt")
-ansage_erwarten(["Falsch.", "richtig: 0, falsch: 2."], "nach der zweiten falschen Antwort")
+pruefen(warten(lambda: suchen(fenster, "label", "2 falsch") is not None), "«2 falsch» fehlt")
+ansage_erwarten(["Falsch.", "0 richtig, 2 falsch"], "nach der zweiten falschen Antwort")
 pruefen(warten(lambda: zustand(zeigen, pyatspi.STATE_SHOWING)), "«Ergebnis zeigen» erscheint nicht")
 druecken(zeigen)
 ansage = ansage_erwarten("wäre richtig", "nach «Ergebnis zeigen»")
@@ -222,13 +235,13 @@ feld.queryEditableText().setTextContents(antwort)
 pruefen(warten(lambda: zustand(ok, pyatspi.STATE_ENABLED)), "Ok wird nach der Eingabe nicht frei")
 druecken(ok)
 pruefen(warten(lambda: bild.name == "richtig"), f"das Bild heißt nach richtiger Antwort «{bild.name}»")
-pruefen(warten(lambda: suchen(fenster, "label", "richtig: 1") is not None), "«richtig: 1» fehlt")
-ansage_erwarten("Richtig! richtig: 1, falsch: 2.", "nach richtiger Antwort")
+pruefen(warten(lambda: suchen(fenster, "label", "1 richtig") is not None), "«1 richtig» fehlt")
+ansage_erwarten("Richtig! 1 richtig, 2 falsch", "nach richtiger Antwort")
 
 # The next task is said as it appears.
 druecken(naechste)
 pruefen(warten(lambda: bild.name == "Frage"), f"das Bild heißt bei der neuen Aufgabe «{bild.name}»")
-ansage = ansage_erwarten("Neue Aufgabe:", "nach «nächste Zahl»")
+ansage = ansage_erwarten("Neue Aufgabe,", "nach «nächste Zahl»")
 neu = text_von(aufgabe)
 pruefen(" ".join(neu.split()) in ansage, f"die Ansage «{ansage}» nennt nicht die Aufgabe «{neu}»")
 
