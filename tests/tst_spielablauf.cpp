@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 #include "Befehlszeile.h"
 #include "FensterHilfen.h"
@@ -28,6 +29,60 @@ class Spielablauf : public QObject {
 private Q_SLOTS:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("lesoplan")); }
     void cleanup() { ablageEntfernen(); }
+
+    // After an answer «nächste Zahl» has the focus. Keys that edit go to the
+    // answer, which takes the focus, so a correction is kept; Enter there
+    // still draws the next number.
+    void typingOnNextNumberCorrectsTheAnswer_data()
+    {
+        QTest::addColumn<std::optional<lesoplan::Uebung>>("uebung");
+        QTest::addColumn<QString>("falsch");
+        QTest::addColumn<QString>("richtig");
+        QTest::newRow("reading game") << std::optional<lesoplan::Uebung>{} << QStringLiteral("12 000 3")
+                                      << QStringLiteral("12 000 305");
+    }
+    void typingOnNextNumberCorrectsTheAnswer()
+    {
+        QFETCH(std::optional<lesoplan::Uebung>, uebung);
+        QFETCH(QString, falsch);
+        QFETCH(QString, richtig);
+        ::Spiel spiel(ZweiAufgaben);
+        Befehlszeile befehlszeile;
+        befehlszeile.uebung = uebung;
+        spiel.form.befehlszeileSetzen(befehlszeile);
+        QVERIFY(spiel.starten());
+        // Key by key, umlauts too, which QTest::keyClicks cannot type.
+        for (const QChar zeichen : falsch + QStringLiteral("x")) {
+            QTest::sendKeyEvent(QTest::Click, spiel.antwortfeld(), Qt::Key_unknown, QString(zeichen), Qt::NoModifier);
+        }
+        QTest::mouseClick(spiel.ok(), Qt::LeftButton);
+        QCOMPARE(spiel.text("LaFalsch"), QStringLiteral("falsch : 1"));
+        QTRY_COMPARE(QApplication::focusWidget(), spiel.zufall());
+
+        // Backspace takes away the wrong sign, Delete after the end nothing.
+        QTest::keyClick(spiel.zufall(), Qt::Key_Backspace);
+        QCOMPARE(QApplication::focusWidget(), spiel.antwortfeld());
+        QCOMPARE(spiel.antwortText(), falsch);
+        spiel.zufall()->setFocus();
+        QTest::keyClick(spiel.zufall(), Qt::Key_Delete);
+        QCOMPARE(spiel.antwortText(), falsch);
+        spiel.zufall()->setFocus();
+        // Letters and digits are typed where the pupil typed.
+        const QString rest = richtig.mid(falsch.size());
+        QTest::keyClicks(spiel.zufall(), rest.left(1));
+        QCOMPARE(QApplication::focusWidget(), spiel.antwortfeld());
+        QTest::keyClicks(QApplication::focusWidget(), rest.mid(1));
+        QCOMPARE(spiel.antwortText(), richtig);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(spiel.text("LaRichtig"), QStringLiteral("richtig : 1"));
+        QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
+
+        // Enter on «nächste Zahl» draws the next number, as it always did.
+        QTRY_COMPARE(QApplication::focusWidget(), spiel.zufall());
+        QTest::keyClick(spiel.zufall(), Qt::Key_Return);
+        QCOMPARE(spiel.zahl(), QStringLiteral("40 705"));
+        QCOMPARE(QApplication::focusWidget(), spiel.antwortfeld());
+    }
 
     void beforeActivationButtonsAreGreyAndLabelsShowNothing()
     {

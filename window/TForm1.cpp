@@ -54,6 +54,21 @@ void tastenkuerzel(QWidget& fenster, Qt::Key taste, QPushButton* knopf)
     });
 }
 
+// A key that edits an answer: a letter, a digit, a blank or a sign, or
+// Backspace or Delete. Enter, Tab, the arrows, F5 and the shortcuts with
+// Alt or Ctrl keep what they do.
+bool korrekturtaste(const QKeyEvent& taste)
+{
+    if (taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    if (taste.key() == Qt::Key_Backspace || taste.key() == Qt::Key_Delete) {
+        return true;
+    }
+    const QString text = taste.text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar zeichen) { return zeichen.isPrint(); });
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ansage(*this)
@@ -94,6 +109,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ansage(*this)
     ui.Memo1->installEventFilter(this);
     ui.Memo1->viewport()->installEventFilter(this);
     ui.MaskEdit1->installEventFilter(this);
+    ui.BuZufall->installEventFilter(this);
 
     connect(ui.BuZufall, &QPushButton::clicked, this, &TForm1::BuZufallClick);
     connect(ui.BuOk, &QPushButton::clicked, this, &TForm1::BuOkClick);
@@ -155,6 +171,18 @@ void TForm1::closeEvent(QCloseEvent* ereignis)
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::ToolTip && (objekt == ui.Memo1 || objekt == ui.Memo1->viewport())) {
+        return true;
+    }
+    if (objekt == ui.BuZufall && ereignis->type() == QEvent::KeyPress &&
+        korrekturtaste(*static_cast<QKeyEvent*>(ereignis))) {
+        // After an answer the focus waits on «nächste Zahl» for a second
+        // Enter; a pupil who goes on typing means the answer, so the key
+        // goes there and the correction is not lost.
+        QWidget* feld = antwortfeld();
+        feld->setFocus(Qt::OtherFocusReason);
+        QKeyEvent weiter(QEvent::KeyPress, static_cast<QKeyEvent*>(ereignis)->key(),
+                         static_cast<QKeyEvent*>(ereignis)->modifiers(), static_cast<QKeyEvent*>(ereignis)->text());
+        QCoreApplication::sendEvent(feld, &weiter);
         return true;
     }
     if (objekt == ui.MaskEdit1 && ereignis->type() == QEvent::KeyPress) {
