@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHashFunctions>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -162,6 +163,8 @@ int blattSchreiben(int argc, char** argv)
     const std::optional<std::string> ausgabe =
         argv[3] == arbeitsblatt::Ohne ? std::nullopt : std::optional<std::string>(argv[3]);
 
+    // Lives while the PDF is drawn.
+    // cppcheck-suppress unreadVariable
     const QtFuerPdf qt(argv);
     const auto schreibung = schreibweise == arbeitsblatt::SchreibweiseDuden ? lesoplan::Wortschreibung::Duden
                                                                             : lesoplan::Wortschreibung::Lesoplan;
@@ -200,13 +203,15 @@ int blaetterSchreiben(int argc, char** argv)
     }
     const std::optional<std::string> ausgabe =
         argv[2] == arbeitsblatt::Ohne ? std::nullopt : std::optional<std::string>(argv[2]);
+    // Lives while the PDF is drawn.
+    // cppcheck-suppress unreadVariable
     const QtFuerPdf qt(argv);
     const auto schreibung = schreibweise == arbeitsblatt::SchreibweiseDuden ? lesoplan::Wortschreibung::Duden
                                                                             : lesoplan::Wortschreibung::Lesoplan;
-    std::vector<arbeitsblatt::Blatt> blaetter;
-    for (const arbeitsblatt::Blattangabe& angabe : angaben) {
-        blaetter.push_back({arbeitsblatt::aufgabenZu(angabe.ziffern, schreibung), angabe.nummer, angabe.name});
-    }
+    std::vector<arbeitsblatt::Blatt> blaetter(angaben.size());
+    std::transform(angaben.begin(), angaben.end(), blaetter.begin(), [schreibung](const arbeitsblatt::Blattangabe& a) {
+        return arbeitsblatt::Blatt{arbeitsblatt::aufgabenZu(a.ziffern, schreibung), a.nummer, a.name};
+    });
     return pdfAbgeben(arbeitsblatt::alsPdf(blaetter, *art, lineatur), keimText != arbeitsblatt::Ohne, ausgabe);
 }
 
@@ -228,6 +233,8 @@ int auswertungSchreiben(int argc, char** argv)
     }
     const std::optional<std::string> ausgabe =
         argv[3] == arbeitsblatt::Ohne ? std::nullopt : std::optional<std::string>(argv[3]);
+    // Lives while the PDF is drawn.
+    // cppcheck-suppress unreadVariable
     const QtFuerPdf qt(argv);
     return pdfAbgeben(
         arbeitsblatt::auswertungAlsPdf(lesoplan::klasseAuswerten(sammlung.sitzungen), QFile::decodeName(argv[2])),

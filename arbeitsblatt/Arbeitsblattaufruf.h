@@ -26,6 +26,7 @@
 //
 //   lesoplan-arbeitsblatt --auswertung ORDNER DATEI
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -134,11 +135,8 @@ struct Blattangabe {
 [[nodiscard]] inline std::string einzeilig(std::string_view name)
 {
     std::string zeile(name);
-    for (char& c : zeile) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
-            c = ' ';
-        }
-    }
+    std::replace_if(
+        zeile.begin(), zeile.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }, ' ');
     return zeile;
 }
 

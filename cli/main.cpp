@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -694,9 +695,7 @@ int blaetterSchreiben(const Auftrag& auftrag, const std::vector<arbeitsblatt::Bl
         std::string(blattartFuer(auftrag)),
         auftrag.lineatur ? std::to_string(*auftrag.lineatur) : std::string(arbeitsblatt::Ohne),
         auftrag.keim ? std::to_string(*auftrag.keim) : std::string(arbeitsblatt::Ohne)};
-    for (const arbeitsblatt::Blattangabe& blatt : blaetter) {
-        argumente.push_back(arbeitsblatt::blattArgument(blatt));
-    }
+    std::transform(blaetter.begin(), blaetter.end(), std::back_inserter(argumente), arbeitsblatt::blattArgument);
     return pdfProgrammAusfuehren(argumente, auftrag);
 }
 

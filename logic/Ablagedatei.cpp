@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 #include <fcntl.h>
@@ -205,9 +206,8 @@ std::vector<std::string> Ablagen::meldungen(bool mitGrund) const
 {
     std::vector<std::string> alle;
     for (const Ablage& datei : dateien) {
-        for (std::string& meldung : datei.meldungen(mitGrund)) {
-            alle.push_back(std::move(meldung));
-        }
+        std::vector<std::string> eigene = datei.meldungen(mitGrund);
+        alle.insert(alle.end(), std::make_move_iterator(eigene.begin()), std::make_move_iterator(eigene.end()));
     }
     return alle;
 }

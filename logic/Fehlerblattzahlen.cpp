@@ -5,6 +5,7 @@
 #include "Fehlerblattzahlen.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -18,11 +19,7 @@ namespace {
 std::string nurZiffern(std::string_view text)
 {
     std::string ziffern;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            ziffern.push_back(c);
-        }
-    }
+    std::copy_if(text.begin(), text.end(), std::back_inserter(ziffern), [](char c) { return c >= '0' && c <= '9'; });
     return ziffern;
 }
 
@@ -48,6 +45,7 @@ std::vector<Fehlerzahl> falscheZahlen(const std::vector<Sitzung>& sitzungen, con
 {
     struct Zaehlung {
         std::size_t mal = 0;
+        // cppcheck-suppress unusedStructMember ; counted below, read for the commonest kind
         std::map<std::string, std::size_t> arten;
         std::size_t zuerst = 0;
     };
@@ -94,10 +92,9 @@ std::string gleichGebauteZahl(std::string_view ziffern, bool dreher, Zufallsgene
     // are eight others to choose from; a few tries find one.
     std::string zahl;
     for (int versuch = 0; versuch < 64; ++versuch) {
-        zahl.clear();
-        for (const char c : ziffern) {
-            zahl.push_back(c == '0' ? '0' : ungleichNull(zufall));
-        }
+        zahl.assign(ziffern);
+        std::transform(zahl.begin(), zahl.end(), zahl.begin(),
+                       [&zufall](char c) { return c == '0' ? '0' : ungleichNull(zufall); });
         if (dreher) {
             for (const auto& [einer, zehner] : einerUndZehner(zahl.size())) {
                 while (zahl[einer] != '0' && zahl[zehner] != '0' && zahl[einer] == zahl[zehner]) {

@@ -23,12 +23,12 @@ namespace {
 // reads them: the digit slips first.
 std::vector<std::string> spielarten()
 {
-    std::vector<std::string> arten;
-    for (const Ziffernfehler art :
-         {Ziffernfehler::Zahlendreher, Ziffernfehler::NullFehlt, Ziffernfehler::NullZuViel,
-          Ziffernfehler::StelleVerschoben, Ziffernfehler::ZifferFalsch, Ziffernfehler::AndereZahl}) {
-        arten.emplace_back(fehlerartName(art));
-    }
+    constexpr std::array<Ziffernfehler, 6> Ziffernarten = {Ziffernfehler::Zahlendreher, Ziffernfehler::NullFehlt,
+                                                           Ziffernfehler::NullZuViel,   Ziffernfehler::StelleVerschoben,
+                                                           Ziffernfehler::ZifferFalsch, Ziffernfehler::AndereZahl};
+    std::vector<std::string> arten(Ziffernarten.size());
+    std::transform(Ziffernarten.begin(), Ziffernarten.end(), arten.begin(),
+                   [](Ziffernfehler art) { return std::string(fehlerartName(art)); });
     Urteil inZiffern;
     inZiffern.art = Fehlerart::InZiffern;
     Urteil rechtschreibung;
