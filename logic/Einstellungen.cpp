@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Cp1252.h"
+#include "Groesse.h"
 #include "SichtbarerText.h"
 #include "Utf16.h"
 #include "Utf8.h"
@@ -40,6 +41,7 @@ constexpr std::string_view ErlaubtSprechtempo =
     "erlaubt sind „langsam“, „normal“ und „schnell“, zum Beispiel „Sprechtempo=langsam“";
 constexpr std::string_view ErlaubtDiktat = "erlaubt sind „einmal“ und „zweimal“, zum Beispiel „Diktat=zweimal“";
 constexpr std::string_view ErlaubtSchrift = "erlaubt sind „normal“ und „gross“, zum Beispiel „Schrift=gross“";
+constexpr std::string_view ErlaubtGroesse = "erlaubt sind 100 bis 300 Prozent, zum Beispiel „Groesse=200“";
 constexpr std::string_view ErlaubtOrdner =
     "erlaubt ist ein Ordner, der mit „/“ oder „~“ beginnt, zum Beispiel „Ordner=~/Protokolle“";
 constexpr std::string_view ErlaubtName = "erlaubt sind „anmeldename“ und „fragen“, zum Beispiel „Name=fragen“";
@@ -53,7 +55,7 @@ constexpr std::string_view ErlaubtNurEinBereich =
     "Stellen und Zahlenraum schließen einander aus, bitte nur eines von beiden angeben";
 constexpr std::string_view ErlaubtSchluessel =
     "erlaubt sind in [Aufgaben] die Angaben Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, Kontrast, "
-    "Sprechweise, Sprechtempo, Diktat, Schrift und Wiederholen, zum Beispiel „Stellen=3-6“";
+    "Sprechweise, Sprechtempo, Diktat, Schrift, Wiederholen und Groesse, zum Beispiel „Stellen=3-6“";
 
 std::string_view getrimmt(std::string_view text)
 {
@@ -258,6 +260,12 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
             {"gross", Schrift::Gross},
         }};
         return wahlLesen(wert, wahl, ErlaubtSchrift, einstellungen.schrift);
+    }
+    if (name == "groesse") {
+        // «Größe» is folded to «groesse».
+        const std::optional<int> groesse = groesseLesen(wert);
+        einstellungen.groesse = groesse.value_or(KlassischeGroesse);
+        return groesse ? std::string_view{} : ErlaubtGroesse;
     }
     return ErlaubtSchluessel;
 }

@@ -61,6 +61,8 @@ struct Einstellungen {
     Sprechtempo sprechtempo = Sprechtempo::Normal;
     Diktat diktat = Diktat::Einmal;
     Schrift schrift = Schrift::Klassisch;
+    // How large the windows are drawn, in per cent (Groesse.h).
+    int groesse = 100;
     // [Protokoll] Ordner: where each session's record goes (UTF-8, absolute
     // or beginning with «~»); absent, nothing is recorded.
     std::optional<std::string> protokollordner;

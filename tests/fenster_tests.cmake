@@ -37,6 +37,7 @@ lesoplan_fenstertest(tst_ansicht)
 lesoplan_fenstertest(tst_sprache)
 lesoplan_fenstertest(tst_stellenwerttafel)
 lesoplan_fenstertest(tst_leseschrift)
+lesoplan_fenstertest(tst_groesse)
 lesoplan_fenstertest(tst_protokoll)
 # F1 and the handbook, which the test puts where the game looks for it.
 lesoplan_fenstertest(tst_handbuch)

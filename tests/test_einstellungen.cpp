@@ -88,6 +88,12 @@ Einstellungen mitWiederholen(lesoplan::Wiederholen wiederholen)
     e.wiederholen = wiederholen;
     return e;
 }
+Einstellungen mitGroesse(int groesse)
+{
+    Einstellungen e;
+    e.groesse = groesse;
+    return e;
+}
 Einstellungen mitKontrast(Kontrast k)
 {
     Einstellungen e;
@@ -117,6 +123,7 @@ std::string beschrieben(const Einstellungen& e)
     text += " Zahlenraum " + (e.zahlenraum ? std::to_string(*e.zahlenraum) : std::string("-"));
     text += " Nullen " + (e.nullen ? std::to_string(static_cast<int>(*e.nullen)) : std::string("-"));
     text += " Wiederholen " + std::to_string(static_cast<int>(e.wiederholen));
+    text += " Groesse " + std::to_string(e.groesse);
     return text;
 }
 
@@ -210,6 +217,11 @@ TEST(Einstellungen, EveryKeysGoodValuesApply)
         {"Schrift=gross", mitSchrift(lesoplan::Schrift::Gross)},
         {"SCHRIFT = Groß", mitSchrift(lesoplan::Schrift::Gross)},
         {"Schrift=normal", mitSchrift(lesoplan::Schrift::Klassisch)},
+        {"Groesse=200", mitGroesse(200)},
+        {"Größe = 150 %", mitGroesse(150)},
+        {"GROESSE=300%", mitGroesse(300)},
+        {"Groesse=125", mitGroesse(125)},
+        {"Groesse=100", mitGroesse(100)},
         {"Sprechweise=zehneins", mitStimme(Sprechweise::Zehneins, Sprechtempo::Normal, Diktat::Einmal)},
         {"Sprechweise=üblich", mitStimme(Sprechweise::Ueblich, Sprechtempo::Normal, Diktat::Einmal)},
         {"Sprechtempo=langsam", mitStimme(Sprechweise::Ueblich, Sprechtempo::Langsam, Diktat::Einmal)},
@@ -252,10 +264,11 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
         "erlaubt ist eine Zahl von 2 bis 1000000000000000000, zum Beispiel „Zahlenraum=1000“";
     const std::string nullen = "erlaubt sind „wenige“, „einige“ und „viele“, zum Beispiel „Nullen=einige“";
     const std::string wiederholen = "erlaubt sind „ja“ und „nein“, zum Beispiel „Wiederholen=ja“";
+    const std::string groesse = "erlaubt sind 100 bis 300 Prozent, zum Beispiel „Groesse=200“";
     const std::string schluessel =
         "erlaubt sind in [Aufgaben] die Angaben Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, "
         "Kontrast, "
-        "Sprechweise, Sprechtempo, Diktat, Schrift und Wiederholen, zum Beispiel „Stellen=3-6“";
+        "Sprechweise, Sprechtempo, Diktat, Schrift, Wiederholen und Groesse, zum Beispiel „Stellen=3-6“";
     const std::vector<std::pair<std::string, std::string>> faelle = {
         {"Stellen=1-40", stellen},
         {"Stellen=0", stellen},
@@ -283,6 +296,17 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
         {"Kontrast=mittel", kontrast},
         {"Schrift=riesig", schrift},
         {"Schrift=", schrift},
+        {"Groesse=99", groesse},
+        {"Groesse=301", groesse},
+        {"Groesse=1000", groesse},
+        {"Groesse=99999999999999999999", groesse},
+        {"Groesse=", groesse},
+        {"Groesse=%", groesse},
+        {"Groesse=doppelt", groesse},
+        {"Groesse=-150", groesse},
+        {"Groesse=150%%", groesse},
+        {"Groesse=1,5", groesse},
+        {"Groesse=2x", groesse},
         {"Sprechweise=zehnundeins", sprechweise},
         {"Sprechtempo=0.5", sprechtempo},
         {"Sprechtempo=", sprechtempo},
@@ -479,7 +503,7 @@ TEST(Einstellungen, AnOldWindows1252FileWorks)
         auswertung.meldung,
         "ABLAGE.INI, Zeile 5: „Farbe=grün“ – erlaubt sind in [Aufgaben] die Angaben "
         "Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, Kontrast, Sprechweise, Sprechtempo, Diktat, "
-        "Schrift und Wiederholen, zum Beispiel „Stellen=3-6“");
+        "Schrift, Wiederholen und Groesse, zum Beispiel „Stellen=3-6“");
 }
 
 TEST(Einstellungen, UTF8WithAndWithoutByteOrderMarkWorks)
@@ -1002,7 +1026,7 @@ TEST(BeispielAblage, ShowsEveryKeyAndEveryExampleLineWorks)
     }
     for (const std::string schluessel :
          {"Stellen=", "Schreibweise=", "Varianten=", "Uebung=", "Kontrast=", "Schrift=", "Sprechweise=", "Sprechtempo=",
-          "Diktat=", "Ordner=", "Name=", "Zahlenraum=", "Nullen=", "Wiederholen="}) {
+          "Diktat=", "Ordner=", "Name=", "Zahlenraum=", "Nullen=", "Wiederholen=", "Groesse="}) {
         int beispiele = 0;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             const std::string& zeile = zeilen[i];

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Groesse.h"
 #include "LesoplanVersion.h"
 #include "SichtbarerText.h"
 #include "Stellenbereich.h"
@@ -57,7 +58,7 @@ std::string hilfetext()
            wahl +
            "] [--kontrast]\n"
            "                 [--sprechtempo TEMPO] [--diktat] [--zehneins] [--schrift GROESSE]\n"
-           "                 [--protokoll ORDNER] [--wiederholen]\n"
+           "                 [--groesse PROZENT] [--protokoll ORDNER] [--wiederholen]\n"
            "\n"
            "Übungsspiel: eine Zahl in deutschen Zahlwörtern lesen und in Ziffern schreiben.\n"
            "\n"
@@ -82,6 +83,8 @@ std::string hilfetext()
            "                     («zwanzigeins» statt «einundzwanzig»)\n"
            "  --schrift GROESSE  die Aufgabe oben im Kasten: gross in einer größeren, klareren\n"
            "                     Schrift für Tafel und Beamer, normal wie im klassischen Spiel\n"
+           "  --groesse PROZENT  das ganze Fenster größer, von 100 bis 300 Prozent; im Spiel\n"
+           "                     mit Strg und + oder -, Strg und 0; F11 für den ganzen Bildschirm\n"
            "  --protokoll ORDNER jede Antwort in eine Protokolldatei im ORDNER schreiben,\n"
            "                     eine Datei je Spiel (siehe das Handbuch)\n"
            "  --wiederholen      eine falsch beantwortete Zahl kommt nach drei anderen wieder,\n"
@@ -145,6 +148,9 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
     if (wiederholen) {
         einstellungen.wiederholen = lesoplan::Wiederholen::Ja;
     }
+    if (groesse) {
+        einstellungen.groesse = *groesse;
+    }
     if (protokoll) {
         einstellungen.protokollordner = protokoll;
     }
@@ -163,12 +169,13 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     const QCommandLineOption diktat(QStringLiteral("diktat"));
     const QCommandLineOption zehneins(QStringLiteral("zehneins"));
     const QCommandLineOption schrift(QStringLiteral("schrift"), QString(), QStringLiteral("GROESSE"));
+    const QCommandLineOption groesse(QStringLiteral("groesse"), QString(), QStringLiteral("PROZENT"));
     const QCommandLineOption protokoll(QStringLiteral("protokoll"), QString(), QStringLiteral("ORDNER"));
     const QCommandLineOption wiederholen(QStringLiteral("wiederholen"));
     const QCommandLineOption hilfe(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
     leser.addOptions({stellen, zahlenraum, nullen, duden, schweiz, kontrast, sprechtempo, diktat, zehneins, schrift,
-                      protokoll, wiederholen, hilfe, version});
+                      groesse, protokoll, wiederholen, hilfe, version});
     const std::vector<const lesoplan::Uebungsform*> uebungen = uebungsoptionen();
     for (const lesoplan::Uebungsform* form : uebungen) {
         leser.addOption(QCommandLineOption(optionsname(*form).mid(2)));
@@ -257,6 +264,17 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
             return aufruffehler(
                 QStringLiteral("ungültige Schrift für --schrift: %1 (erwartet gross oder normal)").arg(zitiert(wert)));
         }
+    }
+    if (leser.isSet(groesse)) {
+        if (leser.values(groesse).size() > 1) {
+            return aufruffehler(QStringLiteral("--groesse ist doppelt angegeben"));
+        }
+        const std::optional<int> prozent = lesoplan::groesseLesen(leser.value(groesse).toStdString());
+        if (!prozent) {
+            return aufruffehler(QStringLiteral("ungültige Größe für --groesse: %1 (erwartet 100 bis 300 Prozent)")
+                                    .arg(zitiert(leser.value(groesse))));
+        }
+        ergebnis.befehlszeile.groesse = prozent;
     }
     if (leser.isSet(protokoll)) {
         if (leser.values(protokoll).size() > 1) {

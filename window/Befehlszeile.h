@@ -33,6 +33,8 @@ struct Befehlszeile {
     bool zehneins = false;
     // The task box at reading size, or as it always was.
     std::optional<lesoplan::Schrift> schrift;
+    // How large the windows are drawn, in per cent.
+    std::optional<int> groesse;
     // Where the record goes, as an absolute path in UTF-8.
     std::optional<std::string> protokoll;
     // Missed numbers come back, also in the reading game.

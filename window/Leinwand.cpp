@@ -39,14 +39,46 @@ Bogenwinkel bogenwinkel(const QRectF& rechteck, QPointF start, QPointF ende)
 }
 
 Leinwand::Leinwand(const QRect& bereich, qreal pixelverhaeltnis)
-    : ursprung_(bereich.topLeft()), bild_(bereich.size() * pixelverhaeltnis, QImage::Format_ARGB32_Premultiplied)
+    : bereich_(bereich), pixelverhaeltnis_(pixelverhaeltnis), ursprung_(bereich.topLeft()),
+      bild_(bereich.size() * pixelverhaeltnis, QImage::Format_ARGB32_Premultiplied)
 {
     bild_.setDevicePixelRatio(pixelverhaeltnis);
     bild_.fill(Qt::transparent);
 }
 
+void Leinwand::massstabSetzen(qreal faktor)
+{
+    if (faktor == faktor_) {
+        return;
+    }
+    faktor_ = faktor;
+    const QSize groesse(qRound(bereich_.width() * faktor), qRound(bereich_.height() * faktor));
+    bild_ = QImage(groesse * pixelverhaeltnis_, QImage::Format_ARGB32_Premultiplied);
+    bild_.setDevicePixelRatio(pixelverhaeltnis_);
+    bild_.fill(Qt::transparent);
+    for (const Zug& zug : zuege_) {
+        ausfuehren(zug);
+    }
+}
+
+void Leinwand::zeichnen(Zug zug)
+{
+    ausfuehren(zug);
+    zuege_.push_back(std::move(zug));
+}
+
+void Leinwand::ausfuehren(const Zug& zug)
+{
+    QPainter maler(&bild_);
+    ausrichten(maler);
+    zug(maler);
+}
+
 void Leinwand::ausrichten(QPainter& maler) const
 {
+    if (faktor_ != 1) {
+        maler.scale(faktor_, faktor_);
+    }
     maler.translate(-ursprung_);
 }
 
@@ -68,32 +100,35 @@ void Leinwand::schriftSetzen(const QFont& schrift, const QColor& farbe)
 
 void Leinwand::Ellipse(int links, int oben, int rechts, int unten)
 {
-    QPainter maler(&bild_);
-    ausrichten(maler);
-    maler.setPen(stift_);
-    maler.setBrush(pinsel_);
-    maler.drawEllipse(ausKanten(links, oben, rechts, unten));
+    zeichnen([stift = stift_, pinsel = pinsel_, rechteck = ausKanten(links, oben, rechts, unten)](QPainter& maler) {
+        maler.setPen(stift);
+        maler.setBrush(pinsel);
+        maler.drawEllipse(rechteck);
+    });
 }
 
 void Leinwand::Arc(int links, int oben, int rechts, int unten, QPointF start, QPointF ende)
 {
     const QRectF rechteck = ausKanten(links, oben, rechts, unten);
     const Bogenwinkel winkel = bogenwinkel(rechteck, start, ende);
-    QPainter maler(&bild_);
-    ausrichten(maler);
-    maler.setPen(stift_);
-    maler.setBrush(Qt::NoBrush);
-    maler.drawArc(rechteck, qRound(winkel.start * 16.0), qRound(winkel.spanne * 16.0));
+    zeichnen([stift = stift_, rechteck, winkel](QPainter& maler) {
+        maler.setPen(stift);
+        maler.setBrush(Qt::NoBrush);
+        maler.drawArc(rechteck, qRound(winkel.start * 16.0), qRound(winkel.spanne * 16.0));
+    });
 }
 
 void Leinwand::TextOut(int x, int y, const QString& text)
 {
-    QPainter maler(&bild_);
-    ausrichten(maler);
-    maler.setRenderHint(QPainter::TextAntialiasing);
-    maler.setFont(schrift_);
+    // Measured at the classic size, where the positions are.
     const QFontMetrics masse(schrift_, &bild_);
-    maler.fillRect(QRect(x, y, masse.horizontalAdvance(text), masse.height()), pinsel_);
-    maler.setPen(schriftfarbe_);
-    maler.drawText(QPoint(x, y + masse.ascent()), text);
+    const QRect zelle(x, y, masse.horizontalAdvance(text), masse.height());
+    const QPoint grundlinie(x, y + masse.ascent());
+    zeichnen([schrift = schrift_, farbe = schriftfarbe_, pinsel = pinsel_, zelle, grundlinie, text](QPainter& maler) {
+        maler.setRenderHint(QPainter::TextAntialiasing);
+        maler.setFont(schrift);
+        maler.fillRect(zelle, pinsel);
+        maler.setPen(farbe);
+        maler.drawText(grundlinie, text);
+    });
 }

@@ -13,6 +13,9 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 // A retained drawing layer over part of a window's client area, with the
 // drawing state that lasts from one call to the next: pen, brush and font.
 // Positions are the window's; what falls outside the part is cut off.
@@ -40,14 +43,27 @@ public:
     // with the brush colour.
     void TextOut(int x, int y, const QString& text);
 
+    // Everything drawn so far drawn again, `faktor` times as large in each
+    // direction; the positions stay the window's at its classic size.
+    void massstabSetzen(qreal faktor);
+    [[nodiscard]] qreal massstab() const { return faktor_; }
+
     [[nodiscard]] const QImage& bild() const { return bild_; }
 
 private:
+    using Zug = std::function<void(QPainter&)>;
+    // Draws and keeps the stroke for drawing again.
+    void zeichnen(Zug zug);
+    void ausfuehren(const Zug& zug);
     // A painter on the layer that takes the window's positions.
     void ausrichten(QPainter& maler) const;
 
+    QRect bereich_;
+    qreal pixelverhaeltnis_;
+    qreal faktor_ = 1;
     QPoint ursprung_;
     QImage bild_;
+    std::vector<Zug> zuege_;
     QPen stift_{Qt::black};
     QBrush pinsel_{Qt::white};
     QFont schrift_;

@@ -34,6 +34,11 @@ void Rueckmeldebild::paintEvent(QPaintEvent* /*ereignis*/)
     maler.drawImage(QPoint(0, 0), Canvas.bild());
 }
 
+void Rueckmeldebild::resizeEvent(QResizeEvent* /*ereignis*/)
+{
+    Canvas.massstabSetzen(static_cast<qreal>(width()) / Bildbereich.width());
+}
+
 void Rueckmeldebild::FrageZeichnen()
 {
     Canvas.stiftSetzen(farben::Desktop, 4);

@@ -25,6 +25,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    // Made larger with its window, it draws its picture again at that size.
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void GesichtZeichnen();

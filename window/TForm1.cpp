@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -22,6 +23,8 @@
 #include "Bilder.h"
 #include "Farben.h"
 #include "Fensterlage.h"
+#include "Fenstermassstab.h"
+#include "Groesse.h"
 #include "Handbuch.h"
 #include "Leseschrift.h"
 #include "Protokollstart.h"
@@ -128,6 +131,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ansage(*this)
     tastenkuerzel(*this, Qt::Key_O, ui.BuOk);
     tastenkuerzel(*this, Qt::Key_Z, ui.BuZeigen);
     tastenkuerzel(*this, Qt::Key_H, ui.BuHoeren);
+    // Larger and smaller as in a browser, also with the keypad's keys and
+    // with «=», which shares its key with «+» on English keyboards.
+    auto* groesser = new QShortcut(this);
+    groesser->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(groesser, &QShortcut::activated, this, [this] { groesseSetzen(lesoplan::groessereStufe(groesse_)); });
+    auto* kleiner = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), this);
+    connect(kleiner, &QShortcut::activated, this, [this] { groesseSetzen(lesoplan::kleinereStufe(groesse_)); });
+    auto* klassisch = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+    connect(klassisch, &QShortcut::activated, this, [this] { groesseSetzen(lesoplan::KlassischeGroesse); });
+    auto* vollbild = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(vollbild, &QShortcut::activated, this, &TForm1::vollbildUmschalten);
     // Reached by Tab after «Ergebnis zeigen» where it is shown.
     setTabOrder(ui.BuZeigen, ui.BuHoeren);
     setTabOrder(ui.MaskEdit1, wortfeld);
@@ -138,6 +152,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ansage(*this)
     aufBildschirmZentrieren(*this);
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::befehlszeileSetzen(const Befehlszeile& befehlszeile)
 {
     befehlszeile_ = befehlszeile;
@@ -146,9 +162,83 @@ void TForm1::befehlszeileSetzen(const Befehlszeile& befehlszeile)
         farbenSetzen(lesoplan::Kontrast::Hoch);
     }
     if (befehlszeile_.schrift == lesoplan::Schrift::Gross) {
-        leseschrift::einrichten(*this, *ui.Memo1, befehlszeile_.stellen);
+        leseschriftEinrichten(befehlszeile_.stellen);
         aufBildschirmZentrieren(*this);
     }
+    // Large from the first frame on too.
+    if (befehlszeile_.groesse) {
+        groesseSetzen(*befehlszeile_.groesse);
+    }
+}
+
+void TForm1::leseschriftEinrichten(std::optional<lesoplan::Stellenbereich> stellen)
+{
+    if (massstab) {
+        massstab->vergessen();
+    }
+    leseschrift::einrichten(*this, *ui.Memo1, stellen);
+    if (massstab) {
+        groesseAnwenden();
+    }
+}
+
+void TForm1::groesseSetzen(int prozent)
+{
+    groesse_ = std::clamp(prozent, lesoplan::KlassischeGroesse, lesoplan::GroessteGroesse);
+    // The classic window is left as the form made it until it is to grow.
+    if (!massstab && groesse_ == lesoplan::KlassischeGroesse) {
+        return;
+    }
+    if (!massstab) {
+        massstab = std::make_unique<Fenstermassstab>(*this);
+    }
+    groesseAnwenden();
+}
+
+void TForm1::groesseAnwenden()
+{
+    const qreal faktor = groesse_ / 100.0;
+    if (AboutBox != nullptr) {
+        if (!infomassstab) {
+            infomassstab = std::make_unique<Fenstermassstab>(*AboutBox);
+        }
+        infomassstab->setzen(faktor);
+    }
+    // On the full screen the screen's size decides; the size counts again
+    // once the window is back.
+    if (isFullScreen()) {
+        return;
+    }
+    const QSize vorher = size();
+    massstab->setzen(faktor);
+    if (size() != vorher) {
+        aufBildschirmZentrieren(*this);
+    }
+}
+
+void TForm1::vollbildUmschalten()
+{
+    if (isFullScreen()) {
+        showNormal();
+        if (massstab) {
+            groesseAnwenden();
+        }
+        return;
+    }
+    if (!massstab) {
+        massstab = std::make_unique<Fenstermassstab>(*this);
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+}
+
+void TForm1::resizeEvent(QResizeEvent* ereignis)
+{
+    if (isFullScreen() && massstab) {
+        massstab->einpassen(size());
+    }
+    QWidget::resizeEvent(ereignis);
 }
 
 bool TForm1::event(QEvent* ereignis)
@@ -201,10 +291,16 @@ void TForm1::FormActivate()
     // line or in the settings file, it does so while the about dialog is
     // open. The file is read again after the dialog, which reports what
     // is wrong in it.
-    const lesoplan::Uebung uebung =
-        befehlszeile_.uebung ? *befehlszeile_.uebung : ablageBeimStartLesen().einstellungen.uebung;
+    const lesoplan::Einstellungen ausDerAblage = ablageBeimStartLesen().einstellungen;
+    const lesoplan::Uebung uebung = befehlszeile_.uebung ? *befehlszeile_.uebung : ausDerAblage.uebung;
     if (lesoplan::uebungsform(uebung).sprichtAufgaben()) {
         sprecher().vorbereiten();
+    }
+    // The about dialog at the size the teacher set, like the window.
+    if (!befehlszeile_.groesse && ausDerAblage.groesse != groesse_) {
+        groesseSetzen(ausDerAblage.groesse);
+    } else if (massstab) {
+        groesseAnwenden();
     }
     if (AboutBox != nullptr) {
         AboutBox->exec();
@@ -247,7 +343,10 @@ void TForm1::AblageLesen()
     spiel.einstellen(einstellungen);
     farbenSetzen(einstellungen.kontrast);
     if (einstellungen.schrift == lesoplan::Schrift::Gross) {
-        leseschrift::einrichten(*this, *ui.Memo1, einstellungen.stellen);
+        leseschriftEinrichten(einstellungen.stellen);
+    }
+    if (einstellungen.groesse != groesse_) {
+        groesseSetzen(einstellungen.groesse);
     }
     hoerenGewaehlt = spiel.sprichtAufgaben();
     hoerknopfZeigen();

@@ -26,6 +26,7 @@
 #include "ui_TForm1.h"
 #include "Wortfeld.h"
 
+class Fenstermassstab;
 class TAboutBox;
 
 // The main window: the task in words, the answer field, the score and the
@@ -35,6 +36,11 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+    TForm1(TForm1&&) = delete;
+    TForm1& operator=(TForm1&&) = delete;
 
     // Event handlers, bound to their controls in the constructor.
     void FormActivate();
@@ -49,6 +55,13 @@ public:
     void FrageZeichnen();
     void LachenZeichnen();
     void TrauerZeichnen();
+
+    // How large the window and its about dialog are drawn, in per cent of
+    // the classic size (Groesse.h); Ctrl++, Ctrl+− and Ctrl+0 set it.
+    void groesseSetzen(int prozent);
+    [[nodiscard]] int groesse() const { return groesse_; }
+    // F11: the game on the whole screen, as large as it fits, or back.
+    void vollbildUmschalten();
 
     [[nodiscard]] const lesoplan::KurzText& zahl() const { return spiel.zahl(); }
     [[nodiscard]] std::int64_t anzahlRichtig() const { return spiel.anzahlRichtig(); }
@@ -75,6 +88,7 @@ protected:
     bool event(QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void AblageLesen();
@@ -102,6 +116,11 @@ private:
     void benennen(const lesoplan::Ansicht& ansicht);
     // Says `utf8` as the focus comes to `ziel`.
     void ansagen(QWidget& ziel, const std::string& utf8);
+    // The task box at reading size: laid out at the classic size, then
+    // drawn at the window's size again.
+    void leseschriftEinrichten(std::optional<lesoplan::Stellenbereich> stellen);
+    // The size from the settings and the command line.
+    void groesseAnwenden();
 
     Ui::TForm1 ui;
     lesoplan::Spiel spiel{[] { QCoreApplication::processEvents(); }};
@@ -130,4 +149,9 @@ private:
     bool hoerenGewaehlt = false;
     // The session's record, when a teacher asked for one.
     std::unique_ptr<lesoplan::Protokollfuehrung> protokoll;
+
+    int groesse_ = 100;
+    // Made at the first size other than the classic one.
+    std::unique_ptr<Fenstermassstab> massstab;
+    std::unique_ptr<Fenstermassstab> infomassstab;
 };

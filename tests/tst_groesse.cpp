@@ -1,0 +1,492 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The whole window larger: the keys, the settings, and at 200 % and 300 %
+// every text whole, nothing on top of anything else, the faces drawn anew
+// at their size, the focus and the screen reader's names as before; at
+// 100 % the classic window to the pixel.
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QtTest>
+
+#include <optional>
+#include <vector>
+
+#include "Befehlszeile.h"
+#include "Farben.h"
+#include "FensterHilfen.h"
+#include "Groesse.h"
+#include "Leseschrift.h"
+#include "SpielImFenster.h"
+
+namespace {
+
+// What a screen reader learns of each named control.
+struct Zugang {
+    QString objekt;
+    QString name;
+    QAccessible::Role rolle;
+    friend bool operator==(const Zugang&, const Zugang&) = default;
+};
+
+std::vector<Zugang> zugaenge(QWidget& fenster)
+{
+    std::vector<Zugang> ergebnis;
+    for (QWidget* widget : fenster.findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QStringLiteral("qt_"))) {
+            continue;
+        }
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(widget);
+        if (zugang != nullptr) {
+            ergebnis.push_back({widget->objectName(), zugang->text(QAccessible::Name), zugang->role()});
+        }
+    }
+    return ergebnis;
+}
+
+// The controls that Tab reaches, in their order, starting at the answer field.
+QStringList tabfolge(Spiel& spiel)
+{
+    spiel.antwort()->setFocus();
+    QStringList folge;
+    for (int i = 0; i < 6; ++i) {
+        folge << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return folge;
+}
+
+// The smallest rectangle around the pixels of that colour.
+QRect umriss(const QImage& bild, const QColor& farbe)
+{
+    QRect ergebnis;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (bild.pixelColor(x, y) == farbe) {
+                ergebnis |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ergebnis;
+}
+
+int farbenzahl(const QImage& bild)
+{
+    QSet<QRgb> farben;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            farben.insert(bild.pixel(x, y));
+        }
+    }
+    return static_cast<int>(farben.size());
+}
+
+// The controls that are shown, with the window's positions.
+std::vector<QWidget*> gezeigte(QWidget& fenster)
+{
+    std::vector<QWidget*> ergebnis;
+    for (QWidget* widget : fenster.findChildren<QWidget*>()) {
+        if (widget->window() == &fenster && widget->isVisible() && !widget->objectName().isEmpty() &&
+            !widget->objectName().startsWith(QStringLiteral("qt_"))) {
+            ergebnis.push_back(widget);
+        }
+    }
+    return ergebnis;
+}
+
+QRect imFenster(QWidget& widget)
+{
+    return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+}
+
+// What of a control's text does not fit it; empty when all does.
+QString abgeschnitten(QWidget& widget)
+{
+    const QFontMetrics masse(widget.font());
+    if (auto* label = qobject_cast<QLabel*>(&widget); label != nullptr && !label->text().isEmpty()) {
+        const QSize noetig =
+            label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
+        if (noetig.width() > label->width() || noetig.height() > label->height()) {
+            return label->text();
+        }
+    }
+    if (auto* knopf = qobject_cast<QPushButton*>(&widget); knopf != nullptr && !knopf->text().isEmpty()) {
+        const int rand = 2 * widget.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &widget);
+        int noetig = masse.horizontalAdvance(knopf->text()) + rand;
+        if (!knopf->icon().isNull()) {
+            noetig += knopf->iconSize().width();
+        }
+        if (noetig > knopf->width() || masse.height() > knopf->height()) {
+            return knopf->text();
+        }
+    }
+    if (auto* feld = qobject_cast<QLineEdit*>(&widget)) {
+        // The field holds its longest answer's height of text.
+        if (feld->sizeHint().height() > feld->height()) {
+            return QStringLiteral("Antwortfeld");
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class Groesse : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        fenstertestVorbereiten();
+        // A screen large enough for the largest window.
+        QVERIFY(QGuiApplication::primaryScreen()->size().width() >= 632);
+    }
+
+    void theStepsAndTheTextsThatSayASize()
+    {
+        QCOMPARE(lesoplan::groessereStufe(100), 125);
+        QCOMPARE(lesoplan::groessereStufe(130), 150);
+        QCOMPARE(lesoplan::groessereStufe(300), 300);
+        QCOMPARE(lesoplan::kleinereStufe(300), 250);
+        QCOMPARE(lesoplan::kleinereStufe(130), 125);
+        QCOMPARE(lesoplan::kleinereStufe(100), 100);
+        struct Fall {
+            const char* text;
+            std::optional<int> groesse;
+        };
+        for (const Fall& fall : std::vector<Fall>{{"200", 200},
+                                                  {"100", 100},
+                                                  {"300", 300},
+                                                  {" 150 % ", 150},
+                                                  {"175%", 175},
+                                                  {"99", std::nullopt},
+                                                  {"301", std::nullopt},
+                                                  {"0200", std::nullopt},
+                                                  {"", std::nullopt},
+                                                  {"%", std::nullopt},
+                                                  {"2,0", std::nullopt},
+                                                  {"-200", std::nullopt},
+                                                  {"200%%", std::nullopt},
+                                                  {"zwei", std::nullopt}}) {
+            QVERIFY2(lesoplan::groesseLesen(fall.text) == fall.groesse, fall.text);
+        }
+    }
+
+    void theCommandLineSetsTheSizeAndSaysWhatIsWrong()
+    {
+        const auto gelesen = [](const QStringList& argumente) {
+            return befehlszeileLesen(QStringList{QStringLiteral("lesoplan")} + argumente);
+        };
+        const Befehlszeilenergebnis gross = gelesen({QStringLiteral("--groesse"), QStringLiteral("200")});
+        QVERIFY(!gross.ende);
+        lesoplan::Einstellungen einstellungen;
+        einstellungen.groesse = 150;
+        gross.befehlszeile.anwenden(einstellungen);
+        QCOMPARE(einstellungen.groesse, 200);
+        // Without the option, the file's size stays.
+        gelesen({}).befehlszeile.anwenden(einstellungen);
+        QCOMPARE(einstellungen.groesse, 200);
+
+        const Befehlszeilenergebnis falsch = gelesen({QStringLiteral("--groesse=400")});
+        QCOMPARE(falsch.ende, std::optional<int>(2));
+        QCOMPARE(QString::fromStdString(falsch.text),
+                 QStringLiteral("lesoplan: ungültige Größe für --groesse: «400» (erwartet 100 bis 300 Prozent)\n"
+                                "Mehr mit: lesoplan --help\n"));
+        const Befehlszeilenergebnis doppelt =
+            gelesen({QStringLiteral("--groesse=200"), QStringLiteral("--groesse"), QStringLiteral("150")});
+        QCOMPARE(doppelt.ende, std::optional<int>(2));
+        QVERIFY(doppelt.text.find("--groesse ist doppelt angegeben") != std::string::npos);
+        QVERIFY(gelesen({QStringLiteral("--help")}).text.find("--groesse PROZENT") != std::string::npos);
+    }
+
+    void theKeysGoThroughTheStepsFromWhereThePupilTypes()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        QTest::keyClicks(spiel.antwort(), QStringLiteral("12"));
+        struct Schritt {
+            Qt::Key taste;
+            Qt::KeyboardModifiers mit;
+            int groesse;
+        };
+        const std::vector<Schritt> schritte = {
+            {Qt::Key_Plus, Qt::ControlModifier, 125},
+            {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 150},
+            {Qt::Key_Equal, Qt::ControlModifier, 175},
+            {Qt::Key_Plus, Qt::ControlModifier, 200},
+            {Qt::Key_Plus, Qt::ControlModifier, 250},
+            {Qt::Key_Plus, Qt::ControlModifier, 300},
+            {Qt::Key_Plus, Qt::ControlModifier, 300},
+            {Qt::Key_Minus, Qt::ControlModifier, 250},
+            {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 200},
+            {Qt::Key_0, Qt::ControlModifier, 100},
+            {Qt::Key_Minus, Qt::ControlModifier, 100},
+        };
+        for (const Schritt& schritt : schritte) {
+            QTest::keyClick(spiel.antwort(), schritt.taste, schritt.mit);
+            QCOMPARE(spiel.form.groesse(), schritt.groesse);
+            QCOMPARE(spiel.form.size(),
+                     QSize(qRound(632 * schritt.groesse / 100.0), qRound(453 * schritt.groesse / 100.0)));
+            QCOMPARE(spiel.antwort()->text(), QStringLiteral("12"));
+            QCOMPARE(QApplication::focusWidget(), spiel.antwort());
+        }
+    }
+
+    void backAtTheClassicSizeTheWindowIsTheClassicOneToThePixel()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        spiel.antworten(QStringLiteral("123"));
+        const QImage klassisch = spiel.form.grab().toImage();
+        for (const int groesse : {200, 125, 300}) {
+            spiel.form.groesseSetzen(groesse);
+            QVERIFY(spiel.form.grab().toImage() != klassisch);
+            spiel.form.groesseSetzen(100);
+            QCOMPARE(spiel.form.size(), QSize(632, 453));
+            QCOMPARE(spiel.form.grab().toImage(), klassisch);
+        }
+    }
+
+    void theClassicWindowGetsNoStyleOfItsOwn()
+    {
+        // Nothing of the larger sizes is made until one is asked for.
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        for (QWidget* widget : spiel.form.findChildren<QWidget*>()) {
+            QVERIFY2(!widget->testAttribute(Qt::WA_SetStyle), qPrintable(widget->objectName()));
+        }
+        QCOMPARE(spiel.form.minimumSize(), QSize(632, 453));
+    }
+
+    void largerEveryTextFitsAndNothingLiesOnAnythingElse_data()
+    {
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<bool>("leseschrift");
+        QTest::newRow("200") << 200 << false;
+        QTest::newRow("300") << 300 << false;
+        QTest::newRow("150") << 150 << false;
+        QTest::newRow("200 Leseschrift") << 200 << true;
+    }
+    void largerEveryTextFitsAndNothingLiesOnAnythingElse()
+    {
+        QFETCH(int, groesse);
+        QFETCH(bool, leseschrift);
+        Spiel spiel(Spiel::Startwert{7});
+        Befehlszeile befehlszeile;
+        if (leseschrift) {
+            befehlszeile.schrift = lesoplan::Schrift::Gross;
+        }
+        befehlszeile.groesse = groesse;
+        spiel.form.befehlszeileSetzen(befehlszeile);
+        QVERIFY(spiel.starten());
+        spiel.antworten(QStringLiteral("123"));
+        QVERIFY(spiel.zeigen()->isVisible());
+        const qreal faktor = groesse / 100.0;
+
+        for (QWidget* widget : gezeigte(spiel.form)) {
+            QVERIFY2(abgeschnitten(*widget).isEmpty(), qPrintable(abgeschnitten(*widget)));
+            // Within its parent and within the window.
+            QVERIFY2(QRect(QPoint(0, 0), widget->parentWidget()->size()).contains(widget->geometry()),
+                     qPrintable(widget->objectName()));
+        }
+        const std::vector<QWidget*> oben = [&] {
+            std::vector<QWidget*> ergebnis;
+            for (QWidget* widget : gezeigte(spiel.form)) {
+                if (widget->parentWidget() == &spiel.form || widget->parentWidget()->objectName() == "Panel1") {
+                    ergebnis.push_back(widget);
+                }
+            }
+            return ergebnis;
+        }();
+        for (QWidget* a : oben) {
+            for (QWidget* b : oben) {
+                if (a == b || a->isAncestorOf(b) || b->isAncestorOf(a)) {
+                    continue;
+                }
+                QVERIFY2(!imFenster(*a).intersects(imFenster(*b)),
+                         qPrintable(a->objectName() + QStringLiteral(" / ") + b->objectName()));
+            }
+        }
+        // The window, its fonts and its controls grew by the factor.
+        auto* memo = spiel.kind<QPlainTextEdit>("Memo1");
+        QCOMPARE(spiel.form.width(), qRound(632 * faktor));
+        QCOMPARE(spiel.kind<QPushButton>("BuZufall")->geometry(),
+                 QRect(qRound(416 * faktor), spiel.kind<QPushButton>("BuZufall")->y(),
+                       qRound(585 * faktor) - qRound(416 * faktor), qRound(57 * faktor)));
+        QCOMPARE(spiel.kind<QLabel>("Label1")->font().pixelSize(), qRound(19 * faktor));
+        if (!leseschrift) {
+            QCOMPARE(memo->font().pixelSize(), qRound(13 * faktor));
+        } else {
+            QCOMPARE(memo->font().pixelSize(), qRound(leseschrift::Pixel * faktor));
+            // The longest tasks still need no scrolling.
+            for (const QStringList& zeilen : leseschrift::laengsteAufgaben(std::nullopt)) {
+                memo->setPlainText(zeilen.join(QLatin1Char('\n')));
+                QApplication::processEvents();
+                QVERIFY2(memo->verticalScrollBar()->maximum() == 0, qPrintable(zeilen.join(QLatin1Char(' '))));
+            }
+        }
+        QVERIFY(memo->verticalScrollBar()->width() >= qRound(faktor * 14));
+    }
+
+    void theFacesAreDrawnAnewAtTheirSize_data()
+    {
+        QTest::addColumn<int>("groesse");
+        QTest::newRow("200") << 200;
+        QTest::newRow("300") << 300;
+        QTest::newRow("175") << 175;
+    }
+    void theFacesAreDrawnAnewAtTheirSize()
+    {
+        QFETCH(int, groesse);
+        const qreal faktor = groesse / 100.0;
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        auto* bild = spiel.form.findChild<QWidget*>(QStringLiteral("Rueckmeldebild"));
+        QVERIFY(bild != nullptr);
+        for (const bool richtig : {false, true}) {
+            spiel.antworten(richtig ? spiel.zahl() : QStringLiteral("5"));
+            spiel.form.groesseSetzen(100);
+            const QImage klein = bild->grab().toImage();
+            spiel.form.groesseSetzen(groesse);
+            QCOMPARE(bild->geometry(),
+                     QRect(qRound(46 * faktor), qRound(336 * faktor), qRound(124 * faktor) - qRound(46 * faktor),
+                           qRound(414 * faktor) - qRound(336 * faktor)));
+            const QImage gross = bild->grab().toImage();
+            // The yellow face and its black eyes and mouth, as large again.
+            for (const QColor& farbe : {farben::Gelb, QColor(farben::Schwarz)}) {
+                const QRect vorher = umriss(klein, farbe);
+                const QRect nachher = umriss(gross, farbe);
+                QVERIFY(!vorher.isEmpty());
+                QVERIFY2(qAbs(nachher.width() - vorher.width() * faktor) <= faktor + 1 &&
+                             qAbs(nachher.height() - vorher.height() * faktor) <= faktor + 1 &&
+                             qAbs(nachher.left() - vorher.left() * faktor) <= faktor + 1 &&
+                             qAbs(nachher.top() - vorher.top() * faktor) <= faktor + 1,
+                         qPrintable(QStringLiteral("%1 %2: %3x%4+%5+%6 statt %7x%8+%9+%10")
+                                        .arg(farbe.name())
+                                        .arg(richtig)
+                                        .arg(nachher.width())
+                                        .arg(nachher.height())
+                                        .arg(nachher.left())
+                                        .arg(nachher.top())
+                                        .arg(vorher.width())
+                                        .arg(vorher.height())
+                                        .arg(vorher.left())
+                                        .arg(vorher.top())));
+            }
+            // Drawn, not blown up: no colours between those of the picture,
+            // which smoothing a small picture brings.
+            QVERIFY2(farbenzahl(gross) <= farbenzahl(klein),
+                     qPrintable(QStringLiteral("%1 Farben statt %2").arg(farbenzahl(gross)).arg(farbenzahl(klein))));
+            QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+        }
+        // The question disc too.
+        spiel.form.groesseSetzen(100);
+        const QRect klein = umriss(bild->grab().toImage(), farben::Desktop);
+        spiel.form.groesseSetzen(groesse);
+        const QRect gross = umriss(bild->grab().toImage(), farben::Desktop);
+        QVERIFY(!klein.isEmpty());
+        QVERIFY2(qAbs(gross.width() - klein.width() * faktor) <= faktor + 1,
+                 qPrintable(QString::number(gross.width())));
+    }
+
+    void theFocusOrderAndTheScreenReadersNamesStay()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        spiel.antworten(QStringLiteral("123"));
+        const QStringList folge = tabfolge(spiel);
+        const std::vector<Zugang> namen = zugaenge(spiel.form);
+        QVERIFY(folge.contains(QStringLiteral("BuZeigen")));
+        for (const int groesse : {200, 300}) {
+            spiel.form.groesseSetzen(groesse);
+            QCOMPARE(tabfolge(spiel), folge);
+            QVERIFY(zugaenge(spiel.form) == namen);
+        }
+    }
+
+    void theAboutDialogGrowsWithTheWindow()
+    {
+        Spiel spiel;
+        Befehlszeile befehlszeile;
+        befehlszeile.groesse = 200;
+        spiel.form.befehlszeileSetzen(befehlszeile);
+        QSize gesehen;
+        QString zuKlein;
+        naechstenDialogBeantworten([&](QWidget* dialog) {
+            gesehen = dialog->size();
+            for (QWidget* widget : gezeigte(*dialog)) {
+                if (zuKlein.isEmpty()) {
+                    zuKlein = abgeschnitten(*widget);
+                }
+            }
+            okDruecken(dialog);
+        });
+        spiel.form.show();
+        spiel.form.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.zahl().leer(); }));
+        QCOMPARE(gesehen, QSize(596, 392));
+        QVERIFY2(zuKlein.isEmpty(), qPrintable(zuKlein));
+    }
+
+    void theSettingsFileSetsTheSizeOfBothWindows()
+    {
+        ablageEntfernen();
+        {
+            QFile datei(ablagePfad());
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write("[Aufgaben]\nGröße=150 %\n");
+        }
+        Spiel spiel;
+        QSize gesehen;
+        naechstenDialogBeantworten([&](QWidget* dialog) {
+            gesehen = dialog->size();
+            okDruecken(dialog);
+        });
+        spiel.form.show();
+        spiel.form.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.zahl().leer(); }));
+        ablageEntfernen();
+        QCOMPARE(gesehen, QSize(447, 294));
+        QCOMPARE(spiel.form.groesse(), 150);
+        QCOMPARE(spiel.form.size(), QSize(948, 680));
+    }
+
+    void f11FillsTheScreenWithoutDistortingAndComesBack()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        spiel.form.groesseSetzen(125);
+        QTest::keyClick(spiel.antwort(), Qt::Key_F11);
+        const QSize bildschirm = spiel.form.screen()->geometry().size();
+        QVERIFY(QTest::qWaitFor([&] { return spiel.form.isFullScreen() && spiel.form.size() == bildschirm; }));
+        const qreal faktor = std::min(bildschirm.width() / 632.0, bildschirm.height() / 453.0);
+        auto* memo = spiel.kind<QPlainTextEdit>("Memo1");
+        const int links = (bildschirm.width() - qRound(632 * faktor)) / 2;
+        const int oben = (bildschirm.height() - qRound(453 * faktor)) / 2;
+        QCOMPARE(memo->geometry(),
+                 QRect(links + qRound(8 * faktor), oben + qRound(8 * faktor), qRound(625 * faktor) - qRound(8 * faktor),
+                       qRound(113 * faktor) - qRound(8 * faktor)));
+        QCOMPARE(memo->font().pixelSize(), qRound(13 * faktor));
+        // Larger or smaller is for the window; the screen stays filled.
+        QTest::keyClick(spiel.antwort(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(spiel.form.size(), bildschirm);
+        QTest::keyClick(spiel.antwort(), Qt::Key_F11);
+        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.isFullScreen() && spiel.form.size() == QSize(948, 680); }));
+        QCOMPARE(spiel.form.groesse(), 150);
+        QCOMPARE(memo->geometry().topLeft(), QPoint(12, 12));
+    }
+};
+
+QTEST_MAIN(Groesse)
+#include "tst_groesse.moc"

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <memory>
+#include <vector>
+
+class Massstabstil;
+class QWidget;
+
+// A window whose controls stand where its form put them, drawn larger as a
+// whole: each control's place and size, its face, its frame and icon, and
+// the style's measures grow by one factor, so that everything keeps its
+// place relative to the rest. Pictures that draw themselves follow the size
+// they are given. At the factor 1 the window is exactly as the form made it,
+// and nothing of this is touched before a first other factor.
+class Fenstermassstab {
+public:
+    explicit Fenstermassstab(QWidget& fenster);
+    ~Fenstermassstab();
+    Fenstermassstab(const Fenstermassstab&) = delete;
+    Fenstermassstab& operator=(const Fenstermassstab&) = delete;
+    Fenstermassstab(Fenstermassstab&&) = delete;
+    Fenstermassstab& operator=(Fenstermassstab&&) = delete;
+
+    // The window at `faktor` of its classic size, fixed at that size.
+    void setzen(qreal faktor);
+    // The window's content as large as fits `flaeche` without distorting
+    // it, centred; the window's own size is left to the window system, as
+    // on a full screen.
+    void einpassen(QSize flaeche);
+    // Back to the classic size, fixed there, and what the window is then
+    // forgotten: the caller changes the classic layout (a box grows) and
+    // sets the factor again afterwards.
+    void vergessen();
+
+    [[nodiscard]] qreal faktor() const { return faktor_; }
+    // The window's size at the factor 1.
+    [[nodiscard]] QSize grundgroesse() const;
+
+private:
+    struct Teil {
+        QPointer<QWidget> widget;
+        QRect geometrie;
+        // Placed by the form, not by its parent widget.
+        bool platziert = false;
+        // A label without word wrap takes the size its text needs.
+        bool passtSichAn = false;
+        bool eigeneSchrift = false;
+        QFont schrift;
+        QSize bildgroesse;
+        int linienbreite = -1;
+        int mittellinienbreite = -1;
+        qreal dokumentrand = -1;
+    };
+
+    void erfassen();
+    void erfassen(QWidget& widget, bool platziert);
+    void anwenden(qreal faktor, QPoint versatz);
+
+    QWidget& fenster_;
+    qreal faktor_ = 1;
+    bool erfasst_ = false;
+    QSize grundgroesse_;
+    std::vector<Teil> teile_;
+    std::unique_ptr<Massstabstil> stil_;
+};
