@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
         libgtest-dev libbenchmark-dev libicu-dev fonts-liberation2
-        qt6-translations-l10n xvfb openbox xdotool xclip x11-utils
+        qt6-translations-l10n xvfb openbox xdotool xclip x11-utils imagemagick
         dpkg-dev file lintian desktop-file-utils appstream man-db gzip poppler-utils
         qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
         speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils strace

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The game larger and on the whole screen, as a teacher uses it with a
+# projector: under openbox, on a 1920 × 1080 Xvfb of the test's own. Ctrl++
+# and Ctrl+0 change the window's size, F11 fills the screen with the game
+# drawn as large as fits without distortion, and F11 again brings the
+# window back at its size.
+set -euo pipefail
+spiel=$1
+ordner=$(mktemp -d)
+prozesse=()
+aufraeumen() {
+  for prozess in "${prozesse[@]}"; do
+    kill "$prozess" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  dienste_beenden "$ordner"
+  rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+source "$(dirname "$0")/../dienste.sh"
+fehler=0
+falsch() { echo "FEHLER: $*" >&2; fehler=1; }
+
+# Tries a check for up to five seconds.
+warten() {
+  local i
+  for ((i = 0; i < 50; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+gefunden() { [[ -n $(fenster "$1") ]]; }
+sichtbar() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+groesse() { xwininfo -id "$haupt" 2>/dev/null | awk '/Width:/ { b = $2 } /Height:/ { h = $2 } END { print b "x" h }'; }
+ist() { [[ $(groesse) == "$1" ]]; }
+# The colour of one pixel of the screen as ImageMagick writes it, «#RRGGBB».
+farbe() { convert "$ordner/bild.png" -crop "1x1+$1+$2" -depth 8 -format '%[hex:p]' info: 2>/dev/null | cut -c1-6; }
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$ordner/anzeige" >/dev/null 2>&1 &
+prozesse+=($!)
+warten test -s "$ordner/anzeige" || { echo "FEHLER: Xvfb startet nicht" >&2; exit 1; }
+DISPLAY=:$(<"$ordner/anzeige")
+export DISPLAY
+openbox >/dev/null 2>&1 &
+prozesse+=($!)
+warten eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+  { echo "FEHLER: openbox startet nicht" >&2; exit 1; }
+
+mkdir -m 700 "$ordner/laufzeit"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/asan-unterdrueckungen.txt"
+env -u DBUS_SESSION_BUS_ADDRESS HOME="$ordner" XDG_RUNTIME_DIR="$ordner/laufzeit" QT_QPA_PLATFORM=xcb "$spiel" \
+  >"$ordner/spiel.log" 2>&1 &
+spiel_pid=$!
+prozesse+=("$spiel_pid")
+warten gefunden '^Info zu Lesoplan$' || { echo "FEHLER: kein Infofenster" >&2; cat "$ordner/spiel.log" >&2; exit 1; }
+dialog=$(fenster '^Info zu Lesoplan$')
+haupt=$(fenster '^Zahlen in Wortschreibweise$')
+[[ -n $haupt ]] || { echo "FEHLER: kein Hauptfenster" >&2; exit 1; }
+xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
+warten eval '! sichtbar "$dialog"' || { echo "FEHLER: Enter schließt das Infofenster nicht" >&2; exit 1; }
+warten ist 632x453 || falsch "das Fenster ist $(groesse) groß statt 632x453"
+
+xdotool windowactivate --sync "$haupt" key ctrl+plus 2>/dev/null
+warten ist 790x566 || falsch "mit Strg++ ist das Fenster $(groesse) groß statt 790x566"
+xdotool key ctrl+plus ctrl+plus ctrl+plus 2>/dev/null
+warten ist 1264x906 || falsch "bei 200 % ist das Fenster $(groesse) groß statt 1264x906"
+xdotool key ctrl+0 2>/dev/null
+warten ist 632x453 || falsch "mit Strg+0 ist das Fenster $(groesse) groß statt 632x453"
+
+xdotool key F11 2>/dev/null
+warten ist 1920x1080 || falsch "mit F11 ist das Fenster $(groesse) groß statt 1920x1080"
+xprop -id "$haupt" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || falsch "F11 zeigt kein Vollbild"
+# The game at the factor that fits the height, 1080 / 453, centred: the
+# task box begins 19 pixels below the top and 206 + 19 from the left, and
+# the question disc, left of its mark at (60, 375) in the window, is at
+# (349, 894).
+angekommen() {
+  import -window root "$ordner/bild.png" 2>/dev/null && [[ $(farbe 349 894) == 008080 ]]
+}
+warten angekommen || falsch "die Scheibe mit dem Fragezeichen steht nicht bei (349, 894): $(farbe 349 894)"
+[[ $(farbe 960 240) == FFFFFF ]] || falsch "der Aufgabenkasten ist bei (960, 240) nicht weiß: $(farbe 960 240)"
+[[ $(farbe 215 240) != FFFFFF ]] || falsch "der Aufgabenkasten beginnt links vor x = 215"
+[[ $(farbe 960 10) != FFFFFF ]] || falsch "der Aufgabenkasten beginnt oben vor y = 10"
+[[ $(farbe 100 894) != 008080 ]] || falsch "die Scheibe reicht bis x = 100: verzerrt"
+
+xdotool key F11 2>/dev/null
+warten ist 632x453 || falsch "nach F11 ist das Fenster $(groesse) groß statt 632x453"
+
+xdotool windowactivate --sync "$haupt" key alt+F4 2>/dev/null
+warten eval '! kill -0 "$spiel_pid" 2>/dev/null' || falsch "das Spiel endet nicht, wenn sein Fenster geschlossen wird"
+status=0
+wait "$spiel_pid" || status=$?
+[[ $status == 0 ]] || { falsch "das Spiel endete mit Status $status"; cat "$ordner/spiel.log" >&2; }
+exit $fehler
