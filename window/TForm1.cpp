@@ -270,6 +270,14 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
         // goes there and the correction is not lost.
         QWidget* feld = antwortfeld();
         feld->setFocus(Qt::OtherFocusReason);
+        // The focus selects the old answer for a screen reader; a
+        // correction goes on from its end instead of replacing it.
+        if (inWorten()) {
+            wortfeld->moveCursor(QTextCursor::End);
+        } else {
+            ui.MaskEdit1->deselect();
+            ui.MaskEdit1->end(false);
+        }
         QKeyEvent weiter(QEvent::KeyPress, static_cast<QKeyEvent*>(ereignis)->key(),
                          static_cast<QKeyEvent*>(ereignis)->modifiers(), static_cast<QKeyEvent*>(ereignis)->text());
         QCoreApplication::sendEvent(feld, &weiter);
