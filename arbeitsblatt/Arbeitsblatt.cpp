@@ -199,13 +199,13 @@ struct Gestaltung {
     QString name;
 
     // The title of a key, with the sheet it belongs to.
-    [[nodiscard]] QString zumBlatt(const QString& titel) const
+    [[nodiscard]] QString zumBlatt(const QString& ueberschrift) const
     {
         QString zu = kennung;
         if (!name.isEmpty()) {
             zu += (zu.isEmpty() ? QString() : QStringLiteral(", ")) + name;
         }
-        return zu.isEmpty() ? titel : titel + QStringLiteral(" – ") + zu;
+        return zu.isEmpty() ? ueberschrift : ueberschrift + QStringLiteral(" – ") + zu;
     }
 };
 

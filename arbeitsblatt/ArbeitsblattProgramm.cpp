@@ -183,6 +183,7 @@ int blaetterSchreiben(int argc, char** argv)
     const auto lineatur = arbeitsblatt::lineaturnummerLesen(lineaturText);
     const std::string_view keimText = vollstaendig ? argv[6] : "";
     std::vector<arbeitsblatt::Blattangabe> angaben;
+    angaben.reserve(argc > 7 ? static_cast<std::size_t>(argc - 7) : 0);
     for (int i = 7; i < argc; ++i) {
         if (auto blatt = arbeitsblatt::blattArgumentLesen(argv[i])) {
             angaben.push_back(std::move(*blatt));

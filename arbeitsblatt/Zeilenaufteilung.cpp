@@ -8,6 +8,8 @@
 
 namespace arbeitsblatt {
 
+// One search over the breaks, kept in one piece to be read as one.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::vector<std::size_t> zeilenAufteilen(const std::vector<double>& breiten, double zwischenraum, double zeilenbreite)
 {
     const std::size_t n = breiten.size();

@@ -339,6 +339,8 @@ void lehrerauftragPruefen(const Auftrag& auftrag)
 }
 
 // Options that only make sense together, or not at all together.
+// A flat list of rules, one per pair of options.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void zusammenPruefen(const Auftrag& auftrag)
 {
     lehrerauftragPruefen(auftrag);
@@ -421,6 +423,8 @@ void ablageAnwenden(Auftrag& auftrag)
     }
 }
 
+// One branch per option, as the help lists them.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
 {
     Auftrag auftrag;
@@ -489,9 +493,9 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
                 throw Aufruffehler{"ungültige Anzahl für --klassensatz: " + zitiert(*k) + " (erwartet 1 bis 100)"};
             }
             auftrag.klassensatz = static_cast<std::size_t>(anzahl);
-        } else if (const auto datei = optionswert(argument, "--namen", argumente, i)) {
+        } else if (const auto namen = optionswert(argument, "--namen", argumente, i)) {
             nichtDoppelt(auftrag.namen.has_value(), "--namen");
-            auftrag.namen = std::string(*datei);
+            auftrag.namen = std::string(*namen);
         } else if (const auto quelle = optionswert(argument, "--aus-protokoll", argumente, i)) {
             nichtDoppelt(auftrag.ausProtokoll.has_value(), "--aus-protokoll");
             auftrag.ausProtokoll = std::string(*quelle);
@@ -857,6 +861,8 @@ int auswertungSchreiben(const Auftrag& auftrag)
 
 } // namespace
 
+// One branch per kind of run.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 int main(int argc, char** argv)
 {
     lesoplan::standardkanaeleBelegen();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Aufgabengedaechtnis.h"
@@ -49,9 +50,9 @@ class Aufgabenquelle {
 public:
     // `gedaechtnis`: how many of the last tasks do not come again, as long
     // as the range has others; a sheet remembers all of its own.
-    explicit Aufgabenquelle(const Einstellungen& einstellungen = {},
+    explicit Aufgabenquelle(Einstellungen einstellungen = {},
                             std::size_t gedaechtnis = Aufgabengedaechtnis::Spielumfang)
-        : einstellungen_(einstellungen), gedaechtnis_(gedaechtnis)
+        : einstellungen_(std::move(einstellungen)), gedaechtnis_(gedaechtnis)
     {
     }
     // For callers that know no more of the settings than what the tasks need.

@@ -9,6 +9,7 @@
 // inner zeros (105, 4 070) all come up and round numbers stay rare; and the
 // same number not again while the range has others.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -119,18 +120,18 @@ std::string ausZahlenraum(Q& zufall, std::uint64_t bis, Nullanteil anteil)
     }
     const int laengste = stellenVon(bis - 1);
     const int kuerzeste = laengste > 3 ? laengste - 2 : 1;
-    int gewichte[3] = {};
+    std::array<int, 3> gewichte{};
     int summe = 0;
     for (int stellen = kuerzeste; stellen <= laengste; ++stellen) {
         const std::uint64_t oben = stellen == laengste ? bis - 1 : zehnHoch(stellen) - 1;
         const std::uint64_t anzahl = oben - zehnHoch(stellen - 1) + 1;
-        gewichte[stellen - kuerzeste] = anzahl < 90 ? static_cast<int>(anzahl) : 90;
-        summe += gewichte[stellen - kuerzeste];
+        gewichte.at(static_cast<std::size_t>(stellen - kuerzeste)) = anzahl < 90 ? static_cast<int>(anzahl) : 90;
+        summe += gewichte.at(static_cast<std::size_t>(stellen - kuerzeste));
     }
     int wurf = zufall(summe);
     int stellen = kuerzeste;
-    while (wurf >= gewichte[stellen - kuerzeste]) {
-        wurf -= gewichte[stellen - kuerzeste];
+    while (wurf >= gewichte.at(static_cast<std::size_t>(stellen - kuerzeste))) {
+        wurf -= gewichte.at(static_cast<std::size_t>(stellen - kuerzeste));
         ++stellen;
     }
     // Below the top length every such number is in the range; at the top

@@ -173,6 +173,8 @@ std::optional<std::string_view> stimmangabeLesen(const std::string& name, const 
 
 // Applies one line "Name=Wert" of [Aufgaben]; gives what is allowed when the
 // line cannot be used.
+// One branch per key, as the example file lists them.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellungen)
 {
     const std::size_t gleich = angabe.find('=');
@@ -370,6 +372,8 @@ std::optional<std::uint64_t> zahlenraumLesen(std::string_view text)
     return wert;
 }
 
+// One pass over the lines with its sections and limits.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateiname)
 {
     Auswertung auswertung;

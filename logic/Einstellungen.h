@@ -129,7 +129,7 @@ inline constexpr std::size_t LaengsteAblagezeile = 4095;
 // line leaves its key at the default and every good line applies; other
 // sections and lines before the first section are not looked at, unless
 // they are too long.
-[[nodiscard]] Auswertung einstellungenAuswerten(std::string_view text, std::string_view dateiname);
+[[nodiscard]] Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateiname);
 
 // The settings of several files read key by key: a key takes the value of
 // the last file that sets it, so that a teacher's file with one key changes

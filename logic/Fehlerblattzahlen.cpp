@@ -78,6 +78,7 @@ std::vector<Fehlerzahl> falscheZahlen(const std::vector<Sitzung>& sitzungen, con
         return a.first.mal != b.first.mal ? a.first.mal > b.first.mal : a.second < b.second;
     });
     std::vector<Fehlerzahl> ergebnis;
+    ergebnis.reserve(liste.size());
     for (auto& [zahl, zuerst] : liste) {
         ergebnis.push_back(std::move(zahl));
     }
@@ -86,7 +87,7 @@ std::vector<Fehlerzahl> falscheZahlen(const std::vector<Sitzung>& sitzungen, con
 
 std::string gleichGebauteZahl(std::string_view ziffern, bool dreher, Zufallsgenerator& zufall)
 {
-    const std::size_t stellen =
+    const auto stellen =
         static_cast<std::size_t>(std::count_if(ziffern.begin(), ziffern.end(), [](char c) { return c != '0'; }));
     // With one digit that is not nought and no pair to keep unlike there
     // are eight others to choose from; a few tries find one.

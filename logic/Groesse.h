@@ -67,9 +67,9 @@ inline constexpr std::array<int, 7> Groessenstufen{100, 125, 150, 175, 200, 250,
 // The next step below `groesse`, or the classic size.
 [[nodiscard]] constexpr int kleinereStufe(int groesse)
 {
-    for (auto stufe = Groessenstufen.rbegin(); stufe != Groessenstufen.rend(); ++stufe) {
-        if (*stufe < groesse) {
-            return *stufe;
+    for (std::size_t i = Groessenstufen.size(); i > 0; --i) {
+        if (Groessenstufen[i - 1] < groesse) {
+            return Groessenstufen[i - 1];
         }
     }
     return Groessenstufen.front();

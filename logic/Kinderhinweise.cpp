@@ -89,6 +89,8 @@ std::string vorUnd(std::string_view einer)
 // The misspellings children make most, and how the word is written.
 struct Verschrieben {
     std::string_view falsch;
+    // The right word, beside the sentence that says it, for the reader of the table.
+    // cppcheck-suppress unusedStructMember
     std::string_view richtig;
     std::string_view satz;
 };

@@ -68,6 +68,8 @@ std::string prozent(double anteil)
     return std::to_string(zehntel / 10) + "," + std::to_string(zehntel % 10) + " %";
 }
 
+// One pass that fills every figure of the overview.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 Klassenbild klasseAuswerten(const std::vector<Sitzung>& sitzungen)
 {
     Klassenbild klasse;

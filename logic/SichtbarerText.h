@@ -26,10 +26,10 @@ inline constexpr std::size_t GezeigteMeldungszeichen = 1000;
 // seen: the controls, the format characters (direction marks and overrides,
 // zero-width characters, the soft hyphen, the byte order mark), the line
 // and paragraph separators and the noncharacters.
-[[nodiscard]] bool unsichtbar(char32_t codepunkt);
+[[nodiscard]] bool unsichtbar(char32_t cp);
 
 // How such a character is shown: «<U+202E>».
-[[nodiscard]] std::string zeichencode(char32_t codepunkt);
+[[nodiscard]] std::string zeichencode(char32_t cp);
 
 // `text`, UTF-8 or not, as a message may show it: each character above as
 // its code, each byte that is no UTF-8 as «<Byte FF>», a tab as a blank;

@@ -37,7 +37,8 @@ bool istTief(char32_t einheit)
 
 std::optional<Reihenfolge> erkennen(std::string_view bytes)
 {
-    if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) || bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4))) {
+    if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
+        bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4))) {
         return std::nullopt;
     }
     if (bytes.starts_with(MarkeKlein)) {

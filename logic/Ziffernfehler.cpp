@@ -95,10 +95,11 @@ Ziffernbefund gleichLang(std::string_view richtig, std::string_view antwort)
             anders.push_back(i);
         }
     }
-    const auto stellenVon = [&](std::vector<std::size_t> indizes) {
+    const auto stellenVon = [&](const std::vector<std::size_t>& indizes) {
         std::vector<std::size_t> stellen;
-        for (auto i = indizes.rbegin(); i != indizes.rend(); ++i) {
-            stellen.push_back(stelle(richtig.size(), *i));
+        stellen.reserve(indizes.size());
+        for (std::size_t k = indizes.size(); k > 0; --k) {
+            stellen.push_back(stelle(richtig.size(), indizes[k - 1]));
         }
         return stellen;
     };

@@ -164,6 +164,7 @@ TEST(Klassenauswertung, TheTableHasOneRowPerPupilThatASpreadsheetReadsAsItIs)
 TEST_F(Klassenordner, WhatIsNoRecordOrDamagedIsPassedOverWithAWarningThatNamesIt)
 {
     std::vector<Protokolleintrag> gross;
+    gross.reserve(10000);
     for (int i = 0; i < 10000; ++i) {
         gross.push_back(antwort("Cem", std::to_string(100 + i % 900), i % 4 == 0 ? "Ziffer falsch" : ""));
     }

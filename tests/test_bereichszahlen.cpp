@@ -34,6 +34,7 @@ std::vector<std::string> spielen(const Aufgabenbereich& bereich, std::uint32_t k
     zufall.saeen(keim);
     Aufgabengedaechtnis gedaechtnis;
     std::vector<std::string> aufgaben;
+    aufgaben.reserve(static_cast<std::size_t>(anzahl));
     for (int i = 0; i < anzahl; ++i) {
         aufgaben.push_back(bereichszahlZiehen(zufall, bereich, gedaechtnis));
     }

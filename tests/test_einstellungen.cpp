@@ -563,7 +563,7 @@ TEST(Einstellungen, BrokenUTF16IsShownAndUTF32IsNamed)
     const std::string halbesPaar("\xFF\xFE[\0A\0u\0f\0g\0a\0b\0e\0n\0]\0\n\0X\0=\0\x00\xD8\n\0", 30);
     const std::string meldung = auswerten(halbesPaar).meldung;
     EXPECT_TRUE(meldung.starts_with("ABLAGE.INI, Zeile 2: „X=\uFFFD“ – erlaubt sind")) << meldung;
-    for (const std::string marke : {std::string("\xFF\xFE\0\0", 4), std::string("\0\0\xFE\xFF", 4)}) {
+    for (const std::string& marke : {std::string("\xFF\xFE\0\0", 4), std::string("\0\0\xFE\xFF", 4)}) {
         const auto auswertung = auswerten(marke + std::string("[\0\0\0", 4));
         EXPECT_EQ(auswertung.meldung,
                   "ABLAGE.INI ist als UTF-32 gespeichert und wird nicht gelesen; bitte als UTF-8 "

@@ -105,7 +105,7 @@ TEST(Protokollzeile, FelderSindGeschuetztUndZitiert)
         {"\t7", "'\t7"},
         {"\r7", "\"'\r7\""},
         {"'=x", "''=x"},
-        {"=HYPERLINK(\"x\";\"y\")", "\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\""},
+        {R"(=HYPERLINK("x";"y"))", R"f("'=HYPERLINK(""x"";""y"")")f"},
         {"", ""},
     };
     for (const Fall& fall : faelle) {
@@ -136,7 +136,7 @@ TEST(Protokollzeile, GanzeZeileMitDezimalkomma)
 TEST(Protokollzeile, ZeitMitVersatz)
 {
     const char* alt = std::getenv("TZ");
-    const std::string gemerkt = alt ? alt : "";
+    const std::string gemerkt = alt != nullptr ? alt : "";
     ::setenv("TZ", "Europe/Berlin", 1);
     ::tzset();
     EXPECT_EQ(protokollzeit(1772435730), "2026-03-02T08:15:30+01:00");
@@ -144,7 +144,7 @@ TEST(Protokollzeile, ZeitMitVersatz)
     ::setenv("TZ", "UTC", 1);
     ::tzset();
     EXPECT_EQ(protokollzeit(0), "1970-01-01T00:00:00+00:00");
-    if (alt) {
+    if (alt != nullptr) {
         ::setenv("TZ", gemerkt.c_str(), 1);
     } else {
         ::unsetenv("TZ");

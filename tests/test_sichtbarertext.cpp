@@ -25,8 +25,14 @@ TEST(Sichtbar, InvisibleAndActingCharactersAreShownByTheirCodeAndLongTextsCut)
         {"nul and delete", std::string("a\0b\x7f", 4), 60, "a<U+0000>b<U+007F>"},
         {"line breaks", "a\nb\rc", 60, "a<U+000A>b<U+000D>c"},
         {"tab is a blank", "a\tb", 60, "a b"},
-        {"C1 control", "\xC2\x9B" "2J", 60, "<U+009B>2J"},
-        {"next line", "a\xC2\x85" "b", 60, "a<U+0085>b"},
+        {"C1 control",
+         "\xC2\x9B"
+         "2J",
+         60, "<U+009B>2J"},
+        {"next line",
+         "a\xC2\x85"
+         "b",
+         60, "a<U+0085>b"},
         {"bidi override", "abc\u202Efed", 60, "abc<U+202E>fed"},
         {"bidi isolate", "\u2066x\u2069", 60, "<U+2066>x<U+2069>"},
         {"left-to-right mark", "\u200Ex", 60, "<U+200E>x"},
@@ -45,7 +51,7 @@ TEST(Sichtbar, InvisibleAndActingCharactersAreShownByTheirCodeAndLongTextsCut)
         {"characters not bytes", "üüüüüü", 5, "üüüüü…"},
         {"a code counts its length", "ab\x1b", 9, "ab…"},
         {"a code that fits", "a\x1b", 9, "a<U+001B>"},
-        {"huge argument", std::string(120 * 1024, 'y'), 60, std::string(60, 'y') + "…"},
+        {"huge argument", std::string(std::size_t{120} * 1024, 'y'), 60, std::string(60, 'y') + "…"},
     };
     for (const Fall& fall : faelle) {
         EXPECT_EQ(lesoplan::sichtbar(fall.text, fall.hoechstens), fall.gezeigt) << fall.name;
@@ -57,9 +63,9 @@ TEST(Sichtbar, OnlyTheInvisibleCountAsSuch)
     for (const char32_t cp : {U'a', U' ', U'ü', U'€', U'\u00A0', U'\u2009', U'\u3000', U'\uFFFD', U'\U0001F600'}) {
         EXPECT_FALSE(lesoplan::unsichtbar(cp)) << static_cast<unsigned long>(cp);
     }
-    for (const char32_t cp : {U'\0', U'\x1f', U'\x7f', U'\x80', U'\x9f', U'\u00AD', U'\u061C', U'\u180E', U'\u200B',
-                              U'\u200F', U'\u202A', U'\u202E', U'\u2060', U'\u2069', U'\uFEFF', U'\uFFFE',
-                              U'\U0010FFFF'}) {
+    for (const char32_t cp :
+         {U'\0', U'\x1f', U'\x7f', U'\x80', U'\x9f', U'\u00AD', U'\u061C', U'\u180E', U'\u200B', U'\u200F', U'\u202A',
+          U'\u202E', U'\u2060', U'\u2069', U'\uFEFF', U'\uFFFE', U'\U0010FFFF'}) {
         EXPECT_TRUE(lesoplan::unsichtbar(cp)) << static_cast<unsigned long>(cp);
     }
 }

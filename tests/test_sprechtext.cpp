@@ -136,8 +136,8 @@ std::vector<std::string> lautschrift(const std::vector<std::string>& zeilen)
     // Even with -q its sound library connects to PulseAudio, which, with no
     // runtime folder, makes one in $TMPDIR and leaves it there; a path that
     // is no folder keeps it from making any (and from saying more than that).
-    const std::string befehl =
-        "PULSE_RUNTIME_PATH=/dev/null espeak-ng -v de -x -q </proc/self/fd/" + std::to_string(speicher) + " 2>/dev/null";
+    const std::string befehl = "PULSE_RUNTIME_PATH=/dev/null espeak-ng -v de -x -q </proc/self/fd/" +
+                               std::to_string(speicher) + " 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> aus(::popen(befehl.c_str(), "r"), ::pclose);
     std::vector<std::string> ergebnis;
     std::string zeile;
@@ -238,6 +238,7 @@ TEST_F(Aussprache, JedeGruppeWieIhreStuecke)
         ziffern.push_back(std::to_string(g) + "000");
     }
     std::vector<std::string> zeilen;
+    zeilen.reserve(ziffern.size() + stuecke().size());
     for (const std::string& z : ziffern) {
         zeilen.push_back(gesagt(z));
     }
@@ -272,6 +273,8 @@ TEST_F(Aussprache, JedeGruppeWieIhreStuecke)
 
 // The power words sound as their stem and ending said apart, and the stress
 // lies on the ending, as in «Million».
+// One table over both spellings and every power.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 TEST_F(Aussprache, StufenwoerterBetontWieMillion)
 {
     struct Endung {

@@ -73,8 +73,8 @@ TEST(Tabelle, CalcReadsTheRecordWithItsUmlautsAndColumnsAndRunsNoFormula)
     std::string muster = (fs::temp_directory_path() / "tabelle-XXXXXX").string();
     ASSERT_NE(::mkdtemp(muster.data()), nullptr);
     const fs::path ordner = muster;
-    const std::vector<std::string> antworten = {"zwölf;tausend",           "\"dreißig\"", "zwei\nZeilen",    "=1+1",
-                                                "=HYPERLINK(\"x\";\"y\")", "-5",          "Äpfel Öl Übung ß"};
+    const std::vector<std::string> antworten = {"zwölf;tausend",          "\"dreißig\"", "zwei\nZeilen",    "=1+1",
+                                                R"(=HYPERLINK("x";"y"))", "-5",          "Äpfel Öl Übung ß"};
     std::string text = std::string(lesoplan::ProtokollBom) + std::string(lesoplan::protokollkopf());
     for (const std::string& antwort : antworten) {
         lesoplan::Protokolleintrag e;

@@ -75,8 +75,8 @@ TEST(Utf8, EachSequenceIsOneCharacterOrEachOfItsBytesIsOneInvalid)
     };
     for (const Fall& fall : faelle) {
         EXPECT_EQ(gelesen(fall.text), fall.erwartet) << fall.name;
-        const bool alleGueltig = std::all_of(fall.erwartet.begin(), fall.erwartet.end(),
-                                             [](const Stueck& s) { return s.gueltig; });
+        const bool alleGueltig =
+            std::all_of(fall.erwartet.begin(), fall.erwartet.end(), [](const Stueck& s) { return s.gueltig; });
         EXPECT_EQ(lesoplan::utf8::gueltig(fall.text), alleGueltig) << fall.name;
     }
 }

@@ -155,7 +155,12 @@ TEST(Vorlesen, everyNumberIsHeardAsTheNumberItIs)
         std::vector<std::string> texte = {gegliedert + "  wäre richtig", "Falsch. Das ist " + gegliedert + '.',
                                           "Das ist " + gegliedert + ". 0 richtig, 1 falsch"};
         if (zahl.size() <= 4) {
-            texte.push_back("Richtig! " + zahl + " richtig, " + zahl + " falsch");
+            std::string richtig = "Richtig! ";
+            richtig += zahl;
+            richtig += " richtig, ";
+            richtig += zahl;
+            richtig += " falsch";
+            texte.push_back(richtig);
         }
         for (const std::string& text : texte) {
             const std::string vorgelesen = lesoplan::vorlesetext(text);

@@ -190,9 +190,10 @@ TEST_F(WorteBefehl, ARangesTasksHaveFewRoundNumbersAndManyInnerZeros)
         while (std::getline(zeilen, zeile)) {
             Anteile& a = nachLaenge.at(zeile.size());
             ++a.aufgaben;
-            a.rund += std::count(zeile.begin(), zeile.end(), '0') + 1 == static_cast<std::ptrdiff_t>(zeile.size());
+            a.rund +=
+                std::count(zeile.begin(), zeile.end(), '0') + 1 == static_cast<std::ptrdiff_t>(zeile.size()) ? 1 : 0;
             const auto letzte = zeile.find_last_not_of('0');
-            a.innen += zeile.find('0') < letzte;
+            a.innen += zeile.find('0') < letzte ? 1 : 0;
         }
         return nachLaenge;
     };

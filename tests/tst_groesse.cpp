@@ -107,7 +107,7 @@ std::vector<QWidget*> gezeigte(QWidget& fenster)
 
 QRect imFenster(QWidget& widget)
 {
-    return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+    return {widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()};
 }
 
 // What of a control's text does not fit it; empty when all does.

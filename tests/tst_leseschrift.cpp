@@ -117,8 +117,8 @@ private Q_SLOTS:
                  qPrintable(QString::number(QFontInfo(schrift).pixelSize())));
         QCOMPARE(QFontInfo(aufgabe(klassisch)->font()).pixelSize(), 13);
         for (const char* name : {"MaskEdit1", "Label1", "Label2", "Label3", "BuZufall", "BuOk", "LaRichtig"}) {
-            QWidget* vorher = klassisch.kind<QWidget>(name);
-            QWidget* nachher = gross.kind<QWidget>(name);
+            auto* vorher = klassisch.kind<QWidget>(name);
+            auto* nachher = gross.kind<QWidget>(name);
             QVERIFY2(vorher != nullptr && nachher != nullptr, name);
             QCOMPARE(nachher->font(), vorher->font());
             QCOMPARE(nachher->size(), vorher->size());

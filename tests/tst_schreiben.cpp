@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(spiel.form.height(), klassischeHoehe + zuwachs);
         auto* panel = spiel.kind<QWidget>("Panel1");
         for (const char* darunter : {"Label3", "BuOk"}) {
-            QWidget* kind = spiel.kind<QWidget>(darunter);
+            auto* kind = spiel.kind<QWidget>(darunter);
             QVERIFY2(!kind->geometry().intersects(feld->geometry()), darunter);
             QVERIFY2(panel->rect().contains(kind->geometry()), darunter);
         }

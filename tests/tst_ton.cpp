@@ -147,10 +147,10 @@ private:
     // Waits until the voice has finished: nothing loud for a moment.
     void stilleAbwarten() const
     {
-        QElapsedTimer uhr;
-        uhr.start();
+        QElapsedTimer gewartet;
+        gewartet.start();
         qint64 zuletzt = -1;
-        while (uhr.elapsed() < 15000) {
+        while (gewartet.elapsed() < 15000) {
             zuletzt = laut;
             QTest::qWait(600);
             if (laut == zuletzt) {
@@ -326,7 +326,7 @@ private Q_SLOTS:
                 auto* warten = new QTimer(ueber);
                 connect(warten, &QTimer::timeout, ueber, [this, &geschlossen, ueber, warten, gezeigt, buchse] {
                     if (uhr.elapsed() - gezeigt < Lesezeit ||
-                        (!QFile::exists(buchse) && uhr.elapsed() - gezeigt < 4 * Lesezeit)) {
+                        (!QFile::exists(buchse) && uhr.elapsed() - gezeigt < qint64{4} * Lesezeit)) {
                         return;
                     }
                     warten->stop();

@@ -54,12 +54,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("muster");
         const QString v = QRegularExpression::escape(projektversion());
         // Only the newest release counts; older ones may follow.
+        // moc, which reads this file, takes no raw string literals.
+        // NOLINTBEGIN(modernize-raw-string-literal)
         QTest::newRow("metainfo") << lesen(LESOPLAN_METAINFO) << "<releases>\\s*<release version=\"" + v + "\"";
         QTest::newRow("lesoplan.1") << lesen(LESOPLAN_HANDBUCH_SPIEL)
                                     << "^\\.TH LESOPLAN 1 \"[^\"]*\" \"Lesoplan " + v + "\"";
         QTest::newRow("lesoplan-worte.1")
             << lesen(LESOPLAN_HANDBUCH_WORTE) << "\\n\\.TH LESOPLAN-WORTE 1 \"[^\"]*\" \"Lesoplan " + v + "\"";
         QTest::newRow("changelog") << lesen(LESOPLAN_CHANGELOG) << "^lesoplan \\(" + v + "\\) ";
+        // NOLINTEND(modernize-raw-string-literal)
     }
     void theFilesForTheDesktopAndThePackageCarryIt()
     {

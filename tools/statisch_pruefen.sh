@@ -26,12 +26,16 @@ printf '%s\n' "${einheiten[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p build -
 
 # The generated moc files check on their own that Qt is included, which
 # cppcheck cannot see; test case structs are read through GoogleTest's
-# parameters, which it cannot see either.
+# parameters, which it cannot see either, and some of GoogleTest's macros
+# it cannot parse at all. A plain loop often says more than the algorithm
+# it could be, and a local name may be the name of a member function on
+# purpose («text»): those two style rules are not ours.
 echo "cppcheck"
 cppcheck --project=build/compile_commands.json -ibuild --library=qt --inline-suppr \
   --enable=warning,performance,portability,style --error-exitcode=1 --quiet -j "$(nproc)" \
   --suppress=missingIncludeSystem \
   --suppress='preprocessorErrorDirective:*_autogen/*' \
   --suppress='unusedStructMember:tests/*' \
+  --suppress=useStlAlgorithm --suppress=shadowFunction --suppress='syntaxError:tests/*' \
   --template='{file}:{line}: {severity}: {message} [{id}]'
 echo "alles sauber"

@@ -12,6 +12,8 @@
 
 namespace {
 
+// Qt's interfaces declare these without [[nodiscard]]; the overrides follow them.
+// NOLINTBEGIN(modernize-use-nodiscard)
 class Aufgabenzugang final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit Aufgabenzugang(QPlainTextEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -72,6 +74,7 @@ private:
     QPlainTextEdit* box() const { return static_cast<QPlainTextEdit*>(widget()); }
     QString ganz() const { return widget()->property(aufgabenbox::Vorlesetext).toString(); }
 };
+// NOLINTEND(modernize-use-nodiscard)
 
 } // namespace
 

@@ -156,6 +156,8 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
     }
 }
 
+// One branch per option, as the help lists them.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
 {
     QCommandLineParser leser;

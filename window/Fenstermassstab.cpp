@@ -166,9 +166,13 @@ void Fenstermassstab::vergessen()
     erfasst_ = false;
 }
 
+// Every kind of widget the game has, each with what it scales, in one place.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void Fenstermassstab::anwenden(qreal faktor, QPoint versatz)
 {
     faktor_ = faktor;
+    // Kept until every widget has left it for the new one.
+    // cppcheck-suppress unreadVariable
     std::unique_ptr<Massstabstil> alterStil = std::move(stil_);
     if (faktor != 1) {
         stil_ = std::make_unique<Massstabstil>(faktor);

@@ -17,8 +17,8 @@
 
 QString handbuchPfad()
 {
-    const QString nebenan = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                            QStringLiteral(LESOPLAN_HANDBUCH_RELATIV));
+    QString nebenan = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                      QStringLiteral(LESOPLAN_HANDBUCH_RELATIV));
     if (QFileInfo(nebenan).isFile()) {
         return nebenan;
     }

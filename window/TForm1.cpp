@@ -62,7 +62,7 @@ void tastenkuerzel(QWidget& fenster, Qt::Key taste, QPushButton* knopf)
 // Alt or Ctrl keep what they do.
 bool korrekturtaste(const QKeyEvent& taste)
 {
-    if (taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    if ((taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier) {
         return false;
     }
     if (taste.key() == Qt::Key_Backspace || taste.key() == Qt::Key_Delete) {

@@ -89,7 +89,7 @@ public:
 
 protected:
     // How the right answer is shown beside what was asked.
-    [[nodiscard]] static std::string waereRichtig(std::string text) { return text + "  wäre richtig"; }
+    [[nodiscard]] static std::string waereRichtig(const std::string& text) { return text + "  wäre richtig"; }
 };
 
 inline std::string Uebungsform::aufgabeVorlesen(const Aufgabenstand& stand) const
