@@ -16,8 +16,8 @@ echo "Paket: $paket ($(stat -c %s "$paket") Bytes)"
 echo "Depends: $(dpkg-deb -f "$paket" Depends)"
 
 ordner=$(mktemp -d)
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$paket"
-trap 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -q lesoplan >/dev/null; rm -rf "$ordner"' EXIT
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q "./$paket"
+trap 'DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 purge -y -q lesoplan >/dev/null; rm -rf "$ordner"' EXIT
 
 ausgabe=$(cd / && lesoplan-worte 1234)
 [[ $ausgabe == 'eintausend zweihundertvierunddreißig' ]] || { echo "FEHLER: lesoplan-worte 1234 gab «$ausgabe»" >&2; exit 1; }
@@ -33,7 +33,7 @@ mkdir -m 700 "$ordner/laufzeit"
 [[ $status == 124 ]] || { echo "FEHLER: lesoplan endete mit Status $status" >&2; exit 1; }
 echo "lesoplan läuft aus dem PATH"
 
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -q lesoplan >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 purge -y -q lesoplan >/dev/null
 trap - EXIT
 bash tests/dienste.sh beenden "$ordner"
 rm -rf "$ordner"
