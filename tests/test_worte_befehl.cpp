@@ -537,7 +537,12 @@ TEST_F(WorteBefehl, ASheetTooBigForTheSettingsRangeNamesTheFileAndLine)
               "lesoplan-worte: mit 1 Stelle gibt es nur 9 verschiedene Zahlen, zu wenige für 20 "
               "Aufgaben ohne Wiederholung (die Stellen stehen in " +
                   (konfig / "lesoplan" / "ABLAGE.INI").string() + ", Zeile 4)\nMehr mit: lesoplan-worte --help\n");
-    // The command line's own range is the command line's.
+    // The command line's own range is the command line's; a build without
+    // windows has no worksheet program to draw the sheet with.
+    if (!std::filesystem::exists(std::filesystem::path(LESOPLAN_WORTE).parent_path() / "lesoplan-arbeitsblatt")) {
+        EXPECT_NE(mitOption.fehler.find("lesoplan-arbeitsblatt"), std::string::npos) << mitOption.fehler;
+        return;
+    }
     EXPECT_EQ(mitOption.status, 0) << mitOption.fehler;
     EXPECT_TRUE(std::filesystem::exists(pdf));
 }
