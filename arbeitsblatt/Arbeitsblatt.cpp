@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "Aufgabenquelle.h"
+#include "Blattmasse.h"
 #include "Cp1252.h"
 #include "KurzText.h"
 #include "Seitenaufteilung.h"
@@ -82,24 +83,6 @@ std::vector<Aufgabe> aufgabenZu(const std::vector<std::string>& ziffern, lesopla
 }
 
 namespace {
-
-constexpr int Aufloesung = 300; // dots per inch
-constexpr qreal RandMm = 15;    // every school printer manages that
-
-qreal mm(qreal millimeter)
-{
-    return millimeter * Aufloesung / 25.4;
-}
-
-QFont schrift(qreal punkte, bool fett = false)
-{
-    // Liberation Sans has the metrics of Arial and comes with the package.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(punkte);
-    font.setBold(fett);
-    return font;
-}
 
 // Breaks the words into lines that fit the width, only at blanks: the
 // words of a group are one word, so a power word never splits. The lines are

@@ -15,26 +15,11 @@
 
 #include <algorithm>
 
+#include "Blattmasse.h"
+
 namespace arbeitsblatt {
 
 namespace {
-
-constexpr int Aufloesung = 300;
-constexpr qreal RandMm = 15;
-
-qreal mm(qreal millimeter)
-{
-    return millimeter * Aufloesung / 25.4;
-}
-
-QFont schrift(qreal punkte, bool fett = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(punkte);
-    font.setBold(fett);
-    return font;
-}
 
 QString text(const std::string& utf8)
 {
