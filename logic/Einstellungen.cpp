@@ -4,6 +4,7 @@
 
 #include "Einstellungen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "Cp1252.h"
 #include "Groesse.h"
 #include "SichtbarerText.h"
+#include "uebungen/Uebungen.h"
 #include "Utf16.h"
 #include "Utf8.h"
 
@@ -32,8 +34,6 @@ constexpr std::string_view ErlaubtStellenFolge =
 constexpr std::string_view ErlaubtSchreibweise =
     "erlaubt sind „Lesoplan“, „Duden“ und „Schweiz“, zum Beispiel „Schreibweise=Duden“";
 constexpr std::string_view ErlaubtVarianten = "erlaubt sind „alle“ und „streng“, zum Beispiel „Varianten=streng“";
-constexpr std::string_view ErlaubtUebung =
-    "erlaubt sind „lesen“, „hoeren“ und „schreiben“, zum Beispiel „Uebung=hoeren“";
 constexpr std::string_view ErlaubtKontrast = "erlaubt sind „normal“ und „hoch“, zum Beispiel „Kontrast=hoch“";
 constexpr std::string_view ErlaubtSprechweise =
     "erlaubt sind „ueblich“ und „zehneins“, zum Beispiel „Sprechweise=zehneins“";
@@ -142,6 +142,32 @@ std::string_view wahlLesen(const std::string& wert, const std::array<std::pair<s
     return erlaubt;
 }
 
+// Every exercise by its name, in the order of their list: «erlaubt sind
+// „lesen“, „hoeren“ und „schreiben“, zum Beispiel „Uebung=hoeren“».
+std::string_view erlaubteUebungen()
+{
+    static const std::string text = [] {
+        const std::vector<const Uebungsform*>& alle = alleUebungen();
+        std::string namen;
+        for (std::size_t i = 0; i < alle.size(); ++i) {
+            namen += i == 0 ? "" : (i + 1 == alle.size() ? " und " : ", ");
+            namen += "„" + std::string(alle[i]->name()) + "“";
+        }
+        // The example is the first exercise that is not the classic game.
+        const Uebungsform& beispiel = *alle[std::min<std::size_t>(1, alle.size() - 1)];
+        return "erlaubt sind " + namen + ", zum Beispiel „Uebung=" + std::string(beispiel.name()) + "“";
+    }();
+    return text;
+}
+
+// One of the exercises by its name; for another name the classic game.
+std::string_view uebungLesen(std::string_view wert, Uebung& ziel)
+{
+    const Uebungsform* form = uebungsformNamens(wert);
+    ziel = form != nullptr ? form->art() : Einstellungen{}.uebung;
+    return form != nullptr ? std::string_view{} : erlaubteUebungen();
+}
+
 // The keys of the voice; nothing for another key.
 std::optional<std::string_view> stimmangabeLesen(const std::string& name, const std::string& wert,
                                                  Einstellungen& einstellungen)
@@ -226,12 +252,7 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
         return wahlLesen(wert, wahl, ErlaubtVarianten, einstellungen.varianten);
     }
     if (name == "uebung") {
-        constexpr std::array<std::pair<std::string_view, Uebung>, 3> wahl{{
-            {"lesen", Uebung::Lesen},
-            {"hoeren", Uebung::Hoeren},
-            {"schreiben", Uebung::Schreiben},
-        }};
-        return wahlLesen(wert, wahl, ErlaubtUebung, einstellungen.uebung);
+        return uebungLesen(wert, einstellungen.uebung);
     }
     if (name == "kontrast") {
         constexpr std::array<std::pair<std::string_view, Kontrast>, 2> wahl{{

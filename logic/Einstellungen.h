@@ -14,12 +14,10 @@
 #include "Lexikon.h"
 #include "Nullanteil.h"
 #include "Stellenbereich.h"
+#include "Uebung.h"
 
 // What a teacher sets in the section [Aufgaben] of ABLAGE.INI.
 namespace lesoplan {
-
-// What the pupil does with a task: read the words, hear them, or write them.
-enum class Uebung { Lesen, Hoeren, Schreiben };
 
 enum class Kontrast { Normal, Hoch };
 
@@ -55,6 +53,8 @@ struct Einstellungen {
     // its own.
     std::optional<Wortschreibung> schreibweise;
     Varianten varianten = Varianten::Alle;
+    // What the pupil does with a task: read the words, hear them, write
+    // them, or another of the exercises in uebungen/.
     Uebung uebung = Uebung::Lesen;
     Kontrast kontrast = Kontrast::Normal;
     Sprechweise sprechweise = Sprechweise::Ueblich;

@@ -21,7 +21,7 @@ struct Protokolleintrag {
     // ISO 8601 with the offset from UTC, e.g. «2026-03-02T08:15:30+01:00».
     std::string zeit;
     std::string name;
-    // «lesen», «hoeren» or «schreiben».
+    // The exercise's name: «lesen», «hoeren», «schreiben» or another's.
     std::string uebung;
     // «Lesoplan» or «Duden».
     std::string schreibweise;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 
 #include "Ablagedatei.h"
 #include "Einstellungen.h"
+#include "uebungen/Uebungen.h"
 
 namespace fs = std::filesystem;
 using lesoplan::Ablage;
@@ -34,6 +36,22 @@ using lesoplan::Umgebung;
 using lesoplan::Wortschreibung;
 
 namespace {
+
+// What a bad «Uebung=» is told: every exercise by its name, in the order of
+// their list, the game's own three first (uebungen/test_uebungen.cpp):
+// «erlaubt sind „lesen“, „hoeren“ und „schreiben“, zum Beispiel „Uebung=hoeren“».
+std::string erlaubteUebungen()
+{
+    const auto& alle = lesoplan::alleUebungen();
+    std::string namen;
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        if (i > 0) {
+            namen += i + 1 < alle.size() ? ", " : " und ";
+        }
+        namen += "„" + std::string(alle[i]->name()) + "“";
+    }
+    return "erlaubt sind " + namen + ", zum Beispiel „Uebung=hoeren“";
+}
 
 lesoplan::Auswertung auswerten(const std::string& text)
 {
@@ -114,7 +132,7 @@ std::string beschrieben(const Einstellungen& e)
     std::string text = e.stellen ? std::to_string(e.stellen->von) + "-" + std::to_string(e.stellen->bis) : "-";
     text += " Schreibweise " + (e.schreibweise ? std::to_string(static_cast<int>(*e.schreibweise)) : "-");
     text += " Varianten " + std::to_string(static_cast<int>(e.varianten));
-    text += " Uebung " + std::to_string(static_cast<int>(e.uebung));
+    text += " Uebung " + std::string(e.uebung.name());
     text += " Kontrast " + std::to_string(static_cast<int>(e.kontrast));
     text += " Sprechweise " + std::to_string(static_cast<int>(e.sprechweise));
     text += " Sprechtempo " + std::to_string(static_cast<int>(e.sprechtempo));
@@ -253,7 +271,7 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
     const std::string schreibweise =
         "erlaubt sind „Lesoplan“, „Duden“ und „Schweiz“, zum Beispiel „Schreibweise=Duden“";
     const std::string varianten = "erlaubt sind „alle“ und „streng“, zum Beispiel „Varianten=streng“";
-    const std::string uebung = "erlaubt sind „lesen“, „hoeren“ und „schreiben“, zum Beispiel „Uebung=hoeren“";
+    const std::string uebung = erlaubteUebungen();
     const std::string kontrast = "erlaubt sind „normal“ und „hoch“, zum Beispiel „Kontrast=hoch“";
     const std::string sprechweise = "erlaubt sind „ueblich“ und „zehneins“, zum Beispiel „Sprechweise=zehneins“";
     const std::string sprechtempo =
@@ -423,7 +441,7 @@ TEST(Einstellungen, MissedNumbersComeBackWhereTheExerciseOrTheTeacherSays)
         Einstellungen einstellungen = mitUebung(fall.uebung);
         einstellungen.wiederholen = fall.wiederholen;
         EXPECT_EQ(lesoplan::wiederholtFehler(einstellungen), fall.kommtZurueck)
-            << static_cast<int>(fall.uebung) << " " << static_cast<int>(fall.wiederholen);
+            << fall.uebung.name() << " " << static_cast<int>(fall.wiederholen);
     }
 }
 
@@ -865,11 +883,10 @@ TEST_F(AblageFinden, EveryFilesMessagesNameItsFileAndLine)
     schreiben(konfigurationsDatei(), "[Aufgaben]\nStellen=3-5\n\nKontrast=bunt\n");
     const lesoplan::Ablagen ablagen = lesoplan::ablagenSuchenUndLesen(programm, umgebung());
     EXPECT_EQ(ablagen.meldungen(),
-              (std::vector<std::string>{
-                  systemDatei().string() + ", Zeile 2: „Uebung=malen“ – erlaubt sind „lesen“, „hoeren“ und "
-                                           "„schreiben“, zum Beispiel „Uebung=hoeren“",
-                  konfigurationsDatei().string() + ", Zeile 4: „Kontrast=bunt“ – erlaubt sind „normal“ und "
-                                                   "„hoch“, zum Beispiel „Kontrast=hoch“"}));
+              (std::vector<std::string>{systemDatei().string() + ", Zeile 2: „Uebung=malen“ – " + erlaubteUebungen(),
+                                        konfigurationsDatei().string() +
+                                            ", Zeile 4: „Kontrast=bunt“ – erlaubt sind „normal“ und "
+                                            "„hoch“, zum Beispiel „Kontrast=hoch“"}));
     EXPECT_EQ(ablagen.einstellungen, mitStellen(3, 5));
 }
 

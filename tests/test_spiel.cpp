@@ -445,7 +445,7 @@ TEST(Spiel, EachExerciseShowsItsOwnSpellingUnlessOneIsChosen)
         einstellungen.schreibweise = fall.gewaehlt;
         partie.einstellen(einstellungen);
         partie.starten();
-        EXPECT_EQ(partie.worte(), fall.worte) << static_cast<int>(fall.uebung);
+        EXPECT_EQ(partie.worte(), fall.worte) << fall.uebung.name();
         // What is judged is what is shown.
         EXPECT_EQ(partie.einstellungen().schreibweise,
                   fall.worte == duden ? Wortschreibung::Duden : Wortschreibung::Lesoplan);

@@ -22,7 +22,7 @@ struct Befehlszeile {
     bool duden = false;
     // The Duden's words with «ss» for «ß», as Swiss schools write them.
     bool schweiz = false;
-    // The exercise named by its option, «--hoeren» or «--schreiben».
+    // The exercise named by its option, such as «--hoeren» (alleUebungen()).
     std::optional<lesoplan::Uebung> uebung;
     // Darker instructions and labels.
     bool kontrast = false;

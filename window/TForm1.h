@@ -97,9 +97,9 @@ private:
     Sprecher& sprecher();
     void SprachmangelMelden();
     void hoerknopfZeigen();
-    // Where the pupil types: the classic field, or in the writing exercise
-    // the field that wraps the words over several lines.
-    [[nodiscard]] bool inWorten() const { return spiel.uebung() == lesoplan::Uebung::Schreiben; }
+    // Where the pupil types: the classic field, or for an exercise answered
+    // in words the field that wraps them over several lines.
+    [[nodiscard]] bool inWorten() const { return spiel.uebungsform().antwortInWorten(); }
     [[nodiscard]] QWidget* antwortfeld() const;
     [[nodiscard]] QString antwortText() const;
     // The writing exercise's field as high as its lines; what lies below it

@@ -14,7 +14,6 @@ namespace lesoplan {
 class Hoeruebung final : public Ziffernuebung {
 public:
     [[nodiscard]] Uebung art() const override { return Uebung::Hoeren; }
-    [[nodiscard]] std::string_view name() const override { return "hoeren"; }
     [[nodiscard]] std::vector<std::string_view> optionHilfe() const override;
     [[nodiscard]] std::vector<std::string> aufgabenZeilen(const Aufgabenstand& stand) const override;
     [[nodiscard]] std::string anweisung() const override;

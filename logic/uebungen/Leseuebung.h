@@ -13,7 +13,6 @@ namespace lesoplan {
 class Leseuebung final : public Ziffernuebung {
 public:
     [[nodiscard]] Uebung art() const override { return Uebung::Lesen; }
-    [[nodiscard]] std::string_view name() const override { return "lesen"; }
     [[nodiscard]] std::vector<std::string> aufgabenZeilen(const Aufgabenstand& stand) const override;
     [[nodiscard]] std::string anweisung() const override;
     [[nodiscard]] std::string aufgabeBeschreibung() const override;

@@ -15,7 +15,6 @@ namespace lesoplan {
 class Schreibuebung final : public Uebungsform {
 public:
     [[nodiscard]] Uebung art() const override { return Uebung::Schreiben; }
-    [[nodiscard]] std::string_view name() const override { return "schreiben"; }
     [[nodiscard]] std::vector<std::string_view> optionHilfe() const override;
     [[nodiscard]] std::vector<std::string> aufgabenZeilen(const Aufgabenstand& stand) const override;
     [[nodiscard]] std::string anweisung() const override;
@@ -23,6 +22,7 @@ public:
     [[nodiscard]] std::string aufgabeBeschreibung() const override;
     [[nodiscard]] std::string antwortfeldName() const override;
     [[nodiscard]] std::string antwortfeldBeschreibung() const override;
+    [[nodiscard]] bool antwortInWorten() const override { return true; }
     // The digits one by one: the number's words would give the answer away.
     [[nodiscard]] std::string aufgabeVorlesen(const Aufgabenstand& stand) const override;
     // The words of the longest task the settings allow, with room for

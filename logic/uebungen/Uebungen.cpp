@@ -5,6 +5,7 @@
 #include "Uebungen.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "Hoeruebung.h"
 #include "Leseuebung.h"
@@ -12,6 +13,7 @@
 
 namespace lesoplan {
 
+// The classic game first: it is the one without a setting.
 const std::vector<const Uebungsform*>& alleUebungen()
 {
     static const Leseuebung lesen;
@@ -27,6 +29,14 @@ const Uebungsform& uebungsform(Uebung uebung)
     const auto gefunden =
         std::find_if(alle.begin(), alle.end(), [uebung](const Uebungsform* form) { return form->art() == uebung; });
     return gefunden != alle.end() ? **gefunden : *alle.front();
+}
+
+const Uebungsform* uebungsformNamens(std::string_view name)
+{
+    const auto& alle = alleUebungen();
+    const auto gefunden =
+        std::find_if(alle.begin(), alle.end(), [name](const Uebungsform* form) { return form->name() == name; });
+    return gefunden != alle.end() ? *gefunden : nullptr;
 }
 
 Wortschreibung wortschreibung(const Einstellungen& einstellungen)

@@ -42,9 +42,10 @@ class Uebungsform {
 public:
     virtual ~Uebungsform() = default;
 
+    // Which exercise it is; its name is how it is chosen: its value of
+    // «Uebung=» and its option.
     [[nodiscard]] virtual Uebung art() const = 0;
-    // How the exercise is chosen: its value of «Uebung=» and its option.
-    [[nodiscard]] virtual std::string_view name() const = 0;
+    [[nodiscard]] std::string_view name() const { return art().name(); }
     // Its lines in the game's help, after the option; none where the
     // exercise needs no option (the classic game).
     [[nodiscard]] virtual std::vector<std::string_view> optionHilfe() const { return {}; }
@@ -62,6 +63,9 @@ public:
     // The whole task box as one text for a screen reader, whatever its
     // lines; the number as the pupil is meant to take it in.
     [[nodiscard]] virtual std::string aufgabeVorlesen(const Aufgabenstand& stand) const;
+    // Whether the answer is written in words, in a field that wraps its
+    // lines, rather than in digits on the classic one line.
+    [[nodiscard]] virtual bool antwortInWorten() const { return false; }
     // How many characters the answer field takes.
     [[nodiscard]] virtual std::size_t antwortgrenze(const Einstellungen& einstellungen) const = 0;
 

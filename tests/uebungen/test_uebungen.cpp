@@ -54,6 +54,19 @@ TEST_P(JedeUebung, IsFoundByItsValueAndByItsNameInTheSettings)
     EXPECT_EQ(gelesen.einstellungen.uebung, form.art());
 }
 
+// The settings fold what they read to lower case with the umlauts spelt
+// out, and the option is the name itself: a name of other letters could
+// never be chosen.
+TEST_P(JedeUebung, IsNamedInLettersThatCanBeTypedAndIsOfferedForABadValue)
+{
+    const std::string_view name = GetParam()->name();
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string_view::npos) << name;
+    const lesoplan::Auswertung gelesen = lesoplan::einstellungenAuswerten("[Aufgaben]\nUebung=malen\n", "ABLAGE.INI");
+    EXPECT_NE(gelesen.meldung.find("„" + std::string(name) + "“"), std::string::npos) << gelesen.meldung;
+    EXPECT_EQ(gelesen.einstellungen.uebung, lesoplan::Einstellungen{}.uebung);
+}
+
 TEST_P(JedeUebung, GoesOnWithoutAVoiceInOneThatNeedsNone)
 {
     const Uebungsform& ersatz = lesoplan::uebungsform(GetParam()->ohneStimme());
@@ -106,6 +119,31 @@ TEST(Uebungen, HaveOneNameAndOneValueEach)
     }
     // The classic game comes first: it is the one without a setting.
     EXPECT_EQ(lesoplan::alleUebungen().front()->art(), lesoplan::Einstellungen{}.uebung);
+}
+
+// The game's own come first, in the order the settings and the help have
+// always named them; a new exercise comes after them.
+TEST(Uebungen, TheGamesOwnComeFirstInTheirOrder)
+{
+    const auto& alle = lesoplan::alleUebungen();
+    ASSERT_GE(alle.size(), 3U);
+    EXPECT_EQ(alle[0]->art(), lesoplan::Uebung::Lesen);
+    EXPECT_EQ(alle[1]->art(), lesoplan::Uebung::Hoeren);
+    EXPECT_EQ(alle[2]->art(), lesoplan::Uebung::Schreiben);
+    EXPECT_EQ(alle[0]->name(), "lesen");
+    EXPECT_EQ(alle[1]->name(), "hoeren");
+    EXPECT_EQ(alle[2]->name(), "schreiben");
+    EXPECT_EQ(lesoplan::uebungsformNamens("schreiben"), alle[2]);
+    EXPECT_EQ(lesoplan::uebungsformNamens("Schreiben"), nullptr);
+    EXPECT_EQ(lesoplan::uebungsformNamens(""), nullptr);
+}
+
+// Only the writing exercise is answered in words, in the field that wraps.
+TEST(Uebungen, OnlyTheWritingExerciseIsAnsweredInWords)
+{
+    EXPECT_FALSE(lesoplan::uebungsform(lesoplan::Uebung::Lesen).antwortInWorten());
+    EXPECT_FALSE(lesoplan::uebungsform(lesoplan::Uebung::Hoeren).antwortInWorten());
+    EXPECT_TRUE(lesoplan::uebungsform(lesoplan::Uebung::Schreiben).antwortInWorten());
 }
 
 // The task box's text as a screen reader hears it: the lines of the words
