@@ -12,22 +12,28 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QToolTip>
 #include <QtTest>
 
 #include <optional>
 #include <vector>
 
+#include "Anwendung.h"
 #include "Befehlszeile.h"
 #include "Farben.h"
 #include "FensterHilfen.h"
+#include "Fenstermassstab.h"
 #include "Groesse.h"
 #include "Leseschrift.h"
+#include "Protokollstart.h"
 #include "SpielImFenster.h"
 
 namespace {
@@ -138,6 +144,97 @@ QString abgeschnitten(QWidget& widget)
         }
     }
     return {};
+}
+
+// A window that opened over the game's, as it was shown.
+struct Nebenfenster {
+    QString art;
+    // The size of its text's font, in pixels or points as the font gives it.
+    qreal schrift = 0;
+    // A dialog's first button's height, or the window's: a message box
+    // breaks its lines as wide as the screen lets it and is not as much
+    // wider as its text is.
+    int hoehe = 0;
+    // How much of the factor that height grows at least: Fusion gives a
+    // menu's separators and its items' margins a height of their own.
+    qreal mindestens = 0.9;
+    // Texts that do not fit their labels.
+    QStringList abgeschnitten;
+    QImage bild;
+};
+
+qreal schriftgroesse(const QFont& schrift)
+{
+    return schrift.pixelSize() > 0 ? schrift.pixelSize() : schrift.pointSizeF();
+}
+
+// The font its text is shown in: a dialog's label's, or the window's own.
+Nebenfenster gesehen(const QString& art, QWidget& fenster)
+{
+    Nebenfenster ergebnis{art, schriftgroesse(fenster.font()), fenster.height(), 0.9, {}, fenster.grab().toImage()};
+    if (const auto* knopf = fenster.findChild<QPushButton*>()) {
+        ergebnis.hoehe = knopf->height();
+    }
+    bool erstes = true;
+    for (QLabel* label : fenster.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisible()) {
+            continue;
+        }
+        if (erstes) {
+            ergebnis.schrift = schriftgroesse(label->font());
+            erstes = false;
+        }
+        if (!abgeschnitten(*label).isEmpty()) {
+            ergebnis.abgeschnitten << label->text();
+        }
+    }
+    return ergebnis;
+}
+
+// An error box, the question for the name, the tooltip of «nächste Zahl»
+// and the menu of the answer field, opened over the window as it is now.
+std::vector<Nebenfenster> nebenfensterOeffnen(Spiel& spiel)
+{
+    std::vector<Nebenfenster> ergebnis;
+    naechstenDialogBeantworten([&](QWidget* dialog) {
+        ergebnis.push_back(gesehen(QStringLiteral("Fehlermeldung"), *dialog));
+        qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Ok)->click();
+    });
+    fehlerZeigen(QStringLiteral("Die Datei kann nicht gelesen werden"), &spiel.form);
+    naechstenDialogBeantworten([&](QWidget* dialog) {
+        ergebnis.push_back(gesehen(QStringLiteral("Namensfrage"), *dialog));
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    static_cast<void>(nameErfragen(&spiel.form));
+
+    QWidget* knopf = spiel.zufall();
+    QHelpEvent hilfe(QEvent::ToolTip, QPoint(5, 5), knopf->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(knopf, &hilfe);
+    QPointer<QWidget> tipp;
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (fenster->windowType() == Qt::ToolTip && fenster->isVisible()) {
+            tipp = fenster;
+        }
+    }
+    if (tipp.isNull()) {
+        return ergebnis;
+    }
+    ergebnis.push_back(gesehen(QStringLiteral("Tooltip"), *tipp));
+    // The next one is made anew, not this one shown again.
+    QToolTip::hideText();
+    static_cast<void>(QTest::qWaitFor([&] { return tipp.isNull(); }));
+
+    QContextMenuEvent menue(QContextMenuEvent::Keyboard, QPoint(5, 5), spiel.antwort()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(spiel.antwort(), &menue);
+    if (QWidget* offen = QApplication::activePopupWidget()) {
+        ergebnis.push_back(gesehen(QStringLiteral("Menü"), *offen));
+        ergebnis.back().mindestens = 0.7;
+        offen->close();
+    }
+    // The keys go to the window again, as after any dialog.
+    spiel.form.activateWindow();
+    static_cast<void>(QTest::qWaitForWindowActive(&spiel.form));
+    return ergebnis;
 }
 
 } // namespace
@@ -422,9 +519,11 @@ private Q_SLOTS:
         befehlszeile.groesse = 200;
         spiel.form.befehlszeileSetzen(befehlszeile);
         QSize gesehen;
+        qreal schrift = 0;
         QString zuKlein;
         naechstenDialogBeantworten([&](QWidget* dialog) {
             gesehen = dialog->size();
+            schrift = schriftgroesse(dialog->font());
             for (QWidget* widget : gezeigte(*dialog)) {
                 if (zuKlein.isEmpty()) {
                     zuKlein = abgeschnitten(*widget);
@@ -437,6 +536,61 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !spiel.form.zahl().leer(); }));
         QCOMPARE(gesehen, QSize(596, 392));
         QVERIFY2(zuKlein.isEmpty(), qPrintable(zuKlein));
+        // Grown once, not again as a dialog over the window.
+        const TAboutBox klassisch;
+        QCOMPARE(schrift, 2 * schriftgroesse(klassisch.font()));
+    }
+
+    void aDialogThatGrowsByItselfIsNotGrownAgainWhenItOpens()
+    {
+        // Set larger before it is first shown, as the about dialog may be.
+        QDialog dialog;
+        dialog.setFixedSize(100, 50);
+        Fenstermassstab massstab(dialog, Fenstermassstab::Nebenfenster::Mitnehmen);
+        const qreal klassisch = schriftgroesse(dialog.font());
+        massstab.setzen(2);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(schriftgroesse(dialog.font()), 2 * klassisch);
+        QCOMPARE(dialog.size(), QSize(200, 100));
+    }
+
+    // What opens over the window is as large as the window: the same kinds
+    // of window at 100 % as without any other size ever set.
+    void theWindowsThatOpenOverItGrowWithIt()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.starten());
+        const std::vector<Nebenfenster> klassisch = nebenfensterOeffnen(spiel);
+        QCOMPARE(klassisch.size(), 4U);
+        for (const int groesse : {200, 300, 150, 100}) {
+            spiel.form.groesseSetzen(groesse);
+            const qreal faktor = groesse / 100.0;
+            const std::vector<Nebenfenster> jetzt = nebenfensterOeffnen(spiel);
+            QCOMPARE(jetzt.size(), klassisch.size());
+            for (std::size_t i = 0; i < jetzt.size(); ++i) {
+                const Nebenfenster& vorher = klassisch[i];
+                const Nebenfenster& nachher = jetzt[i];
+                const QString wo = QStringLiteral("%1 bei %2 %: Schrift %3 statt %4, Höhe %5 statt %6")
+                                       .arg(nachher.art)
+                                       .arg(groesse)
+                                       .arg(nachher.schrift)
+                                       .arg(vorher.schrift)
+                                       .arg(nachher.hoehe)
+                                       .arg(vorher.hoehe);
+                QVERIFY2(nachher.abgeschnitten.isEmpty(), qPrintable(wo + nachher.abgeschnitten.join(' ')));
+                if (groesse == 100) {
+                    QVERIFY2(nachher.bild == vorher.bild, qPrintable(wo));
+                    continue;
+                }
+                QVERIFY2(qAbs(nachher.schrift - vorher.schrift * faktor) < 0.01, qPrintable(wo));
+                // Its margins and frames grew with the text, within what
+                // rounding and the font's own proportions allow.
+                QVERIFY2(nachher.hoehe >= vorher.hoehe * faktor * nachher.mindestens &&
+                             nachher.hoehe <= vorher.hoehe * faktor * 1.1,
+                         qPrintable(wo));
+            }
+        }
     }
 
     void theSettingsFileSetsTheSizeOfBothWindows()
@@ -478,6 +632,10 @@ private Q_SLOTS:
                  QRect(links + qRound(8 * faktor), oben + qRound(8 * faktor), qRound(625 * faktor) - qRound(8 * faktor),
                        qRound(113 * faktor) - qRound(8 * faktor)));
         QCOMPARE(memo->font().pixelSize(), qRound(13 * faktor));
+        // A message is as large as the window on the screen.
+        const std::vector<Nebenfenster> offen = nebenfensterOeffnen(spiel);
+        QVERIFY(!offen.empty());
+        QCOMPARE(offen.front().schrift, schriftgroesse(QApplication::font("QMessageBox")) * faktor);
         // Larger or smaller is for the window; the screen stays filled.
         QTest::keyClick(spiel.antwort(), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(spiel.form.size(), bildschirm);

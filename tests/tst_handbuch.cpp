@@ -7,10 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdlib>
+#include <utility>
 
 #include "Handbuch.h"
 #include "SpielImFenster.h"
@@ -67,6 +70,42 @@ private Q_SLOTS:
         QCOMPARE(box.titel, QStringLiteral("Handbuch"));
         QCOMPARE(box.text,
                  QStringLiteral("Es gibt keinen Browser, der das Handbuch öffnet. Es liegt in „%1“.").arg(handbuch));
+        QVERIFY(spiel.form.close());
+    }
+
+    // On a projector at 200 % the teacher reads where the handbook lies
+    // as large as the game, and can still select the path to copy it.
+    void theMessageIsAsLargeAsTheWindow()
+    {
+        const auto oeffnen = [](Spiel& spiel) {
+            QFont schrift;
+            Qt::TextInteractionFlags umgang;
+            naechstenDialogBeantworten([&](QWidget* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                QVERIFY(box != nullptr);
+                schrift = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
+                umgang = box->textInteractionFlags();
+                box->button(QMessageBox::Ok)->click();
+            });
+            QTest::keyClick(spiel.antwort(), Qt::Key_F1);
+            static_cast<void>(QTest::qWaitFor([&umgang] { return umgang != Qt::TextInteractionFlags(); }));
+            return std::pair(schrift, umgang);
+        };
+        Spiel spiel(Spiel::Startwert{3});
+        QVERIFY(spiel.starten());
+        const auto [klassisch, klassischerUmgang] = oeffnen(spiel);
+        QCOMPARE(klassischerUmgang, Qt::TextInteractionFlags(Qt::TextSelectableByMouse));
+        // Offscreen, the activation does not come back by itself.
+        spiel.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&spiel.form));
+        QTest::keyClick(spiel.antwort(), Qt::Key_0, Qt::ControlModifier);
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(spiel.antwort(), Qt::Key_Plus, Qt::ControlModifier);
+        }
+        QCOMPARE(spiel.form.groesse(), 200);
+        const auto [gross, umgang] = oeffnen(spiel);
+        QCOMPARE(gross.pointSizeF(), 2 * klassisch.pointSizeF());
+        QCOMPARE(umgang, klassischerUmgang);
         QVERIFY(spiel.form.close());
     }
 

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "Massstabstil.h"
+#include "Nebenfenstermassstab.h"
 
 namespace {
 
@@ -74,7 +75,14 @@ QTextDocument* dokumentVon(const QWidget& widget)
 
 } // namespace
 
-Fenstermassstab::Fenstermassstab(QWidget& fenster) : fenster_(fenster) {}
+Fenstermassstab::Fenstermassstab(QWidget& fenster, Nebenfenster nebenfenster) : fenster_(fenster)
+{
+    // Drawn larger here, not again as a window that opens over another.
+    fenster_.setProperty(Nebenfenstermassstab::EigenerMassstab, true);
+    if (nebenfenster == Nebenfenster::Mitnehmen) {
+        nebenfenster_ = std::make_unique<Nebenfenstermassstab>();
+    }
+}
 
 Fenstermassstab::~Fenstermassstab() = default;
 
@@ -171,6 +179,9 @@ void Fenstermassstab::vergessen()
 void Fenstermassstab::anwenden(qreal faktor, QPoint versatz)
 {
     faktor_ = faktor;
+    if (nebenfenster_) {
+        nebenfenster_->setzen(faktor);
+    }
     // Kept until every widget has left it for the new one.
     // cppcheck-suppress unreadVariable
     std::unique_ptr<Massstabstil> alterStil = std::move(stil_);

@@ -14,6 +14,7 @@
 #include <vector>
 
 class Massstabstil;
+class Nebenfenstermassstab;
 class QWidget;
 
 // A window whose controls stand where its form put them, drawn larger as a
@@ -24,7 +25,11 @@ class QWidget;
 // and nothing of this is touched before a first other factor.
 class Fenstermassstab {
 public:
-    explicit Fenstermassstab(QWidget& fenster);
+    // Whether the windows that open over this one for a moment, its message
+    // boxes, questions, tooltips and menus, grow with it.
+    enum class Nebenfenster : bool { Lassen, Mitnehmen };
+
+    explicit Fenstermassstab(QWidget& fenster, Nebenfenster nebenfenster = Nebenfenster::Lassen);
     ~Fenstermassstab();
     Fenstermassstab(const Fenstermassstab&) = delete;
     Fenstermassstab& operator=(const Fenstermassstab&) = delete;
@@ -72,4 +77,5 @@ private:
     QSize grundgroesse_;
     std::vector<Teil> teile_;
     std::unique_ptr<Massstabstil> stil_;
+    std::unique_ptr<Nebenfenstermassstab> nebenfenster_;
 };

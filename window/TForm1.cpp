@@ -190,7 +190,7 @@ void TForm1::groesseSetzen(int prozent)
         return;
     }
     if (!massstab) {
-        massstab = std::make_unique<Fenstermassstab>(*this);
+        massstab = std::make_unique<Fenstermassstab>(*this, Fenstermassstab::Nebenfenster::Mitnehmen);
     }
     groesseAnwenden();
 }
@@ -226,7 +226,7 @@ void TForm1::vollbildUmschalten()
         return;
     }
     if (!massstab) {
-        massstab = std::make_unique<Fenstermassstab>(*this);
+        massstab = std::make_unique<Fenstermassstab>(*this, Fenstermassstab::Nebenfenster::Mitnehmen);
     }
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

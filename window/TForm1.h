@@ -56,8 +56,9 @@ public:
     void LachenZeichnen();
     void TrauerZeichnen();
 
-    // How large the window and its about dialog are drawn, in per cent of
-    // the classic size (Groesse.h); Ctrl++, Ctrl+− and Ctrl+0 set it.
+    // How large the window, its about dialog and what opens over it are
+    // drawn, in per cent of the classic size (Groesse.h); Ctrl++, Ctrl+−
+    // and Ctrl+0 set it.
     void groesseSetzen(int prozent);
     [[nodiscard]] int groesse() const { return groesse_; }
     // F11: the game on the whole screen, as large as it fits, or back.
