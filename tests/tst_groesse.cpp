@@ -616,11 +616,19 @@ private Q_SLOTS:
         QCOMPARE(spiel.form.size(), QSize(948, 680));
     }
 
+    void f11FillsTheScreenWithoutDistortingAndComesBack_data()
+    {
+        QTest::addColumn<int>("groesse");
+        QTest::newRow("125") << 125;
+        // F11 the first thing a teacher presses.
+        QTest::newRow("100") << 100;
+    }
     void f11FillsTheScreenWithoutDistortingAndComesBack()
     {
+        QFETCH(int, groesse);
         Spiel spiel;
         QVERIFY(spiel.starten());
-        spiel.form.groesseSetzen(125);
+        spiel.form.groesseSetzen(groesse);
         QTest::keyClick(spiel.antwort(), Qt::Key_F11);
         const QSize bildschirm = spiel.form.screen()->geometry().size();
         QVERIFY(QTest::qWaitFor([&] { return spiel.form.isFullScreen() && spiel.form.size() == bildschirm; }));
@@ -639,10 +647,12 @@ private Q_SLOTS:
         // Larger or smaller is for the window; the screen stays filled.
         QTest::keyClick(spiel.antwort(), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(spiel.form.size(), bildschirm);
+        const int danach = lesoplan::groessereStufe(groesse);
+        const QSize fenster(qRound(632 * danach / 100.0), qRound(453 * danach / 100.0));
         QTest::keyClick(spiel.antwort(), Qt::Key_F11);
-        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.isFullScreen() && spiel.form.size() == QSize(948, 680); }));
-        QCOMPARE(spiel.form.groesse(), 150);
-        QCOMPARE(memo->geometry().topLeft(), QPoint(12, 12));
+        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.isFullScreen() && spiel.form.size() == fenster; }));
+        QCOMPARE(spiel.form.groesse(), danach);
+        QCOMPARE(memo->geometry().topLeft(), QPoint(qRound(8 * danach / 100.0), qRound(8 * danach / 100.0)));
     }
 };
 

@@ -153,11 +153,16 @@ void Fenstermassstab::setzen(qreal faktor)
     fenster_.setFixedSize(gross(QRect(QPoint(0, 0), grundgroesse_), faktor, QPoint(0, 0)).size());
 }
 
-void Fenstermassstab::einpassen(QSize flaeche)
+void Fenstermassstab::festhalten()
 {
     if (!erfasst_) {
         erfassen();
     }
+}
+
+void Fenstermassstab::einpassen(QSize flaeche)
+{
+    festhalten();
     const qreal faktor = std::min(static_cast<qreal>(flaeche.width()) / grundgroesse_.width(),
                                   static_cast<qreal>(flaeche.height()) / grundgroesse_.height());
     const QSize inhalt = gross(QRect(QPoint(0, 0), grundgroesse_), faktor, QPoint(0, 0)).size();

@@ -38,6 +38,9 @@ public:
 
     // The window at `faktor` of its classic size, fixed at that size.
     void setzen(qreal faktor);
+    // The window as it is now is its size at the factor 1, unless that is
+    // known already: before the window system gives it another size.
+    void festhalten();
     // The window's content as large as fits `flaeche` without distorting
     // it, centred; the window's own size is left to the window system, as
     // on a full screen.

@@ -228,6 +228,8 @@ void TForm1::vollbildUmschalten()
     if (!massstab) {
         massstab = std::make_unique<Fenstermassstab>(*this, Fenstermassstab::Nebenfenster::Mitnehmen);
     }
+    // The classic window, before the screen's size replaces it.
+    massstab->festhalten();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showFullScreen();
