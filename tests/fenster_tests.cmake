@@ -45,8 +45,10 @@ file(RELATIVE_PATH handbuch_von_bin ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_FULL_DATAROOTDIR}/doc/lesoplan/handbuch/index.html)
 target_compile_definitions(tst_handbuch PRIVATE LESOPLAN_HANDBUCH_RELATIV="${handbuch_von_bin}"
   LESOPLAN_HANDBUCH_QUELLE="${PROJECT_SOURCE_DIR}/docs/handbuch.html")
-# A speech service that never answers is played by a local socket.
+# A speech service that never answers is played by a local socket, and so
+# is one that runs already.
 target_link_libraries(tst_sprache PRIVATE Qt6::Network)
+target_link_libraries(tst_hoeren PRIVATE Qt6::Network)
 # ... and the game itself is started with and without --hoeren.
 target_compile_definitions(tst_sprache PRIVATE LESOPLAN_SPIEL="$<TARGET_FILE:lesoplan>")
 add_dependencies(tst_sprache lesoplan)

@@ -7,12 +7,14 @@
 // the window does when there is no voice.
 
 #include <QLabel>
+#include <QLocalServer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -21,6 +23,7 @@
 #include "Mitschreiber.h"
 #include "SpielImFenster.h"
 #include "Sprachausgabe.h"
+#include "Umgebung.h"
 
 Q_DECLARE_METATYPE(Mitschreiber::Zeitpunkt)
 
@@ -101,6 +104,37 @@ private Q_SLOTS:
         QVERIFY2(imInfofenster, "Qt TextToSpeech was loaded before the about dialog");
         QTRY_VERIFY_WITH_TIMEOUT(sprachbibliothekGeladen(), 10000);
         QCOMPARE(protokoll->gebaut, 0);
+    }
+
+    // Where speech-dispatcher already runs, the reading game's voice gets
+    // ready once the window is up, so that the first F5 need not wait for
+    // the connection: never while the about dialog shows, and it says
+    // nothing unasked.
+    void theReadingGameGetsARunningVoiceReadyOnceItsWindowIsUp()
+    {
+        const QTemporaryDir ordner;
+        QLocalServer sprachdienst;
+        QVERIFY(sprachdienst.listen(ordner.filePath(QStringLiteral("sprachdienst.sock"))));
+        const Umgebung adresse("SPEECHD_ADDRESS", "unix_socket:" + sprachdienst.fullServerName().toUtf8());
+        Spiel spiel;
+        auto protokoll = std::make_shared<Protokoll>();
+        einrichten(spiel, lesoplan::Uebung::Lesen, protokoll);
+        int imInfofenster = -1;
+        naechstenDialogBeantworten([&imInfofenster, &protokoll](QWidget* ueber) {
+            imInfofenster = protokoll->gebaut;
+            okDruecken(ueber);
+        });
+        spiel.form.show();
+        spiel.form.activateWindow();
+        QTRY_COMPARE(protokoll->vorbereitet, 1);
+        QCOMPARE(imInfofenster, 0);
+        QCOMPARE(protokoll->gebaut, 1);
+        QVERIFY(protokoll->gesagt.isEmpty());
+        QVERIFY(hoerknopf(spiel)->isHidden());
+        QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
+        f5(spiel);
+        QCOMPARE(protokoll->gesagt, QStringList{Worte12000305});
+        QCOMPARE(protokoll->gebaut, 1);
     }
 
     // Where speech-dispatcher still has to start, the first task waits for

@@ -6,6 +6,8 @@
 // and the real voice when its engine or its service is not there or does
 // not answer. None of these needs a sound server.
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -18,6 +20,7 @@
 #include "Befehlszeile.h"
 #include "Sprachausgabe.h"
 #include "Sprachmangel.h"
+#include "Umgebung.h"
 
 Q_DECLARE_METATYPE(std::optional<Sprachmangel>)
 
@@ -27,31 +30,6 @@ const QLocale Deutschland(QLocale::German, QLocale::Germany);
 const QLocale Oesterreich(QLocale::German, QLocale::Austria);
 const QLocale Schweiz(QLocale::German, QLocale::Switzerland);
 const QLocale England(QLocale::English, QLocale::UnitedKingdom);
-
-// Sets an environment variable for one test and puts it back after.
-class Umgebung {
-public:
-    Umgebung(const char* name, const QByteArray& wert)
-        : name_(name), vorher_(qgetenv(name)), war_(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, wert);
-    }
-    ~Umgebung()
-    {
-        if (war_) {
-            qputenv(name_, vorher_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-    Umgebung(const Umgebung&) = delete;
-    Umgebung& operator=(const Umgebung&) = delete;
-
-private:
-    const char* name_;
-    QByteArray vorher_;
-    bool war_;
-};
 
 } // namespace
 
@@ -187,10 +165,47 @@ private Q_SLOTS:
         stimme.reset();
     }
 
+    // Whether speech-dispatcher already runs is asked of its socket alone,
+    // where its client library would look for it.
+    void aRunningServiceIsSeenAtItsSocket_data()
+    {
+        QTest::addColumn<QByteArray>("adresse");
+        QTest::addColumn<bool>("laeuft");
+        QTest::newRow("the runtime folder's socket") << QByteArray() << true;
+        QTest::newRow("unix_socket alone") << QByteArray("unix_socket") << true;
+        QTest::newRow("unix_socket:path") << QByteArray("unix_socket:%1") << true;
+        QTest::newRow("a file nobody listens on") << QByteArray("unix_socket:%1.weg") << false;
+        QTest::newRow("a path too long for a socket") << QByteArray("unix_socket:/" + QByteArray(200, 'a')) << false;
+        // The runtime folder's socket is not what the library then reaches.
+        QTest::newRow("over the network") << QByteArray("inet_socket") << false;
+        QTest::newRow("over the network, to a port") << QByteArray("inet_socket:127.0.0.1:6560") << false;
+    }
+    void aRunningServiceIsSeenAtItsSocket()
+    {
+        QFETCH(QByteArray, adresse);
+        QFETCH(bool, laeuft);
+        const QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("speech-dispatcher")));
+        const QString pfad = ordner.filePath(QStringLiteral("speech-dispatcher/speechd.sock"));
+        QLocalServer sprachdienst;
+        QVERIFY(sprachdienst.listen(pfad));
+        // Where a service has ended, a file may be left that nobody listens on.
+        QFile rest(pfad + QStringLiteral(".weg"));
+        QVERIFY(rest.open(QIODevice::WriteOnly));
+        const Umgebung laufzeit("XDG_RUNTIME_DIR", ordner.path().toUtf8());
+        std::optional<Umgebung> gesetzt;
+        if (adresse.isEmpty()) {
+            qunsetenv("SPEECHD_ADDRESS");
+        } else {
+            gesetzt.emplace("SPEECHD_ADDRESS", adresse.replace("%1", pfad.toUtf8()));
+        }
+        QCOMPARE(Sprachausgabe::dienstLaeuft(), laeuft);
+    }
+
     // The game itself, started as the desktop starts it. Its voice gets
-    // ready as soon as the listening exercise begins, and not at all in
-    // the reading game: a socket in the place of speech-dispatcher sees
-    // which.
+    // ready as soon as the listening exercise begins, and in the reading
+    // game not while the about dialog shows: a socket in the place of
+    // speech-dispatcher sees which.
     void theCommandLineChoosesTheExerciseAndTheReadingGameLooksForNoVoice_data()
     {
         QTest::addColumn<QStringList>("angaben");

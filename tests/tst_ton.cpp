@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "FensterHilfen.h"
@@ -410,12 +411,14 @@ private Q_SLOTS:
     }
     // F5 in the reading game, measured from the key to the first loud
     // sample, with speech-dispatcher running, as where a screen reader or
-    // another program uses it. The game has loaded Qt TextToSpeech in the
-    // background by the time a pupil has read the task, but it connects to
-    // speech-dispatcher only when a voice is first asked for: the figure is
-    // reported, and only a voice that is never heard fails.
+    // another program uses it. The game connects to it once its window is
+    // up, while the pupil reads the task; the bound catches a voice that
+    // only connects when F5 asks for it (1.5 s and more here).
     void theReadingGamesFirstF5IsHeard()
     {
+#ifdef LESOPLAN_SANIERT
+        QSKIP("the sanitizers make every start several times slower");
+#endif
         // Another program keeps speech-dispatcher running.
         Sprachausgabe andere;
         QSignalSpy bereit(&andere, &Sprecher::bereit);
@@ -423,15 +426,26 @@ private Q_SLOTS:
         QVERIFY(bereit.wait(20000));
         stilleAbwarten();
         Spiel spiel(ZweiAufgaben);
+        qint64 stimmeBereit = -1;
+        spiel.form.sprecherfabrikSetzen([this, &stimmeBereit] {
+            auto stimme = std::make_unique<Sprachausgabe>();
+            connect(stimme.get(), &Sprecher::bereit, this, [this, &stimmeBereit] { stimmeBereit = uhr.elapsed(); });
+            return stimme;
+        });
         QVERIFY(spiel.starten());
+        const qint64 oben = uhr.elapsed();
         // While the pupil reads the task.
-        QVERIFY(QTest::qWaitFor(sprachbibliothekGeladen, 10000));
+        QVERIFY2(QTest::qWaitFor([&stimmeBereit] { return stimmeBereit >= 0; }, 20000),
+                 "Die Stimme wird im Lesespiel nicht bereit");
         ersterLaut = -1;
         lauschen = true;
         const qint64 gedrueckt = uhr.elapsed();
         QTest::keyClick(spiel.antwort(), Qt::Key_F5);
         QVERIFY2(QTest::qWaitFor([this] { return ersterLaut >= 0; }, 20000), "F5 ist nicht zu hören");
-        qInfo("Erstes F5 im Lesespiel: %lld ms nach dem Tastendruck", static_cast<long long>(ersterLaut - gedrueckt));
+        const qint64 verzug = ersterLaut - gedrueckt;
+        qInfo("Erstes F5 im Lesespiel: %lld ms nach dem Tastendruck (die Stimme war %lld ms nach dem Start bereit)",
+              static_cast<long long>(verzug), static_cast<long long>(stimmeBereit - oben));
+        QVERIFY2(verzug < 1000, qPrintable(QStringLiteral("%1 ms").arg(verzug)));
         stilleAbwarten();
     }
 };

@@ -10,6 +10,12 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -53,7 +59,49 @@ const Stimmwerkmodul& stimmwerkmodul()
     return modul;
 }
 
+// Where speech-dispatcher's client library looks for it: the address it
+// is given, or the socket in the user's runtime folder. Empty where that is
+// not a socket of this machine.
+QByteArray sprachdienstBuchse()
+{
+    const QByteArray adresse = qgetenv("SPEECHD_ADDRESS");
+    constexpr QByteArrayView Buchse("unix_socket");
+    if (!adresse.isEmpty() && !adresse.startsWith(Buchse)) {
+        return {};
+    }
+    if (adresse.size() > Buchse.size() + 1 && adresse.at(Buchse.size()) == ':') {
+        return adresse.mid(Buchse.size() + 1);
+    }
+    const QByteArray laufzeit = qgetenv("XDG_RUNTIME_DIR");
+    if (laufzeit.isEmpty()) {
+        return {};
+    }
+    return laufzeit + "/speech-dispatcher/speechd.sock";
+}
+
 } // namespace
+
+bool Sprachausgabe::dienstLaeuft()
+{
+    const QByteArray pfad = sprachdienstBuchse();
+    sockaddr_un ziel{};
+    ziel.sun_family = AF_UNIX;
+    if (pfad.isEmpty() || static_cast<std::size_t>(pfad.size()) >= sizeof ziel.sun_path) {
+        return false;
+    }
+    std::memcpy(ziel.sun_path, pfad.constData(), static_cast<std::size_t>(pfad.size()));
+    // Without waiting: a service that does not take the connection at once
+    // is left to the first time a voice is wanted.
+    const int buchse = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (buchse < 0) {
+        return false;
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface's own way
+    const bool verbunden = ::connect(buchse, reinterpret_cast<const sockaddr*>(&ziel), sizeof ziel) == 0 ||
+                           errno == EINPROGRESS || errno == EAGAIN;
+    ::close(buchse);
+    return verbunden;
+}
 
 // The part that talks to the engine, in the voice's own thread.
 class Stimme : public QObject {

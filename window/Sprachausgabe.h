@@ -40,6 +40,12 @@ public:
     // starts no service and returns at once.
     static void vorladen(const QString& maschine = QStringLiteral("speechd"));
 
+    // Whether speech-dispatcher already runs where this process would reach
+    // it, e.g. for a screen reader: connecting to it then starts nothing.
+    // Asks the socket only, at once; an address over the network counts as
+    // not known.
+    [[nodiscard]] static bool dienstLaeuft();
+
     void vorbereiten() override;
     void sprechen(const QString& text) override;
     void vortragen(const Vortrag& vortrag) override;

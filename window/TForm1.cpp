@@ -331,10 +331,15 @@ void TForm1::FormActivate()
         SprachmangelMelden();
     } else if (spiel.sprichtAufgaben()) {
         AufgabeSprechen(true);
+    } else if (Sprachausgabe::dienstLaeuft()) {
+        // F5 may ask for the voice at any time. Where speech-dispatcher
+        // already runs, connecting to it and asking for its voices still
+        // takes seconds: the voice does it now, in its own thread, once the
+        // window is up, and starts nothing that is not running.
+        sprecher().vorbereiten();
     } else {
-        // F5 may ask for the voice at any time. What it needs from the disk
-        // is loaded now, in the background, once the window is up; no
-        // service is started for a voice nobody has asked for yet.
+        // What the voice needs from the disk is loaded in the background;
+        // no service is started for a voice nobody has asked for yet.
         Sprachausgabe::vorladen();
     }
 }
