@@ -345,6 +345,8 @@ private Q_SLOTS:
         Spiel spiel;
         QVERIFY(spiel.starten());
         spiel.antworten(QStringLiteral("123"));
+        // The right number shown stays shown at every size.
+        QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
         const QImage klassisch = spiel.form.grab().toImage();
         for (const int groesse : {200, 125, 300}) {
             spiel.form.groesseSetzen(groesse);
@@ -629,6 +631,10 @@ private Q_SLOTS:
         Spiel spiel;
         QVERIFY(spiel.starten());
         spiel.form.groesseSetzen(groesse);
+        spiel.antworten(QStringLiteral("123"));
+        QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
+        const QString richtig = spiel.text("LaErgebnis");
+        QVERIFY(!richtig.isEmpty());
         QTest::keyClick(spiel.antwort(), Qt::Key_F11);
         const QSize bildschirm = spiel.form.screen()->geometry().size();
         QVERIFY(QTest::qWaitFor([&] { return spiel.form.isFullScreen() && spiel.form.size() == bildschirm; }));
@@ -640,6 +646,10 @@ private Q_SLOTS:
                  QRect(links + qRound(8 * faktor), oben + qRound(8 * faktor), qRound(625 * faktor) - qRound(8 * faktor),
                        qRound(113 * faktor) - qRound(8 * faktor)));
         QCOMPARE(memo->font().pixelSize(), qRound(13 * faktor));
+        // What the window showed, it shows on the screen.
+        QCOMPARE(spiel.text("LaErgebnis"), richtig);
+        QVERIFY(spiel.kind<QLabel>("LaErgebnis")->isVisible());
+        QCOMPARE(spiel.antwort()->selectedText(), QStringLiteral("123"));
         // A message is as large as the window on the screen.
         const std::vector<Nebenfenster> offen = nebenfensterOeffnen(spiel);
         QVERIFY(!offen.empty());

@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
@@ -223,6 +224,9 @@ void Fenstermassstab::anwenden(qreal faktor, QPoint versatz)
             rahmen->setMidLineWidth(gross(teil.mittellinienbreite, faktor));
         }
         if (QTextDocument* dokument = dokumentVon(*widget); dokument != nullptr && teil.dokumentrand >= 0) {
+            // The margin is no change of the text: a field that reports
+            // one would have the game take the same answer as a new one.
+            const QSignalBlocker stumm(dokument);
             dokument->setDocumentMargin(teil.dokumentrand * faktor);
         }
         if (!teil.platziert) {
