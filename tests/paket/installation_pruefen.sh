@@ -27,11 +27,14 @@ usr/share/doc/lesoplan/changelog.gz
 usr/share/doc/lesoplan/copyright
 usr/share/doc/lesoplan/examples/ABLAGE.INI
 usr/share/doc/lesoplan/handbuch/arbeitsblatt.png
+usr/share/doc/lesoplan/handbuch/groesse200.png
 usr/share/doc/lesoplan/handbuch/hoeren.png
 usr/share/doc/lesoplan/handbuch/index.html
 usr/share/doc/lesoplan/handbuch/kontrast.png
 usr/share/doc/lesoplan/handbuch/lesoplan.png
+usr/share/doc/lesoplan/handbuch/lineatur.png
 usr/share/doc/lesoplan/handbuch/schreiben.png
+usr/share/doc/lesoplan/handbuch/vollbild.png
 usr/share/icons/hicolor/128x128/apps/lesoplan.png
 usr/share/icons/hicolor/256x256/apps/lesoplan.png
 usr/share/icons/hicolor/32x32/apps/lesoplan.png
