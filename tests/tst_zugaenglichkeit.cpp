@@ -119,6 +119,28 @@ private Q_SLOTS:
         QCOMPARE(name(info.findChild<QLabel*>(QStringLiteral("ProgramIcon"))), QStringLiteral("Händedruck"));
     }
 
+    // A screen reader reads a colon out as «Doppelpunkt»; the dialog shows
+    // its classic text and says it with a pause instead.
+    void theAboutDialogIsSaidWithoutMarks()
+    {
+        TAboutBox info;
+        const auto label = [&info](const char* objekt) { return info.findChild<QLabel*>(QString::fromLatin1(objekt)); };
+        QCOMPARE(label("Comments")->text(),
+                 QStringLiteral("Freie Software unter der GPL 3 oder neuer: darf im Unterricht kostenlos "
+                                "weitergegeben werden."));
+        QCOMPARE(name(label("Comments")),
+                 QStringLiteral("Freie Software unter der GPL 3 oder neuer, darf im Unterricht kostenlos "
+                                "weitergegeben werden."));
+        // Orca leaves out a label of fewer than three words: «Zahlen» is
+        // said with the line above it.
+        QCOMPARE(name(label("ProductName")), QStringLiteral("Spiel zum Schreiben von Zahlen"));
+        for (QLabel* text : info.findChildren<QLabel*>()) {
+            for (const QChar zeichen : name(text)) {
+                QVERIFY2(!QStringLiteral(":;()[]\u00ab\u00bb\"").contains(zeichen), qPrintable(name(text)));
+            }
+        }
+    }
+
     // How often each is said is counted through the accessibility bus,
     // which the offscreen platform does not have.
     void eachStepIsSaidWhereTheFocusGoes()

@@ -177,7 +177,7 @@ if not warten(anwendung_da, 20):
 # The about dialog at the start: its picture and its button.
 dialog = finden(anwendung, "dialog", "Info zu Lesoplan")
 pruefen(suchen(dialog, "image", "Händedruck") is not None, "das Bild im Infofenster hat keinen Namen")
-pruefen(suchen(dialog, "label", "Spiel zum Schreiben von") is not None, "die Beschriftung im Infofenster fehlt")
+pruefen(suchen(dialog, "label", "Spiel zum Schreiben von Zahlen") is not None, "die Beschriftung im Infofenster fehlt")
 druecken(finden(dialog, "push button", "OK"))
 
 fenster = finden(anwendung, "frame", "Zahlen in Wortschreibweise")

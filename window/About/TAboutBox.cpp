@@ -13,6 +13,7 @@
 #include "Fensterlage.h"
 #include "LesoplanVersion.h"
 #include "Schriften.h"
+#include "Vorlesetext.h"
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -37,6 +38,15 @@ TAboutBox::TAboutBox(QWidget* parent)
     ui.OKButton->setFont(schriften::MsSansSerifFett(11));
     // What the picture shows, for a screen reader.
     ui.ProgramIcon->setAccessibleName(QStringLiteral("Händedruck"));
+    // What a screen reader says, without the marks it reads out as words
+    // («Doppelpunkt»); the name's two lines as one, for Orca leaves out
+    // a line of fewer than three words.
+    const auto vorlesen = [](const QString& text) {
+        return QString::fromStdString(lesoplan::vorlesetext(text.toStdString()));
+    };
+    ui.ProductName->setAccessibleName(vorlesen(ui.ProductName->text() + QLatin1Char(' ') + ui.Label1->text()));
+    ui.Copyright->setAccessibleName(vorlesen(ui.Copyright->text()));
+    ui.Comments->setAccessibleName(vorlesen(ui.Comments->text()));
 
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
