@@ -380,10 +380,13 @@ void TForm1::BuZufallClick()
     if (protokoll) {
         protokoll->aufgabeGezeigt(spiel.zahl().alsUtf8());
     }
-    // The field is emptied before the focus comes, which says the task as
-    // it comes, and it leaves «nächste Zahl» before the button is locked:
-    // a locked button would hand it on by itself.
+    // The focus comes first, which says the task as it comes, and it leaves
+    // «nächste Zahl» before the button is locked: a locked button would
+    // hand it on by itself. The field is emptied after: a screen reader
+    // that meets the change of text in a field the focus is coming to
+    // takes the focus as there already and says nothing of it.
     ui.MaskEdit1->beimFokusMarkieren(false);
+    ansagen(*antwortfeld(), lesoplan::ansageNeueAufgabe(spiel));
     {
         const QSignalBlocker still(antwortfeld());
         if (inWorten()) {
@@ -393,7 +396,6 @@ void TForm1::BuZufallClick()
         }
     }
     spiel.antwortGeaendert({});
-    ansagen(*antwortfeld(), lesoplan::ansageNeueAufgabe(spiel));
     zeigen();
     if (spiel.sprichtAufgaben()) {
         AufgabeSprechen(true);
