@@ -16,7 +16,7 @@ pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
         dpkg-dev file lintian desktop-file-utils appstream man-db gzip poppler-utils
         qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
         speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils strace
-        at-spi2-core python3-pyatspi dbus-daemon libreoffice-calc-nogui orca "$@")
+        at-spi2-core python3-pyatspi dbus-daemon libreoffice-calc-nogui orca locales "$@")
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'ok installed' || fehlend+=("$paket")

@@ -1,0 +1,396 @@
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""What a blind pupil hears: one task of an exercise played with the keyboard
+alone while the real Orca runs with its default German settings.
+
+    orca_hoeren.py LESOPLAN LESOPLAN-WORTE UEBUNG
+
+UEBUNG is lesen, hoeren or schreiben. On an X server of its own, with its
+own D-Bus session, accessibility bus, window manager, PulseAudio and
+speech-dispatcher, all in a folder of its own that goes at the end. What was
+said is read from speech-dispatcher's log: the text as it would be voiced,
+punctuation read out as words included; how espeak-ng says a number is read
+from its phonemes. Prints what was said and what fails, and exits 1 on a
+fault; exits 77 where Orca is not installed, except in CI, which installs
+it."""
+
+import contextlib
+import ctypes
+import html
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+spiel, worte_befehl, uebung = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
+if not os.path.exists("/usr/bin/orca"):
+    if os.environ.get("CI") == "true":
+        sys.exit("FEHLER: Orca fehlt (Paket orca), das tools/einrichten.sh installiert")
+    print("Orca fehlt (Paket orca): übersprungen")
+    sys.exit(77)
+
+# Orca's own start refuses a second Orca of the same user and kills every
+# other one by name, the user's own or not; its main() alone does neither.
+# Its debug log is written in blocks; flushed per line, it can be watched.
+ORCA = r'''import builtins, importlib.machinery as M, importlib.util as U, sys
+l = M.SourceFileLoader("orca_start", "/usr/bin/orca"); m = U.module_from_spec(U.spec_from_loader(l.name, l))
+l.exec_module(m); m.otherOrcas = lambda: []; m.setProcessName = lambda n: None
+class Protokoll:
+    def __init__(s, f): s.f = f
+    def writelines(s, z): s.f.writelines(z); s.f.flush()
+    def __getattr__(s, n): return getattr(s.f, n)
+m.open = lambda f, mode="r": Protokoll(builtins.open(f, mode))
+sys.argv = ["orca"] + sys.argv[1:]; sys.exit(m.main())'''
+
+VORGELESEN = re.compile(r"^\[[^\]]*\] speechd: +Incoming text: \|(.*?)\|\s*$", re.M | re.S)
+EINTRAG = re.compile(r"^(?=\[\w{3} \w{3} +\d+ [\d:]+ \d{4} : \d+\] speechd: )", re.M)
+# Punctuation that Orca reads out as words, as speech-dispatcher voiced it.
+SATZZEICHEN = re.compile(r"Doppelpunkt|Semikolon|Klammer|gewinkelt|Anführungs|Schrägstrich")
+ZIFFERNWORTE = ["null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"]
+
+fehler = []
+BEGINN = time.monotonic()
+
+
+def pruefen(bedingung, text):
+    if not bedingung:
+        fehler.append(text)
+        print("FEHLER:", text, file=sys.stderr)
+    return bedingung
+
+
+def ohne_tags(ssml):
+    return " ".join(html.unescape(re.sub(r"<[^>]*>", " ", ssml)).split())
+
+
+class Sitzung:
+    def __init__(self):
+        self.ordner = tempfile.mkdtemp(prefix="lesoplan-orca-")
+        self.prozesse = []
+        self.namen = {}
+        self.gelesen = 0
+        for d in ("heim", "laufzeit", "sd"):
+            os.makedirs(f"{self.ordner}/{d}", mode=0o700)
+        heim = f"{self.ordner}/heim"
+        self.umgebung = {k: v for k, v in os.environ.items()
+                         if not k.startswith(("DBUS_", "XDG_", "LC_", "QT_", "WAYLAND", "PULSE", "SPEECHD", "AT_SPI"))}
+        self.umgebung.update(HOME=heim, XDG_RUNTIME_DIR=f"{self.ordner}/laufzeit", XDG_CONFIG_HOME=f"{heim}/.config",
+                             XDG_DATA_HOME=f"{heim}/.local/share", XDG_CACHE_HOME=f"{heim}/.cache",
+                             LANG="de_DE.UTF-8", LANGUAGE="de",
+                             GSETTINGS_BACKEND="memory", QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="0",
+                             TMPDIR=self.ordner)
+        # Only read by a sanitizer build: what the libraries below the game leave.
+        hier = os.path.dirname(os.path.abspath(__file__))
+        asan = f"suppressions={hier}/../fenstermanager/asan-unterdrueckungen.txt"
+        self.umgebung["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), asan]))
+        lsan = f"suppressions={hier}/../lsan_sprachdienst.supp"
+        self.umgebung["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), lsan]))
+        # Orca speaks and labels in the language of the locale, and
+        # speech-dispatcher refuses to start in one that is not there: a
+        # machine with only C.UTF-8 gets a German one of the test's own.
+        if "de_DE.utf8" not in subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split():
+            os.mkdir(f"{self.ordner}/sprache")
+            subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", f"{self.ordner}/sprache/de_DE.UTF-8"],
+                           check=True, capture_output=True)
+            self.umgebung["LOCPATH"] = f"{self.ordner}/sprache"
+        self.sd_log = f"{self.ordner}/sd/speech-dispatcher.log"
+        self.orca_log = f"{self.ordner}/orca.log"
+
+    def starten(self, name, *befehl, ausgabe=None):
+        datei = open(f"{self.ordner}/{name}.out", "w")
+        p = subprocess.Popen(befehl, env=self.umgebung, stdout=ausgabe or datei, stderr=datei, cwd=self.ordner)
+        self.prozesse.append(p)
+        self.namen[name] = p
+        return p
+
+    def ausgabe(self, name):
+        with open(f"{self.ordner}/{name}.out", encoding="utf-8", errors="replace") as f:
+            return " ".join(f.read().split()[-40:])
+
+    def warten(self, bedingung, sekunden, was):
+        ende = time.monotonic() + sekunden
+        while time.monotonic() < ende:
+            if bedingung():
+                return True
+            for name, p in self.namen.items():
+                if p.poll() is not None:
+                    raise SystemExit(f"FEHLER: {name} hat sich beendet ({p.returncode}), {self.ausgabe(name)}")
+            time.sleep(0.1)
+        if not bedingung():
+            raise SystemExit(f"FEHLER: {was} nicht binnen {sekunden} s; zuletzt gesagt: {self.neu(verbrauchen=False)}")
+        return True
+
+    def dienste(self):
+        # Xvfb picks a free display itself and says which: parallel runs never meet.
+        lesen, schreiben = os.pipe()
+        x = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                             env=self.umgebung, pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL, cwd=self.ordner)
+        self.prozesse.append(x)
+        os.close(schreiben)
+        with os.fdopen(lesen) as f:
+            nummer = f.readline().strip()
+        if not nummer:
+            raise SystemExit("FEHLER: Xvfb startet nicht")
+        self.umgebung["DISPLAY"] = f":{nummer}"
+        bus = self.starten("dbus", "dbus-daemon", "--session", "--nofork", "--print-address=1",
+                           ausgabe=subprocess.PIPE)
+        self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        self.starten("atspi", "/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
+        self.starten("openbox", "openbox")
+        self.starten("pulse", "pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
+                     "--load=module-null-sink sink_name=stumm",
+                     "--load=module-native-protocol-unix auth-anonymous=1")
+        self.warten(lambda: os.path.exists(f"{self.ordner}/laufzeit/pulse/native"), 20, "PulseAudio")
+        # Speech-dispatcher with a voice that says nothing and is done at
+        # once: what it was given is in its log, and no step waits for
+        # sound played in real time. It still wants a sound server to start.
+        konfiguration = f"{self.umgebung['XDG_CONFIG_HOME']}/speech-dispatcher"
+        os.makedirs(f"{konfiguration}/modules")
+        with open("/etc/speech-dispatcher/speechd.conf", encoding="utf-8") as f:
+            grund = f.read()
+        with open(f"{konfiguration}/speechd.conf", "w", encoding="utf-8") as f:
+            f.write(grund + '\nDefaultModule "stumm-generic"\n')
+        with open(f"{konfiguration}/modules/stumm-generic.conf", "w", encoding="utf-8") as f:
+            f.write('GenericExecuteSynth "true"\nAddVoice "de" "MALE1" "de"\nDefaultVoice "de"\n'
+                    'GenericLanguage "de" "de" "utf-8"\n')
+        self.starten("speechd", "speech-dispatcher", "-s", "-l", "5", "-L", f"{self.ordner}/sd", "-t", "0")
+        self.warten(lambda: os.path.exists(f"{self.ordner}/laufzeit/speech-dispatcher/speechd.sock"), 20,
+                    "speech-dispatcher")
+        self.starten("orca", "/usr/bin/python3", "-c", ORCA, "--debug-file", self.orca_log)
+        self.warten(lambda: "Bildschirmleser an" in self.alles(), 60, "Orca")
+        print(f"{time.monotonic() - BEGINN:5.1f} s  Orca spricht", flush=True)
+
+    def alles(self):
+        try:
+            with open(self.sd_log, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def groessen(self):
+        return [os.path.getsize(f) if os.path.exists(f) else 0 for f in (self.sd_log, self.orca_log)]
+
+    def still(self, sekunden=40):
+        """Waits until neither Orca nor speech-dispatcher has written for 1.5 s."""
+        zuletzt, seit, ende = self.groessen(), time.monotonic(), time.monotonic() + sekunden
+        while time.monotonic() < ende:
+            time.sleep(0.2)
+            jetzt = self.groessen()
+            if jetzt != zuletzt:
+                zuletzt, seit = jetzt, time.monotonic()
+            elif time.monotonic() - seit >= 1.5:
+                return
+        raise SystemExit("FEHLER: die Sprache wird nicht still")
+
+    def schritt(self, *tasten, tippen=None, erst=None):
+        """Presses keys (or types), waits until something is written and all
+        is quiet again, and returns what speech-dispatcher voiced since."""
+        vorher = self.groessen()
+        if tippen is not None:
+            subprocess.run(["xdotool", "type", "--delay", "60", tippen], env=self.umgebung, check=True)
+        for taste in tasten:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", taste], env=self.umgebung, check=True)
+        if erst is not None:
+            self.warten(lambda: erst in self.neu(verbrauchen=False), 30, f"«{erst}»")
+        else:
+            self.warten(lambda: self.groessen() != vorher, 20, f"eine Antwort auf {tasten or tippen}")
+        self.still()
+        gesagt = self.neu()
+        print(f"{time.monotonic() - BEGINN:5.1f} s  {tippen or ' '.join(tasten)}: {texte(gesagt)}", flush=True)
+        return gesagt
+
+    def neu(self, verbrauchen=True):
+        text = self.alles()
+        stueck = text[self.gelesen:]
+        if verbrauchen:
+            self.gelesen = len(text)
+        gesagt = []
+        for eintrag in EINTRAG.split(stueck):
+            m = VORGELESEN.match(eintrag.strip())
+            if m:
+                gesagt.append(m.group(1))
+        return gesagt if verbrauchen else " ".join(ohne_tags(s) for s in gesagt)
+
+    def beenden(self):
+        for p in reversed(self.prozesse):
+            with contextlib.suppress(ProcessLookupError):
+                p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+        # What they started themselves and left: the accessibility bus's
+        # daemons and speech-dispatcher's modules, handed to this process.
+        for zeichen in (signal.SIGTERM, signal.SIGKILL):
+            for pid in nachkommen():
+                with contextlib.suppress(ProcessLookupError):
+                    os.kill(pid, zeichen)
+            ende = time.monotonic() + 5
+            while nachkommen() and time.monotonic() < ende:
+                with contextlib.suppress(ChildProcessError):
+                    os.waitpid(-1, os.WNOHANG)
+                time.sleep(0.05)
+        shutil.rmtree(self.ordner, ignore_errors=True)
+
+
+def nachkommen():
+    ps = subprocess.run(["ps", "-e", "-o", "pid=,ppid=,stat="], capture_output=True, text=True).stdout
+    zeilen = [z.split() for z in ps.splitlines()]
+    paare = [(int(p), int(pp)) for p, pp, st in zeilen if not st.startswith("Z")]
+    for p, pp, st in zeilen:
+        if st.startswith("Z") and int(pp) == os.getpid():
+            with contextlib.suppress(ChildProcessError):
+                os.waitpid(int(p), os.WNOHANG)
+    gefunden = [os.getpid()]
+    for pid in gefunden:
+        gefunden += [p for p, pp in paare if pp == pid]
+    return gefunden[1:]
+
+
+def texte(gesagt):
+    return [ohne_tags(s) for s in gesagt]
+
+
+def einmal(gesagt, teil, was):
+    treffer = [t for t in texte(gesagt) if teil in t]
+    pruefen(len(treffer) == 1, f"{was}: «{teil}» {len(treffer)}-mal gesagt, in {texte(gesagt)}")
+    return treffer[0] if treffer else ""
+
+
+def nie(gesagt, teil, was):
+    pruefen(not any(teil in t for t in texte(gesagt)), f"{was}: «{teil}» gesagt, in {texte(gesagt)}")
+
+
+def phoneme(ssml):
+    umgebung = dict(os.environ, PULSE_RUNTIME_PATH="/dev/null")
+    aus = subprocess.run(["espeak-ng", "-v", "de", "-q", "-x", "-m", ssml], capture_output=True, text=True,
+                         env=umgebung).stdout
+    return re.sub(r"[\s'_!|:,;=]", "", aus)
+
+
+def zahlen_richtig_gehoert(gesagt):
+    """espeak-ng says every number in digits as that number: as it says the
+    number alone, not as an ordinal, not digit by digit."""
+    for ssml in gesagt:
+        for zahl in re.findall(r"\d{1,3}(?: \d{3})+|\d+", ohne_tags(ssml)):
+            erwartet = phoneme(f"<speak>{zahl}</speak>")
+            pruefen(erwartet in phoneme(ssml),
+                    f"{zahl} falsch gehört in «{ohne_tags(ssml)}»: {phoneme(ssml)} ohne {erwartet}")
+
+
+def worte(zahl):
+    return subprocess.run([worte_befehl, zahl], capture_output=True, text=True, check=True).stdout.strip()
+
+
+def gleich_gesprochen(a, b):
+    """The same words, however they are split up for writing or speaking."""
+    return re.sub(r"[\s,-]", "", a).lower() == re.sub(r"[\s,-]", "", b).lower()
+
+
+def spielen(s):
+    optionen = [] if uebung == "lesen" else [f"--{uebung}"]
+    s.starten("spiel", spiel, *optionen)
+    s.warten(lambda: "OK Druckknopf" in s.neu(verbrauchen=False), 60, "das Info-Fenster")
+    s.still()
+    gesagt = s.neu()
+    print(f"{time.monotonic() - BEGINN:5.1f} s  das Info-Fenster: {texte(gesagt)}", flush=True)
+    alles_im_spiel = list(gesagt)
+
+    # The about dialog closes; the first task is said as the field gets the focus.
+    erste = s.schritt("Return", erst="Neue Aufgabe")
+    alles_im_spiel += erste
+    ansage = einmal(erste, "Neue Aufgabe", "die erste Aufgabe")
+    einmal(erste, "drück Enter", "die Anweisung mit der ersten Aufgabe")
+    feld = "Deine Antwort in Worten" if uebung == "schreiben" else "Deine Antwort in Ziffern"
+    einmal(erste, f"{feld} Text", "was das Antwortfeld ist")
+    nie(erste, "beliebige Zeichen", "die lange Anweisung")
+    aufgabe = ansage.split("Neue Aufgabe, ", 1)[-1].split(" Schreib die Zahl")[0]
+    if uebung == "hoeren":
+        pruefen("hör gut zu" in ansage.lower(), f"die Hörübung sagt nicht, was zu tun ist: {ansage}")
+
+    falsch = "sieben" if uebung == "schreiben" else "7"
+    alles_im_spiel += s.schritt(tippen=falsch)
+    gesagt = s.schritt("Return", erst="Falsch")
+    alles_im_spiel += gesagt
+    einmal(gesagt, "Falsch", "das Urteil")
+    einmal(gesagt, "0 richtig, 1 falsch", "der Stand")
+    nie(gesagt, "zufällig", "der lange Hinweis von «nächste Zahl»")
+    if uebung == "schreiben":
+        einmal(gesagt, "Das ist 7", "was die falsche Antwort ist")
+
+    # Into the field and back: the verdict is not said again.
+    gesagt = s.schritt("Tab")
+    alles_im_spiel += gesagt
+    if uebung != "schreiben":
+        # The next digit typed replaces the old answer.
+        pruefen(any("ausgewählt" in t for t in texte(gesagt)), f"die alte Antwort ist nicht markiert: {texte(gesagt)}")
+    nie(gesagt, "Falsch", "im Antwortfeld")
+    nie(gesagt, "Neue Aufgabe", "im Antwortfeld")
+    gesagt = s.schritt("shift+Tab")
+    alles_im_spiel += gesagt
+    einmal(gesagt, "nächste Zahl", "zurück auf «nächste Zahl»")
+    nie(gesagt, "Falsch", "zurück auf «nächste Zahl»")
+
+    gesagt = s.schritt("alt+z", erst="wäre richtig")
+    alles_im_spiel += gesagt
+    loesung = einmal(gesagt, "wäre richtig", "die richtige Antwort")
+    richtig = loesung.split(" wäre richtig")[0].strip()
+    if uebung == "schreiben":
+        # The task was said digit by digit in its groups: its words would
+        # be the answer. Those digits are the number whose words are right.
+        ziffern = "".join(str(ZIFFERNWORTE.index(w)) if w in ZIFFERNWORTE else "?"
+                          for w in aufgabe.replace(",", " ").split())
+        pruefen(ziffern.isdigit() and gleich_gesprochen(worte(ziffern), richtig),
+                f"die Aufgabe «{aufgabe}» ist nicht Ziffer für Ziffer die Zahl zu «{richtig}»")
+        antwort = richtig
+    else:
+        antwort = richtig.replace(" ", "")
+        pruefen(antwort.isdigit(), f"die richtige Antwort ist keine Zahl: {loesung}")
+        if uebung == "lesen":
+            pruefen(aufgabe == worte(antwort), f"die Aufgabe «{aufgabe}» ist nicht die Zahl {richtig}")
+        else:
+            # The game's own voice says the task; Orca does not give it away.
+            pruefen(any(gleich_gesprochen(t, worte(antwort)) for t in texte(erste)),
+                    f"die Stimme hat {richtig} nicht gesagt: {texte(erste)}")
+            pruefen(not gleich_gesprochen(aufgabe, worte(antwort)), f"Orca verrät die Zahl: {ansage}")
+
+    # Typed as heard: it replaces the selected old answer.
+    alles_im_spiel += s.schritt(tippen=antwort)
+    gesagt = s.schritt("Return", erst="Richtig")
+    alles_im_spiel += gesagt
+    einmal(gesagt, "Richtig", "das Urteil auf die richtige Antwort")
+    einmal(gesagt, "1 richtig, 1 falsch", "der Stand")
+
+    gesagt = s.schritt("Return", erst="Neue Aufgabe")
+    alles_im_spiel += gesagt
+    einmal(gesagt, "Neue Aufgabe", "die nächste Aufgabe")
+    nie(gesagt, "Richtig", "bei der nächsten Aufgabe")
+
+    for t in texte(alles_im_spiel):
+        pruefen(not SATZZEICHEN.search(t), f"Satzzeichen vorgelesen: «{t}»")
+    zahlen_richtig_gehoert(alles_im_spiel)
+
+
+def main():
+    # What daemonizes stays below this process, to be ended with it.
+    ctypes.CDLL(None).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+    s = Sitzung()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    try:
+        s.dienste()
+        spielen(s)
+    finally:
+        s.beenden()
+    sys.exit(1 if fehler else 0)
+
+
+if __name__ == "__main__":
+    main()
