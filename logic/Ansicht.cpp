@@ -5,6 +5,7 @@
 #include "Ansicht.h"
 
 #include "Ansagen.h"
+#include "Meldungen.h"
 
 namespace lesoplan {
 
@@ -26,6 +27,10 @@ Ansicht ansichtVon(const Spiel& spiel)
     ansicht.anweisung = form.anweisung();
     ansicht.zweiteAnweisung = form.zweiteAnweisung();
     ansicht.antwortgrenze = spiel.antwortgrenze();
+    if (const auto& urteil = spiel.letztesUrteil();
+        urteil && urteil->art == Fehlerart::FalscheZahl && zeigtStellenwerttafel(spiel.einstellungen())) {
+        ansicht.tafel = Tafelansicht{urteil->erwartet, urteil->gegeben, tafelsatz(*urteil)};
+    }
     ansicht.aufgabeBeschreibung = aufgabeBeschreibung(spiel.uebung());
     ansicht.antwortfeldName = antwortfeldName(spiel.uebung());
     ansicht.antwortfeldBeschreibung = antwortfeldBeschreibung(spiel.uebung());

@@ -10,12 +10,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Spiel.h"
 
 namespace lesoplan {
+
+// The place-value table after a wrong number: both numbers as plain
+// digits, and the one sentence on the kind of slip.
+struct Tafelansicht {
+    std::string richtig;
+    std::string antwort;
+    std::string satz;
+    friend bool operator==(const Tafelansicht&, const Tafelansicht&) = default;
+};
 
 struct Ansicht {
     // The task box's lines, and which task they belong to: a new task is
@@ -40,6 +50,10 @@ struct Ansicht {
     std::string anweisung;
     std::string zweiteAnweisung;
     std::size_t antwortgrenze = 0;
+
+    // Shown from a wrong number until the next task or a right answer,
+    // where the settings ask for it.
+    std::optional<Tafelansicht> tafel;
 
     // What a screen reader learns that the screen shows by its place.
     std::string aufgabeBeschreibung;

@@ -48,6 +48,8 @@ constexpr std::string_view ErlaubtName = "erlaubt sind „anmeldename“ und „
 constexpr std::string_view ErlaubtProtokoll =
     "erlaubt sind in [Protokoll] die Angaben Ordner und Name, zum Beispiel „Ordner=~/Protokolle“";
 constexpr std::string_view ErlaubtWiederholen = "erlaubt sind „ja“ und „nein“, zum Beispiel „Wiederholen=ja“";
+constexpr std::string_view ErlaubtRueckmeldung =
+    "erlaubt sind „Stellenwerttafel“ und „keine“, zum Beispiel „Rueckmeldung=Stellenwerttafel“";
 constexpr std::string_view ErlaubtNullen = "erlaubt sind „wenige“, „einige“ und „viele“, zum Beispiel „Nullen=einige“";
 constexpr std::string_view ErlaubtZahlenraum =
     "erlaubt ist eine Zahl von 2 bis 1000000000000000000, zum Beispiel „Zahlenraum=1000“";
@@ -55,7 +57,7 @@ constexpr std::string_view ErlaubtNurEinBereich =
     "Stellen und Zahlenraum schließen einander aus, bitte nur eines von beiden angeben";
 constexpr std::string_view ErlaubtSchluessel =
     "erlaubt sind in [Aufgaben] die Angaben Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, Kontrast, "
-    "Sprechweise, Sprechtempo, Diktat, Schrift, Wiederholen und Groesse, zum Beispiel „Stellen=3-6“";
+    "Sprechweise, Sprechtempo, Diktat, Schrift, Wiederholen, Rueckmeldung und Groesse, zum Beispiel „Stellen=3-6“";
 
 std::string_view getrimmt(std::string_view text)
 {
@@ -273,6 +275,19 @@ std::string_view angabeLesen(std::string_view angabe, Einstellungen& einstellung
         // A value not understood leaves it to the exercise, as no line does.
         if (!erlaubt.empty()) {
             einstellungen.wiederholen = Wiederholen::Voreinstellung;
+        }
+        return erlaubt;
+    }
+    if (name == "rueckmeldung") {
+        // «Rückmeldung» is folded to «rueckmeldung».
+        constexpr std::array<std::pair<std::string_view, Rueckmeldung>, 3> wahl{{
+            {"stellenwerttafel", Rueckmeldung::Stellenwerttafel},
+            {"keine", Rueckmeldung::Keine},
+            {"aus", Rueckmeldung::Keine},
+        }};
+        const std::string_view erlaubt = wahlLesen(wert, wahl, ErlaubtRueckmeldung, einstellungen.rueckmeldung);
+        if (!erlaubt.empty()) {
+            einstellungen.rueckmeldung = Rueckmeldung::Voreinstellung;
         }
         return erlaubt;
     }

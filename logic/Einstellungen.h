@@ -44,6 +44,11 @@ enum class Varianten { Alle, Streng };
 // writing exercise, not in the reading game, which stays the classic game.
 enum class Wiederholen { Voreinstellung, Ja, Nein };
 
+// What the window shows after a wrong number besides the face: nothing
+// more, as the classic game, or the place-value table with a sentence on
+// the kind of slip; by default in the listening and the writing exercise.
+enum class Rueckmeldung { Voreinstellung, Stellenwerttafel, Keine };
+
 // Without a file, or with a file that says nothing, these are the classic game.
 struct Einstellungen {
     // Absent: the game's own generator with its 2 to 12 digits.
@@ -76,6 +81,7 @@ struct Einstellungen {
     // `stellen` exclude each other.
     std::optional<std::uint64_t> zahlenraum;
     Wiederholen wiederholen = Wiederholen::Voreinstellung;
+    Rueckmeldung rueckmeldung = Rueckmeldung::Voreinstellung;
     friend bool operator==(const Einstellungen&, const Einstellungen&) = default;
 };
 
@@ -97,6 +103,14 @@ struct Angabe {
 {
     return einstellungen.wiederholen == Wiederholen::Voreinstellung ? einstellungen.uebung != Uebung::Lesen
                                                                     : einstellungen.wiederholen == Wiederholen::Ja;
+}
+
+// Whether a wrong number is answered with the place-value table.
+[[nodiscard]] inline bool zeigtStellenwerttafel(const Einstellungen& einstellungen)
+{
+    return einstellungen.rueckmeldung == Rueckmeldung::Voreinstellung
+               ? einstellungen.uebung != Uebung::Lesen
+               : einstellungen.rueckmeldung == Rueckmeldung::Stellenwerttafel;
 }
 
 // The settings read from a file's text, and what in [Aufgaben] could not be

@@ -50,6 +50,7 @@ void Spiel::aufgabeZiehen()
     hinweis_.clear();
     markierung_.reset();
     markierungAnsage_.clear();
+    letztesUrteil_.reset();
     zeilenBilden();
     phase_ = Phase::Frage;
     bild_ = Bild::Frage;
@@ -106,6 +107,7 @@ Urteil Spiel::antworten(std::string_view antwort)
     hinweis_ = std::move(hinweis.text);
     markierung_ = hinweis.markierung;
     markierungAnsage_ = std::move(hinweis.markierungAnsage);
+    letztesUrteil_ = urteil;
     zeilenBilden();
     if (urteil.richtig) {
         ++anzahlRichtig_;

@@ -117,6 +117,9 @@ public:
     // none otherwise.
     [[nodiscard]] const std::optional<Markierung>& markierung() const { return markierung_; }
     [[nodiscard]] const std::string& markierungAnsage() const { return markierungAnsage_; }
+    // The verdict on the last answer to the task being played; none before
+    // its first answer.
+    [[nodiscard]] const std::optional<Urteil>& letztesUrteil() const { return letztesUrteil_; }
     // How many characters the answer field takes: in the writing exercise
     // the words of the longest task the settings allow, with room for
     // blanks a pupil adds.
@@ -175,6 +178,7 @@ private:
     std::string hinweis_;
     std::optional<Markierung> markierung_;
     std::string markierungAnsage_;
+    std::optional<Urteil> letztesUrteil_;
     std::vector<std::string> aufgabenZeilen_;
     // Wide enough that no classroom ever sees a score wrap.
     std::int64_t anzahlRichtig_ = 0;

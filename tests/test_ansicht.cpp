@@ -66,3 +66,56 @@ TEST(Ansicht, TakesTheExercisesTexts)
     EXPECT_EQ(lesen.zweiteAnweisung, "Zur Gliederung kannst Du beliebige Zeichen verwenden.");
     EXPECT_EQ(lesen.antwortgrenze, 60U);
 }
+
+// The place-value table comes with a wrong number where the settings ask
+// for it, stays while the pupil tries again or looks at the solution, and
+// goes with a right answer or the next task.
+TEST(Ansicht, ShowsThePlaceValueTableAfterAWrongNumberUntilTheNextTask)
+{
+    using lesoplan::Rueckmeldung;
+    using lesoplan::Uebung;
+    struct Fall {
+        Uebung uebung;
+        Rueckmeldung rueckmeldung;
+        const char* falsch;
+        bool tafel;
+    };
+    for (const Fall& fall : {
+             Fall{Uebung::Lesen, Rueckmeldung::Voreinstellung, "12305", false},
+             Fall{Uebung::Lesen, Rueckmeldung::Stellenwerttafel, "12305", true},
+             Fall{Uebung::Hoeren, Rueckmeldung::Voreinstellung, "12 305", true},
+             Fall{Uebung::Hoeren, Rueckmeldung::Keine, "12305", false},
+             Fall{Uebung::Schreiben, Rueckmeldung::Voreinstellung, "zwölftausend dreihundertfünf", true},
+             Fall{Uebung::Schreiben, Rueckmeldung::Keine, "zwölftausend dreihundertfünf", false},
+             // Words that read as no number have a hint of their own.
+             Fall{Uebung::Schreiben, Rueckmeldung::Voreinstellung, "zwölf Millionen dreihundertdreizig", false},
+         }) {
+        lesoplan::Spiel spiel;
+        spiel.zufallsquelleSetzen(Skriptzufall({3, 3, 4, 0, 0, 1, 4, 2, 6, 4}, true));
+        lesoplan::Einstellungen einstellungen;
+        einstellungen.uebung = fall.uebung;
+        einstellungen.rueckmeldung = fall.rueckmeldung;
+        spiel.einstellen(einstellungen);
+        spiel.starten();
+        ASSERT_EQ(spiel.zahl().alsUtf8(), "12 000 305");
+        EXPECT_FALSE(lesoplan::ansichtVon(spiel).tafel);
+        static_cast<void>(spiel.antworten(fall.falsch));
+        const auto tafel = lesoplan::ansichtVon(spiel).tafel;
+        ASSERT_EQ(tafel.has_value(), fall.tafel) << fall.falsch << " " << static_cast<int>(fall.uebung);
+        if (!fall.tafel) {
+            continue;
+        }
+        EXPECT_EQ(*tafel, (lesoplan::Tafelansicht{"12000305", "12305",
+                                                  "Stelle verschoben: Die Tausender fehlen. Sind sie leer, schreibst "
+                                                  "du drei Nullen."}));
+        spiel.loesungZeigen();
+        EXPECT_EQ(lesoplan::ansichtVon(spiel).tafel, tafel);
+        spiel.neueAufgabe();
+        EXPECT_FALSE(lesoplan::ansichtVon(spiel).tafel);
+        static_cast<void>(spiel.antworten(fall.falsch));
+        ASSERT_TRUE(lesoplan::ansichtVon(spiel).tafel);
+        static_cast<void>(
+            spiel.antworten(fall.uebung == Uebung::Schreiben ? "zwölf Millionen dreihundertfünf" : "12000305"));
+        EXPECT_FALSE(lesoplan::ansichtVon(spiel).tafel);
+    }
+}

@@ -106,6 +106,12 @@ Einstellungen mitWiederholen(lesoplan::Wiederholen wiederholen)
     e.wiederholen = wiederholen;
     return e;
 }
+Einstellungen mitRueckmeldung(lesoplan::Rueckmeldung rueckmeldung)
+{
+    Einstellungen e;
+    e.rueckmeldung = rueckmeldung;
+    return e;
+}
 Einstellungen mitGroesse(int groesse)
 {
     Einstellungen e;
@@ -141,6 +147,7 @@ std::string beschrieben(const Einstellungen& e)
     text += " Zahlenraum " + (e.zahlenraum ? std::to_string(*e.zahlenraum) : std::string("-"));
     text += " Nullen " + (e.nullen ? std::to_string(static_cast<int>(*e.nullen)) : std::string("-"));
     text += " Wiederholen " + std::to_string(static_cast<int>(e.wiederholen));
+    text += " Rueckmeldung " + std::to_string(static_cast<int>(e.rueckmeldung));
     text += " Groesse " + std::to_string(e.groesse);
     return text;
 }
@@ -257,6 +264,10 @@ TEST(Einstellungen, EveryKeysGoodValuesApply)
         {"Nullen=viele", mitNullen(lesoplan::Nullanteil::Viele)},
         {"Wiederholen=ja", mitWiederholen(lesoplan::Wiederholen::Ja)},
         {"Wiederholen=Nein", mitWiederholen(lesoplan::Wiederholen::Nein)},
+        {"Rueckmeldung=Stellenwerttafel", mitRueckmeldung(lesoplan::Rueckmeldung::Stellenwerttafel)},
+        {"Rückmeldung = stellenwerttafel", mitRueckmeldung(lesoplan::Rueckmeldung::Stellenwerttafel)},
+        {"Rueckmeldung=keine", mitRueckmeldung(lesoplan::Rueckmeldung::Keine)},
+        {"Rueckmeldung=aus", mitRueckmeldung(lesoplan::Rueckmeldung::Keine)},
     };
     for (const auto& [zeile, erwartet] : faelle) {
         const auto auswertung = auswerten("[Aufgaben]\n" + zeile + "\n");
@@ -282,11 +293,14 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
         "erlaubt ist eine Zahl von 2 bis 1000000000000000000, zum Beispiel „Zahlenraum=1000“";
     const std::string nullen = "erlaubt sind „wenige“, „einige“ und „viele“, zum Beispiel „Nullen=einige“";
     const std::string wiederholen = "erlaubt sind „ja“ und „nein“, zum Beispiel „Wiederholen=ja“";
+    const std::string rueckmeldung =
+        "erlaubt sind „Stellenwerttafel“ und „keine“, zum Beispiel „Rueckmeldung=Stellenwerttafel“";
     const std::string groesse = "erlaubt sind 100 bis 300 Prozent, zum Beispiel „Groesse=200“";
     const std::string schluessel =
         "erlaubt sind in [Aufgaben] die Angaben Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, "
         "Kontrast, "
-        "Sprechweise, Sprechtempo, Diktat, Schrift, Wiederholen und Groesse, zum Beispiel „Stellen=3-6“";
+        "Sprechweise, Sprechtempo, Diktat, Schrift, Wiederholen, Rueckmeldung und Groesse, zum Beispiel "
+        "„Stellen=3-6“";
     const std::vector<std::pair<std::string, std::string>> faelle = {
         {"Stellen=1-40", stellen},
         {"Stellen=0", stellen},
@@ -340,6 +354,7 @@ TEST(Einstellungen, EveryKeysBadValuesGetTheDefaultAndAMessageThatSaysWhatIsAllo
         {"Nullen=keine", nullen},
         {"Nullen=", nullen},
         {"Wiederholen=oft", wiederholen},
+        {"Rueckmeldung=Tafel", rueckmeldung},
         {"Farbe=rot", schluessel},
         {"Stellen 3-6", schluessel},
         {"=3-6", schluessel},
@@ -445,6 +460,30 @@ TEST(Einstellungen, MissedNumbersComeBackWhereTheExerciseOrTheTeacherSays)
     }
 }
 
+// The place-value table answers a wrong number in the listening and
+// writing exercises unless a teacher switches it off; in the reading game
+// only when a teacher asks for it.
+TEST(Einstellungen, ThePlaceValueTableIsShownWhereTheExerciseOrTheTeacherSays)
+{
+    using lesoplan::Rueckmeldung;
+    struct Fall {
+        Uebung uebung;
+        Rueckmeldung rueckmeldung;
+        bool tafel;
+    };
+    for (const Fall fall :
+         {Fall{Uebung::Lesen, Rueckmeldung::Voreinstellung, false},
+          Fall{Uebung::Hoeren, Rueckmeldung::Voreinstellung, true},
+          Fall{Uebung::Schreiben, Rueckmeldung::Voreinstellung, true},
+          Fall{Uebung::Lesen, Rueckmeldung::Stellenwerttafel, true}, Fall{Uebung::Hoeren, Rueckmeldung::Keine, false},
+          Fall{Uebung::Schreiben, Rueckmeldung::Keine, false}}) {
+        Einstellungen einstellungen = mitUebung(fall.uebung);
+        einstellungen.rueckmeldung = fall.rueckmeldung;
+        EXPECT_EQ(lesoplan::zeigtStellenwerttafel(einstellungen), fall.tafel)
+            << static_cast<int>(fall.uebung) << " " << static_cast<int>(fall.rueckmeldung);
+    }
+}
+
 TEST(Einstellungen, OnlyTheSectionAufgabenCountsWhereverItIsAndHoweverItIsWritten)
 {
     const std::vector<std::pair<std::string, Einstellungen>> faelle = {
@@ -521,7 +560,7 @@ TEST(Einstellungen, AnOldWindows1252FileWorks)
         auswertung.meldung,
         "ABLAGE.INI, Zeile 5: „Farbe=grün“ – erlaubt sind in [Aufgaben] die Angaben "
         "Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, Kontrast, Sprechweise, Sprechtempo, Diktat, "
-        "Schrift, Wiederholen und Groesse, zum Beispiel „Stellen=3-6“");
+        "Schrift, Wiederholen, Rueckmeldung und Groesse, zum Beispiel „Stellen=3-6“");
 }
 
 TEST(Einstellungen, UTF8WithAndWithoutByteOrderMarkWorks)
@@ -1043,7 +1082,7 @@ TEST(BeispielAblage, ShowsEveryKeyAndEveryExampleLineWorks)
     }
     for (const std::string schluessel :
          {"Stellen=", "Schreibweise=", "Varianten=", "Uebung=", "Kontrast=", "Schrift=", "Sprechweise=", "Sprechtempo=",
-          "Diktat=", "Ordner=", "Name=", "Zahlenraum=", "Nullen=", "Wiederholen=", "Groesse="}) {
+          "Diktat=", "Ordner=", "Name=", "Zahlenraum=", "Nullen=", "Wiederholen=", "Rueckmeldung=", "Groesse="}) {
         int beispiele = 0;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             const std::string& zeile = zeilen[i];

@@ -271,7 +271,11 @@ private Q_SLOTS:
             if (anderes->parent() == &schreiben.form && anderes != ergebnis && anderes->isVisible()) {
                 QVERIFY2(!anderes->geometry().intersects(ergebnis->geometry()), qPrintable(anderes->objectName()));
             }
-            if (anderes != ergebnis && !anderes->objectName().startsWith(QStringLiteral("Label")) &&
+            // The place-value table and its sentence stand below all else,
+            // where the reading game has nothing (tst_rueckmeldung).
+            const bool tafel = anderes->objectName() == QStringLiteral("Stellenwerttafel") ||
+                               anderes->objectName() == QStringLiteral("Tafelsatz");
+            if (anderes != ergebnis && !tafel && !anderes->objectName().startsWith(QStringLiteral("Label")) &&
                 !anderes->objectName().startsWith(QStringLiteral("LaR")) &&
                 !anderes->objectName().startsWith(QStringLiteral("LaF"))) {
                 QCOMPARE(anderes->geometry(), gleiches->geometry());

@@ -59,6 +59,7 @@ std::string hilfetext()
            "] [--kontrast]\n"
            "                 [--sprechtempo TEMPO] [--diktat] [--zehneins] [--schrift GROESSE]\n"
            "                 [--groesse PROZENT] [--protokoll ORDNER] [--wiederholen]\n"
+           "                 [--stellenwerttafel]\n"
            "\n"
            "Übungsspiel: eine Zahl in deutschen Zahlwörtern lesen und in Ziffern schreiben.\n"
            "\n"
@@ -90,6 +91,10 @@ std::string hilfetext()
            "  --wiederholen      eine falsch beantwortete Zahl kommt nach drei anderen wieder,\n"
            "                     wenn nötig noch einmal nach zehn (beim Hören und Schreiben\n"
            "                     ohnehin, außer mit Wiederholen=nein in ABLAGE.INI)\n"
+           "  --stellenwerttafel nach einer falschen Zahl die Stellenwerttafel zeigen: deine\n"
+           "                     und die richtigen Ziffern untereinander, dazu ein Satz zum\n"
+           "                     Fehler (beim Hören und Schreiben ohnehin, außer mit\n"
+           "                     Rueckmeldung=keine in ABLAGE.INI)\n"
            "  --help             diese Hilfe\n"
            "  --version          die Version\n"
            "\n"
@@ -148,6 +153,9 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
     if (wiederholen) {
         einstellungen.wiederholen = lesoplan::Wiederholen::Ja;
     }
+    if (stellenwerttafel) {
+        einstellungen.rueckmeldung = lesoplan::Rueckmeldung::Stellenwerttafel;
+    }
     if (groesse) {
         einstellungen.groesse = *groesse;
     }
@@ -174,10 +182,11 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     const QCommandLineOption groesse(QStringLiteral("groesse"), QString(), QStringLiteral("PROZENT"));
     const QCommandLineOption protokoll(QStringLiteral("protokoll"), QString(), QStringLiteral("ORDNER"));
     const QCommandLineOption wiederholen(QStringLiteral("wiederholen"));
+    const QCommandLineOption stellenwerttafel(QStringLiteral("stellenwerttafel"));
     const QCommandLineOption hilfe(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
     leser.addOptions({stellen, zahlenraum, nullen, duden, schweiz, kontrast, sprechtempo, diktat, zehneins, schrift,
-                      groesse, protokoll, wiederholen, hilfe, version});
+                      groesse, protokoll, wiederholen, stellenwerttafel, hilfe, version});
     const std::vector<const lesoplan::Uebungsform*> uebungen = uebungsoptionen();
     for (const lesoplan::Uebungsform* form : uebungen) {
         leser.addOption(QCommandLineOption(optionsname(*form).mid(2)));
@@ -290,6 +299,7 @@ Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)
     }
     ergebnis.befehlszeile.diktat = leser.isSet(diktat);
     ergebnis.befehlszeile.wiederholen = leser.isSet(wiederholen);
+    ergebnis.befehlszeile.stellenwerttafel = leser.isSet(stellenwerttafel);
     ergebnis.befehlszeile.zehneins = leser.isSet(zehneins);
     ergebnis.befehlszeile.duden = leser.isSet(duden);
     ergebnis.befehlszeile.schweiz = leser.isSet(schweiz);

@@ -39,6 +39,8 @@ struct Befehlszeile {
     std::optional<std::string> protokoll;
     // Missed numbers come back, also in the reading game.
     bool wiederholen = false;
+    // The place-value table after a wrong number, also in the reading game.
+    bool stellenwerttafel = false;
 
     void anwenden(lesoplan::Einstellungen& einstellungen) const;
 };

@@ -86,6 +86,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ansage(*this)
     wortfeld->setObjectName(QStringLiteral("Wortfeld"));
     wortfeld->setGeometry(ui.MaskEdit1->geometry());
     wortfeld->hide();
+    // Hidden until a wrong number; black on the window's ground, whose
+    // own text colour is red.
+    tafelsatz = new QLabel(this);
+    tafelsatz->setObjectName(QStringLiteral("Tafelsatz"));
+    tafelsatz->setWordWrap(true);
+    tafelsatz->hide();
+    tafel = new Stellenwerttafel(this);
+    tafel->hide();
 
     knopfflaecheAlsHintergrund(*this);
     schriften::setzen(*this, schriften::Arial(19), farben::Rot, QPalette::WindowText);
@@ -100,6 +108,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ansage(*this)
     for (QLabel* label : findChildren<QLabel*>()) {
         label->adjustSize();
     }
+    tafelRuhen(height());
+    QFont satzschrift(QStringLiteral("Liberation Sans"));
+    satzschrift.setPointSize(Stellenwerttafel::Punktgroesse);
+    schriften::setzen(*tafelsatz, satzschrift, farben::Schwarz, QPalette::WindowText);
+    QPalette tafelfarben = tafel->palette();
+    tafelfarben.setColor(QPalette::WindowText, farben::Schwarz);
+    tafelfarben.setColor(QPalette::ButtonText, farben::Schwarz);
+    tafelfarben.setColor(QPalette::Text, farben::Schwarz);
+    tafel->setPalette(tafelfarben);
 
     // A selection in the task stays as visible as while the box has the focus.
     QPalette memo = ui.Memo1->palette();
@@ -585,8 +602,53 @@ void TForm1::zeigen()
         ui.MaskEdit1->setVisible(!inWorten());
     }
     wortfeldAnpassen();
+    tafelAnpassen(ansicht);
     benennen(ansicht);
     gezeigt = ansicht;
+}
+
+void TForm1::tafelRuhen(int hoehe)
+{
+    // Below all else and inside the window, so that what moves the lower
+    // part of the window down moves them too.
+    const QRect ruhe(8, hoehe - 9, 1, 1);
+    tafel->setFixedSize(ruhe.size());
+    tafel->setGeometry(ruhe);
+    tafelsatz->setGeometry(ruhe);
+}
+
+void TForm1::tafelAnpassen(const lesoplan::Ansicht& ansicht)
+{
+    if (ansicht.tafel == gezeigt.tafel && tafel->isVisible() == ansicht.tafel.has_value()) {
+        return;
+    }
+    // The window as it is without the table, as it was fixed: a window
+    // system may show less of it than that. The classic one where no table
+    // was ever shown, which is then left exactly as it is.
+    const QSize ohne = minimumSize() - tafelZuwachs;
+    if (!ansicht.tafel) {
+        tafel->hide();
+        tafelsatz->hide();
+        if (!tafelZuwachs.isNull()) {
+            tafelZuwachs = QSize(0, 0);
+            setFixedSize(ohne);
+            tafelRuhen(ohne.height());
+        }
+        return;
+    }
+    constexpr int rand = 8;
+    constexpr int abstand = 6;
+    tafel->zeigen(ansicht.tafel->richtig, ansicht.tafel->antwort);
+    const int breite = std::max(ohne.width(), tafel->width() + 2 * rand);
+    tafelsatz->setText(QString::fromStdString(ansicht.tafel->satz));
+    const int satzbreite = breite - 2 * rand;
+    tafelsatz->setGeometry(rand, ohne.height() + abstand, satzbreite, tafelsatz->heightForWidth(satzbreite));
+    tafel->move(rand, tafelsatz->geometry().bottom() + 1 + abstand);
+    const QSize mit(breite, tafel->geometry().bottom() + 1 + rand);
+    tafelZuwachs = mit - ohne;
+    setFixedSize(mit);
+    tafelsatz->show();
+    tafel->show();
 }
 
 QWidget* TForm1::antwortfeld() const

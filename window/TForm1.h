@@ -23,6 +23,7 @@
 #include "Spiel.h"
 #include "Sprachmangel.h"
 #include "Sprecher.h"
+#include "Stellenwerttafel.h"
 #include "ui_TForm1.h"
 #include "Wortfeld.h"
 
@@ -106,6 +107,12 @@ private:
     // The writing exercise's field as high as its lines; what lies below it
     // moves down with the window's lower edge.
     void wortfeldAnpassen();
+    // After a wrong number, where the settings ask for it: the place-value
+    // table and its sentence below all else, the window grown for them;
+    // otherwise the window without them.
+    void tafelAnpassen(const lesoplan::Ansicht& ansicht);
+    // Where both wait, hidden, in a window `hoehe` high.
+    void tafelRuhen(int hoehe);
     // Shows the whole of the game's state, each widget only where it
     // changed: every handler ends its part of the game here.
     void zeigen();
@@ -129,6 +136,10 @@ private:
     lesoplan::Ansicht gezeigt = lesoplan::ansichtVon(spiel);
     Rueckmeldebild* bild = nullptr;
     Wortfeld* wortfeld = nullptr;
+    Stellenwerttafel* tafel = nullptr;
+    QLabel* tafelsatz = nullptr;
+    // How much the table made the window grow.
+    QSize tafelZuwachs{0, 0};
     Ansage ansage;
     bool aktiviert = false;
     Befehlszeile befehlszeile_;
