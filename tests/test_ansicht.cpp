@@ -101,7 +101,7 @@ TEST(Ansicht, ShowsThePlaceValueTableAfterAWrongNumberUntilTheNextTask)
         EXPECT_FALSE(lesoplan::ansichtVon(spiel).tafel);
         static_cast<void>(spiel.antworten(fall.falsch));
         const auto tafel = lesoplan::ansichtVon(spiel).tafel;
-        ASSERT_EQ(tafel.has_value(), fall.tafel) << fall.falsch << " " << static_cast<int>(fall.uebung);
+        ASSERT_EQ(tafel.has_value(), fall.tafel) << fall.falsch << " " << fall.uebung.name();
         if (!fall.tafel) {
             continue;
         }

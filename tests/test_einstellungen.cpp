@@ -480,7 +480,7 @@ TEST(Einstellungen, ThePlaceValueTableIsShownWhereTheExerciseOrTheTeacherSays)
         Einstellungen einstellungen = mitUebung(fall.uebung);
         einstellungen.rueckmeldung = fall.rueckmeldung;
         EXPECT_EQ(lesoplan::zeigtStellenwerttafel(einstellungen), fall.tafel)
-            << static_cast<int>(fall.uebung) << " " << static_cast<int>(fall.rueckmeldung);
+            << fall.uebung.name() << " " << static_cast<int>(fall.rueckmeldung);
     }
 }
 

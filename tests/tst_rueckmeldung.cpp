@@ -29,9 +29,16 @@
 #include "Stellenwerttafel.h"
 #include "ZahlInWorteDuden.h"
 
-Q_DECLARE_METATYPE(lesoplan::Uebung)
-
 namespace {
+
+// The exercises the tests play, by the name a table of cases can hold.
+lesoplan::Uebung uebungNamens(const QString& name)
+{
+    if (name == QStringLiteral("hoeren")) {
+        return lesoplan::Uebung::Hoeren;
+    }
+    return name == QStringLiteral("schreiben") ? lesoplan::Uebung::Schreiben : lesoplan::Uebung::Lesen;
+}
 
 bool dunkel(const QColor& farbe)
 {
@@ -132,19 +139,19 @@ private Q_SLOTS:
 
     void theTableStandsBelowAllElseWithItsMarksAndSentence_data()
     {
-        QTest::addColumn<lesoplan::Uebung>("uebung");
+        QTest::addColumn<QString>("uebung");
         QTest::addColumn<int>("stellen");
-        QTest::newRow("listening, 12 digits") << lesoplan::Uebung::Hoeren << 12;
-        QTest::newRow("listening, 18 digits") << lesoplan::Uebung::Hoeren << 18;
-        QTest::newRow("writing, 12 digits") << lesoplan::Uebung::Schreiben << 12;
-        QTest::newRow("writing, 18 digits") << lesoplan::Uebung::Schreiben << 18;
+        QTest::newRow("listening, 12 digits") << QStringLiteral("hoeren") << 12;
+        QTest::newRow("listening, 18 digits") << QStringLiteral("hoeren") << 18;
+        QTest::newRow("writing, 12 digits") << QStringLiteral("schreiben") << 12;
+        QTest::newRow("writing, 18 digits") << QStringLiteral("schreiben") << 18;
     }
     void theTableStandsBelowAllElseWithItsMarksAndSentence()
     {
-        QFETCH(lesoplan::Uebung, uebung);
+        QFETCH(QString, uebung);
         QFETCH(int, stellen);
         Spiel spiel(Spiel::Startwert{7});
-        einrichten(spiel, uebung, stellen);
+        einrichten(spiel, uebungNamens(uebung), stellen);
         QVERIFY(spiel.starten());
         QVERIFY(tafel(spiel)->isHidden());
         QVERIFY(satz(spiel)->isHidden());
@@ -238,17 +245,17 @@ private Q_SLOTS:
     // wrong number leaves the window exactly as it was.
     void withoutTheTableTheWindowStaysAsItWas_data()
     {
-        QTest::addColumn<lesoplan::Uebung>("uebung");
+        QTest::addColumn<QString>("uebung");
         QTest::addColumn<QByteArray>("ablage");
-        QTest::newRow("reading game") << lesoplan::Uebung::Lesen << QByteArray();
+        QTest::newRow("reading game") << QStringLiteral("lesen") << QByteArray();
         QTest::newRow("listening, switched off")
-            << lesoplan::Uebung::Hoeren << QByteArray("[Aufgaben]\nRueckmeldung=keine\n");
+            << QStringLiteral("hoeren") << QByteArray("[Aufgaben]\nRueckmeldung=keine\n");
         QTest::newRow("writing, switched off")
-            << lesoplan::Uebung::Schreiben << QByteArray("[Aufgaben]\nRückmeldung=aus\n");
+            << QStringLiteral("schreiben") << QByteArray("[Aufgaben]\nRückmeldung=aus\n");
     }
     void withoutTheTableTheWindowStaysAsItWas()
     {
-        QFETCH(lesoplan::Uebung, uebung);
+        QFETCH(QString, uebung);
         QFETCH(QByteArray, ablage);
         if (!ablage.isEmpty()) {
             QFile datei(ablagePfad());
@@ -256,7 +263,7 @@ private Q_SLOTS:
             datei.write(ablage);
         }
         Spiel spiel(Spiel::Startwert{7});
-        einrichten(spiel, uebung, 12);
+        einrichten(spiel, uebungNamens(uebung), 12);
         QVERIFY(spiel.starten());
         falschEintragen(spiel);
         const QSize vorher = spiel.form.size();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -647,6 +648,16 @@ void TForm1::tafelAnpassen(const lesoplan::Ansicht& ansicht)
     const QSize mit(breite, tafel->geometry().bottom() + 1 + rand);
     tafelZuwachs = mit - ohne;
     setFixedSize(mit);
+    // A window centred for its classic size would grow past the lower edge
+    // of the screen; it moves up as far as it has to.
+    if (const QScreen* schirm = screen(); schirm != nullptr && isWindow() && !isFullScreen()) {
+        const QRect platz = schirm->availableGeometry();
+        const int rahmenUnten = frameGeometry().bottom() - geometry().bottom();
+        const int ueber = geometry().top() + mit.height() - 1 + rahmenUnten - platz.bottom();
+        if (ueber > 0) {
+            move(pos().x(), std::max(platz.top(), pos().y() - ueber));
+        }
+    }
     tafelsatz->show();
     tafel->show();
 }

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Plays «Zahlen hören» with 12 digits with the keyboard alone under Xvfb and
+# openbox, with a private PulseAudio server and its silent sink: a first
+# wrong answer, «Ergebnis zeigen», then the heard number with two digits
+# swapped, and saves a screenshot of the window with the place-value table
+# (default docs/stellenwerttafel.png).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ziel=${1:-docs/stellenwerttafel.png}
+# From tools/einrichten.sh; the game from build/.
+for programm in Xvfb xdotool import openbox xclip pulseaudio pactl; do
+  command -v "$programm" >/dev/null || { echo "$programm fehlt: bash tools/einrichten.sh" >&2; exit 1; }
+done
+
+source tools/anzeige.sh
+ordner=$(mktemp -d)
+pids=()
+aufraeumen() {
+  [[ -f $ordner/speech-dispatcher/pid ]] && kill "$(cat "$ordner/speech-dispatcher/pid")" 2>/dev/null
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+chmod 700 "$ordner"
+export XDG_RUNTIME_DIR=$ordner
+unset PULSE_SERVER SPEECHD_ADDRESS QT_QPA_PLATFORM
+mkdir -p "$ordner/lesoplan"
+printf '[Aufgaben]\r\nStellen=12\r\n' >"$ordner/lesoplan/ABLAGE.INI"
+export XDG_CONFIG_HOME=$ordner XDG_CONFIG_DIRS=$ordner/keine
+
+pulseaudio --daemonize=no -n --exit-idle-time=-1 --load="module-null-sink sink_name=stumm" \
+  --load="module-native-protocol-unix auth-anonymous=1" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [[ -S $ordner/pulse/native ]] && break; sleep 0.1; done
+[[ -S $ordner/pulse/native ]] || { echo "PulseAudio startet nicht" >&2; exit 1; }
+pactl set-default-sink stumm
+anzeige_starten 1024x768
+pids+=("$ANZEIGE_PID")
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+./build/window/lesoplan --hoeren &
+pids+=($!)
+sleep 2
+xdotool key Return # the about dialog
+sleep 6            # speech-dispatcher starts, the task is spoken
+
+xdotool type --delay 40 "1"
+xdotool key Return # wrong: the focus goes to «nächste Zahl»
+sleep 0.5
+xdotool key alt+z  # «Ergebnis zeigen»: the box shows the words
+sleep 0.5
+xdotool key shift+Tab shift+Tab # over «nächste Zahl» to the box
+xdotool key ctrl+a ctrl+c ctrl+Home
+sleep 0.3
+worte=$(xclip -o -selection clipboard)
+echo "Worte: $worte"
+ziffern=$(./build/cli/lesoplan-worte --zahl "$worte" | tr -dc '0-9')
+[[ -n $ziffern ]] || { echo "keine Zahl im Kasten" >&2; exit 1; }
+# Units and tens swapped where they differ, else the next pair up.
+vertauscht=$ziffern
+for ((i = ${#ziffern} - 2; i >= 0; i--)); do
+  a=${ziffern:i:1} b=${ziffern:i+1:1}
+  if [[ $a != "$b" && ! ($i == 0 && $b == 0) ]]; then
+    vertauscht=${ziffern:0:i}$b$a${ziffern:i+2}
+    break
+  fi
+done
+echo "Aufgabe $ziffern, Antwort $vertauscht"
+xdotool key Tab Tab # over «nächste Zahl» to the answer field
+xdotool key ctrl+a
+xdotool type --delay 40 "$vertauscht"
+xdotool key Return
+sleep 0.8
+import -window root "$ziel"
+# The window alone, without the empty screen around it.
+convert "$ziel" -trim +repage "$ziel"
+echo "$ziel"
