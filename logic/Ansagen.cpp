@@ -9,17 +9,17 @@
 
 namespace lesoplan {
 
-std::string aufgabeBeschreibung(Uebung uebung)
+std::string aufgabeBeschreibung(const Uebung& uebung)
 {
     return uebungsform(uebung).aufgabeBeschreibung();
 }
 
-std::string antwortfeldName(Uebung uebung)
+std::string antwortfeldName(const Uebung& uebung)
 {
     return uebungsform(uebung).antwortfeldName();
 }
 
-std::string antwortfeldBeschreibung(Uebung uebung)
+std::string antwortfeldBeschreibung(const Uebung& uebung)
 {
     return uebungsform(uebung).antwortfeldBeschreibung();
 }

@@ -19,13 +19,13 @@
 namespace lesoplan {
 
 // The task box: what it holds in the exercise.
-[[nodiscard]] std::string aufgabeBeschreibung(Uebung uebung);
+[[nodiscard]] std::string aufgabeBeschreibung(const Uebung& uebung);
 
 // The answer field: the digits or, in the writing exercise, the words.
-[[nodiscard]] std::string antwortfeldName(Uebung uebung);
+[[nodiscard]] std::string antwortfeldName(const Uebung& uebung);
 
 // One short sentence: what to do there.
-[[nodiscard]] std::string antwortfeldBeschreibung(Uebung uebung);
+[[nodiscard]] std::string antwortfeldBeschreibung(const Uebung& uebung);
 
 // The task box as one text, whatever its lines, written for the ear.
 [[nodiscard]] std::string aufgabeVorlesen(const Spiel& spiel);

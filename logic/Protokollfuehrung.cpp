@@ -8,7 +8,7 @@
 
 namespace lesoplan {
 
-std::string_view uebungsname(Uebung uebung)
+std::string_view uebungsname(const Uebung& uebung)
 {
     return uebungsform(uebung).name();
 }

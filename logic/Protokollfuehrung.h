@@ -30,7 +30,7 @@ namespace lesoplan {
 
 // What the record calls the exercise (its name in the settings file) and
 // the spelling.
-[[nodiscard]] std::string_view uebungsname(Uebung uebung);
+[[nodiscard]] std::string_view uebungsname(const Uebung& uebung);
 [[nodiscard]] std::string_view schreibweisename(Wortschreibung schreibweise);
 
 class Protokollfuehrung {

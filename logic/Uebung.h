@@ -9,7 +9,6 @@
 // alleUebungen() (uebungen/Uebungen.h); a new one names itself in its own
 // class, and nothing here changes for it.
 
-#include <compare>
 #include <string_view>
 
 namespace lesoplan {
@@ -24,7 +23,8 @@ public:
     [[nodiscard]] constexpr std::string_view name() const { return name_; }
 
     friend constexpr bool operator==(const Uebung&, const Uebung&) = default;
-    friend constexpr auto operator<=>(const Uebung&, const Uebung&) = default;
+    // In the order of their names, for sets and maps of them.
+    friend constexpr bool operator<(const Uebung& links, const Uebung& rechts) { return links.name_ < rechts.name_; }
 
     // The classic game, which is played without a setting, and the two
     // exercises that came with it, for the code and tests that name them.

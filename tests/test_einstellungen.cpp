@@ -76,7 +76,7 @@ Einstellungen mitVarianten(lesoplan::Varianten v)
     e.varianten = v;
     return e;
 }
-Einstellungen mitUebung(Uebung u)
+Einstellungen mitUebung(const Uebung& u)
 {
     Einstellungen e;
     e.uebung = u;
