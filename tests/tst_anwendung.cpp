@@ -6,6 +6,7 @@
 // and the program goes on.
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "About/TAboutBox.h"
 #include "Anwendung.h"
 #include "FensterHilfen.h"
 #include "TForm1.h"
@@ -68,6 +70,13 @@ QStringList kontextmenue(QWidget* feld)
     return eintraege;
 }
 
+// Whether Qt's German translation is read into this process.
+bool qtsWorteGeladen()
+{
+    QFile karte(QStringLiteral("/proc/self/maps"));
+    return karte.open(QIODevice::ReadOnly) && karte.readAll().contains("qtbase_de.qm");
+}
+
 class Anwendung : public QObject {
     Q_OBJECT
 
@@ -91,6 +100,22 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(name);
         QCOMPARE(Anwendungstitel(), titel);
         QCoreApplication::setApplicationName(vorher);
+    }
+
+    // First, before anything asks for Qt's own words: the game's windows,
+    // made and drawn, leave Qt's translation on the disk.
+    void qtsWordsAreReadOnlyWhenFirstAskedFor()
+    {
+        QVERIFY(!qtsWorteGeladen());
+        TForm1 form;
+        TAboutBox ueber(&form);
+        form.show();
+        ueber.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ueber));
+        QVERIFY(!form.grab().isNull() && !ueber.grab().isNull());
+        QVERIFY(!qtsWorteGeladen());
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Kopieren"));
+        QVERIFY(qtsWorteGeladen());
     }
 
     void anErrorInAHandlerIsShownAndTheProgramGoesOn()

@@ -9,7 +9,9 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <cstring>
 #include <exception>
+#include <mutex>
 
 QString Anwendungstitel()
 {
@@ -24,15 +26,58 @@ void fehlerZeigen(const QString& meldung, QWidget* eltern)
     box.exec();
 }
 
+namespace {
+
+// Qt's own words in German, read from the disk when Qt first asks for one
+// of them: the start asks only for the windows' own texts, which are not
+// Qt's, and many games never open a context menu or a message box. The
+// file (over 200 KB) is not in the memory of a start for nothing then.
+class QtWorteBeiBedarf final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    [[nodiscard]] QString translate(const char* kontext, const char* text, const char* unterscheidung,
+                                    int anzahl) const override
+    {
+        if (kontext == nullptr || eigenerKontext(kontext) || layoutfrage(kontext, text)) {
+            return {};
+        }
+        // Qt may ask from any thread.
+        std::call_once(geladen_, [this] {
+            qt_.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        });
+        return qt_.translate(kontext, text, unterscheidung, anzahl);
+    }
+
+    [[nodiscard]] bool isEmpty() const override { return false; }
+
+private:
+    // The windows made with the designer; Qt's translation has none of
+    // their texts.
+    static bool eigenerKontext(const char* kontext)
+    {
+        return std::strcmp(kontext, "TForm1") == 0 || std::strcmp(kontext, "TAboutBox") == 0;
+    }
+    // Qt asks at every start which way the language is written; German is
+    // written from left to right, which an empty answer means too.
+    static bool layoutfrage(const char* kontext, const char* text)
+    {
+        return text != nullptr && std::strcmp(kontext, "QGuiApplication") == 0 &&
+               std::strcmp(text, "QT_LAYOUT_DIRECTION") == 0;
+    }
+
+    mutable std::once_flag geladen_;
+    mutable QTranslator qt_;
+};
+
+} // namespace
+
 LesoplanAnwendung::LesoplanAnwendung(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The game speaks German whatever the user's locale, and so must Qt's
     // own words in it: the context menus of the fields and scroll bars.
-    auto* qtDeutsch = new QTranslator(this);
-    if (qtDeutsch->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(qtDeutsch);
-    }
+    installTranslator(new QtWorteBeiBedarf(this));
 }
 
 bool LesoplanAnwendung::notify(QObject* empfaenger, QEvent* ereignis)

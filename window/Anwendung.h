@@ -19,7 +19,8 @@ void fehlerZeigen(const QString& meldung, QWidget* eltern = nullptr);
 
 // Reports an error that leaves an event handler in the standard error box
 // and carries on with the next event, instead of letting it end the program.
-// Loads Qt's German translation, whatever the locale.
+// Gives Qt's own words in German, whatever the locale, read from the disk
+// when Qt first asks for one.
 class LesoplanAnwendung : public QApplication {
     Q_OBJECT
 public:
