@@ -135,12 +135,44 @@ Urteil Spiel::antworten(std::string_view antwort)
     return urteil;
 }
 
+Wortschreibung Spiel::gesprocheneSchreibweise() const
+{
+    return gewaehlteSchreibweise_ == Wortschreibung::Lesoplan ? Wortschreibung::Lesoplan : Wortschreibung::Duden;
+}
+
 std::string Spiel::vorleseText() const
 {
     if (zahl_.leer()) {
         return {};
     }
-    return cp1252::nachUtf8(ZahlInWorteDuden(zahl_));
+    if (gesprocheneSchreibweise() == Wortschreibung::Duden) {
+        return cp1252::nachUtf8(ZahlInWorteDuden(zahl_));
+    }
+    // The box's lines as one, with single blanks between the words.
+    std::string text;
+    for (const std::string& zeile : worte_) {
+        for (const char zeichen : zeile) {
+            if (zeichen != ' ') {
+                text += zeichen;
+            } else if (!text.empty() && text.back() != ' ') {
+                text += ' ';
+            }
+        }
+        if (!text.empty() && text.back() != ' ') {
+            text += ' ';
+        }
+    }
+    if (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::vector<Satz> Spiel::vortrag(bool neueAufgabe) const
+{
+    Einstellungen gesprochen = einstellungen_;
+    gesprochen.schreibweise = gesprocheneSchreibweise();
+    return lesoplan::vortrag(zahl_, gesprochen, neueAufgabe);
 }
 
 void Spiel::loesungZeigen()

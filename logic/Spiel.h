@@ -22,6 +22,7 @@
 #include "KurzText.h"
 #include "uebungen/Uebungen.h"
 #include "Urteil.h"
+#include "Vortrag.h"
 #include "Wiederholung.h"
 #include "Zufallsgenerator.h"
 
@@ -52,6 +53,7 @@ public:
     void einstellen(const Einstellungen& einstellungen)
     {
         einstellungen_ = einstellungen;
+        gewaehlteSchreibweise_ = einstellungen.schreibweise;
         wiederholung_.vergessen();
         uebungsform_ = &lesoplan::uebungsform(einstellungen_.uebung);
         einstellungen_.schreibweise = wortschreibung(einstellungen_);
@@ -98,10 +100,13 @@ public:
     // answer has been shown, or in the writing exercise the digits and
     // what was wrong; empty before the first task.
     [[nodiscard]] const std::vector<std::string>& aufgabenZeilen() const { return aufgabenZeilen_; }
-    // The words a voice is to say for the task, in the standard spelling
-    // (a voice stumbles over «einhunderteinstausend»), as one line of
-    // UTF-8; empty while there is no task.
+    // The words a voice is to say for the task, as one line of UTF-8;
+    // empty while there is no task. In the standard spelling, unless a
+    // teacher chose the game's own: then in the words the box shows, so
+    // that what is heard is what is shown.
     [[nodiscard]] std::string vorleseText() const;
+    // The same words as sentences made for the ear (Vortrag.h).
+    [[nodiscard]] std::vector<Satz> vortrag(bool neueAufgabe) const;
     // Whether each task is to be spoken as soon as it is drawn.
     [[nodiscard]] bool sprichtAufgaben() const { return uebungsform_->sprichtAufgaben(); }
     // Whether the voice is still being got ready, which may take seconds
@@ -155,7 +160,13 @@ private:
     void zeilenBilden();
     [[nodiscard]] Aufgabenstand stand() const;
 
+    // The spelling said: the game's own where a teacher chose it, else the
+    // standard one.
+    [[nodiscard]] Wortschreibung gesprocheneSchreibweise() const;
+
     Einstellungen einstellungen_;
+    // The spelling as the teacher set it, before the exercise's own fills in.
+    std::optional<Wortschreibung> gewaehlteSchreibweise_;
     const Uebungsform* uebungsform_ = &lesoplan::uebungsform(Uebung::Lesen);
     Nachrichtenverteiler nachrichtenVerteilen_;
     Zufallsgenerator zufallsgenerator_;

@@ -124,14 +124,17 @@ std::vector<std::string> sprechgruppen(const KurzText& text, Wortschreibung schr
     }
     std::vector<std::string> gruppen;
     gruppenDurchgehen(*wert, [&](std::size_t g, std::size_t stufe) {
+        // The game's own words keep «eins» before a power word where more
+        // than one stands in front of it: «einhunderteinstausend».
+        const bool eins = schreibweise == Wortschreibung::Lesoplan && g > 1 && g % 100 == 1;
         if (stufe == 0) {
             gruppen.push_back(gruppenwort(g, Vor::Nichts, sprechweise));
         } else if (stufe == 1) {
-            std::string gruppe = gruppenwort(g, Vor::Tausend, sprechweise);
+            std::string gruppe = gruppenwort(g, eins ? Vor::Nichts : Vor::Tausend, sprechweise);
             stueckAnhaengen(gruppe, "tausend");
             gruppen.push_back(std::move(gruppe));
         } else {
-            gruppen.push_back(gruppenwort(g, Vor::Stufenwort, sprechweise) + ' ' +
+            gruppen.push_back(gruppenwort(g, eins ? Vor::Nichts : Vor::Stufenwort, sprechweise) + ' ' +
                               stufenwortFuerDasOhr(geschriebenesStufenwort(stufe, g == 1, schreibweise)));
         }
     });

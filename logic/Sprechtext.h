@@ -28,8 +28,10 @@ namespace lesoplan {
 // give one group with the words the game shows for them.
 //
 // The power words above a billion follow the spelling (10^36 is «Hexillion»
-// in the game's, «Sextillion» in the Duden's); the rest is standard German
-// whatever the spelling, for that is what a pupil hears in class.
+// in the game's, «Sextillion» in the Duden's), and so does the count in
+// front of a power word that ends in one: «ein-hundert-eins-tausend» in the
+// game's, «ein-hundert-ein-tausend» in the Duden's; what a pupil is shown
+// is what he hears.
 [[nodiscard]] std::vector<std::string> sprechgruppen(const KurzText& text, Wortschreibung schreibweise,
                                                      Sprechweise sprechweise);
 

@@ -416,6 +416,51 @@ TEST(Spiel, TheStandardSpellingShowsTheWordsAsOneWord)
     }
 }
 
+// Where a teacher chose the game's own spelling, the voice says the words
+// the box shows, in every exercise; otherwise the standard spelling.
+TEST(Spiel, AChosenSpellingOfTheGameIsSaidAsItIsShown)
+{
+    using lesoplan::Uebung;
+    using lesoplan::Wortschreibung;
+    struct Fall {
+        Uebung uebung;
+        std::optional<Wortschreibung> gewaehlt;
+        const char* gesagt;
+        const char* fuersOhr;
+    };
+    for (const Fall& fall : {
+             Fall{Uebung::Hoeren, Wortschreibung::Lesoplan, "einhunderteinstausend", "ein-hundert-eins-tausend"},
+             Fall{Uebung::Schreiben, Wortschreibung::Lesoplan, "einhunderteinstausend", "ein-hundert-eins-tausend"},
+             Fall{Uebung::Lesen, Wortschreibung::Lesoplan, "einhunderteinstausend", "ein-hundert-eins-tausend"},
+             Fall{Uebung::Hoeren, std::nullopt, "einhunderteintausend", "ein-hundert-ein-tausend"},
+             Fall{Uebung::Hoeren, Wortschreibung::Duden, "einhunderteintausend", "ein-hundert-ein-tausend"},
+             Fall{Uebung::Lesen, std::nullopt, "einhunderteintausend", "ein-hundert-ein-tausend"},
+         }) {
+        Spiel partie;
+        // 6 digits, budget 4, first digit 1, a 1 at place 3: 101 000.
+        partie.zufallsquelleSetzen(Skriptzufall({2, 2, 4, 0, 1, 0}));
+        lesoplan::Einstellungen einstellungen;
+        einstellungen.uebung = fall.uebung;
+        einstellungen.schreibweise = fall.gewaehlt;
+        partie.einstellen(einstellungen);
+        partie.starten();
+        ASSERT_EQ(partie.zahl().alsUtf8(), "101 000");
+        EXPECT_EQ(partie.vorleseText(), fall.gesagt) << fall.uebung.name();
+        const std::vector<lesoplan::Satz> saetze = partie.vortrag(false);
+        ASSERT_EQ(saetze.size(), 1U);
+        EXPECT_EQ(saetze.front().text, fall.fuersOhr) << fall.uebung.name();
+    }
+    // Lines and blanks of the box become single blanks.
+    Spiel partie;
+    partie.zufallsquelleSetzen(Skriptzufall({3, 3, 4, 0, 0, 1, 4, 2, 6, 4}));
+    lesoplan::Einstellungen einstellungen;
+    einstellungen.uebung = Uebung::Hoeren;
+    einstellungen.schreibweise = Wortschreibung::Lesoplan;
+    partie.einstellen(einstellungen);
+    partie.starten();
+    EXPECT_EQ(partie.vorleseText(), "zwölf Millionen dreihundertfünf");
+}
+
 // Where no spelling was chosen, the exercises that say or ask for the
 // words use the Duden's, as a teacher marks them; the reading game keeps
 // its own. A chosen spelling counts in every exercise.

@@ -8,18 +8,22 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Cp1252.h"
 #include "KurzText.h"
 #include "Sprechtext.h"
 #include "Vortrag.h"
+#include "ZahlInWorte.h"
 #include "ZahlInWorteDuden.h"
+#include "Zeilenliste.h"
 
 using lesoplan::KurzText;
 using lesoplan::Sprechweise;
@@ -73,6 +77,79 @@ TEST(Sprechtext, TeiltWoDieStimmeSichVerliest)
     };
     for (const Sprechfall& fall : faelle) {
         EXPECT_EQ(gesagt(fall.ziffern), fall.text) << fall.ziffern;
+    }
+}
+
+// In the game's own spelling a count that ends in one keeps «eins» before
+// «tausend» and the power words, as the box shows it.
+TEST(Sprechtext, DieEigeneSchreibweiseSagtEinsWieSieEsZeigt)
+{
+    const std::vector<Sprechfall> faelle = {
+        {"101 000", "ein-hundert-eins-tausend"},
+        {"201 000", "zwei-hundert-eins-tausend"},
+        {"101 000 000", "ein-hundert-eins Millionen"},
+        {"501 000 000 000", "fünf-hundert-eins Mill-jarden"},
+        {"1 000", "ein-tausend"},
+        {"1 001 000", "eine Million, ein-tausend"},
+        {"21 000", "ein-und-zwanzig-tausend"},
+        {"1 000 000", "eine Million"},
+        {"101", "ein-hundert-eins"},
+    };
+    for (const Sprechfall& fall : faelle) {
+        EXPECT_EQ(gesagt(fall.ziffern, Sprechweise::Ueblich, Wortschreibung::Lesoplan), fall.text) << fall.ziffern;
+    }
+    EXPECT_EQ(gesagt("101 000", Sprechweise::Zehneins, Wortschreibung::Lesoplan), "ein-hundert-eins-tausend");
+}
+
+namespace {
+
+// The words of a text for the ear, or of a line shown, as one string
+// without the marks that only tell the voice how to say them.
+std::string ohneFugen(std::string text)
+{
+    for (const auto& [geschrieben, gesprochen] : {std::pair<std::string, std::string>{"ll-jard", "lliard"}}) {
+        for (std::size_t stelle = text.find(geschrieben); stelle != std::string::npos;
+             stelle = text.find(geschrieben, stelle + gesprochen.size())) {
+            text.replace(stelle, geschrieben.size(), gesprochen);
+        }
+    }
+    std::erase_if(text, [](char zeichen) { return zeichen == '-' || zeichen == ',' || zeichen == ' '; });
+    return text;
+}
+
+} // namespace
+
+// What the voice says is, word for word, what the box shows, in either
+// spelling, for numbers of every length up to 18 digits.
+TEST(Sprechtext, GesagtWirdDasGezeigte)
+{
+    std::uint64_t zustand = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        zustand = zustand * 6364136223846793005ULL + 1442695040888963407ULL;
+        const std::size_t stellen = 1 + (zustand >> 33) % 18;
+        std::string ziffern;
+        std::uint64_t ziehung = zustand;
+        for (std::size_t s = 0; s < stellen; ++s) {
+            ziehung = ziehung * 6364136223846793005ULL + 1442695040888963407ULL;
+            // Many zeros and ones, where the spellings differ.
+            const std::uint64_t wurf = (ziehung >> 33) % 14;
+            ziffern += static_cast<char>('0' + (wurf < 4 ? 0 : wurf < 8 ? 1 : wurf - 6));
+        }
+        if (ziffern.front() == '0') {
+            ziffern.front() = '1';
+        }
+        const KurzText zahl{ziffern};
+        lesoplan::GesammelteZeilen zeilen;
+        lesoplan::ZahlInWorte(zahl, zeilen);
+        std::string eigene;
+        for (const KurzText& zeile : zeilen.zeilen()) {
+            eigene += zeile.alsUtf8();
+        }
+        EXPECT_EQ(ohneFugen(gesagt(ziffern, Sprechweise::Ueblich, Wortschreibung::Lesoplan)), ohneFugen(eigene))
+            << ziffern;
+        EXPECT_EQ(ohneFugen(gesagt(ziffern, Sprechweise::Ueblich, Wortschreibung::Duden)),
+                  ohneFugen(lesoplan::cp1252::nachUtf8(lesoplan::ZahlInWorteDuden(zahl))))
+            << ziffern;
     }
 }
 

@@ -244,9 +244,9 @@ private Q_SLOTS:
         QVERIFY(spiel.memo().contains(QStringLiteral("zwölf Millionen")));
     }
 
-    // Asked for the game's own spelling, the box shows its words; the voice
-    // says the standard spelling, which it does not stumble over.
-    void theVoiceIsHandedTheStandardSpelling()
+    // Asked for the game's own spelling, the box shows its words, and the
+    // voice says those very words: what is heard is what is shown.
+    void theVoiceSaysTheChosenSpellingAsShown()
     {
         QFile ablage(ablagePfad());
         QVERIFY(ablage.open(QIODevice::WriteOnly));
@@ -258,7 +258,9 @@ private Q_SLOTS:
         einrichten(spiel, lesoplan::Uebung::Hoeren, protokoll);
         QVERIFY(spiel.starten());
         QCOMPARE(spiel.zahl(), QStringLiteral("101 000"));
-        QCOMPARE(protokoll->gesagt, QStringList{QStringLiteral("einhunderteintausend")});
+        QCOMPARE(protokoll->gesagt, QStringList{QStringLiteral("einhunderteinstausend")});
+        QCOMPARE(protokoll->vorgetragen.size(), 1U);
+        QCOMPARE(protokoll->vorgetragen.front().front().text, std::string("ein-hundert-eins-tausend"));
         spiel.antworten(QStringLiteral("1"));
         QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
         QCOMPARE(spiel.memo(), QStringLiteral("einhunderteinstausend "));

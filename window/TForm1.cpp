@@ -483,8 +483,7 @@ void TForm1::AufgabeSprechen(bool neueAufgabe)
 {
     const std::string text = spiel.vorleseText();
     if (!text.empty()) {
-        sprecher().vortragen(
-            {QString::fromStdString(text), lesoplan::vortrag(spiel.zahl(), spiel.einstellungen(), neueAufgabe)});
+        sprecher().vortragen({QString::fromStdString(text), spiel.vortrag(neueAufgabe)});
     }
 }
 
