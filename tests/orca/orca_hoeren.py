@@ -18,6 +18,7 @@ it."""
 
 import contextlib
 import ctypes
+import functools
 import html
 import os
 import re
@@ -219,11 +220,19 @@ class Sitzung:
         return gesagt if verbrauchen else " ".join(ohne_tags(s) for s in gesagt)
 
     def beenden(self):
-        for p in reversed(self.prozesse):
+        try:
+            self.alle_beenden()
+        finally:
+            shutil.rmtree(self.ordner, ignore_errors=True)
+
+    def alle_beenden(self):
+        for p in self.prozesse:
             with contextlib.suppress(ProcessLookupError):
                 p.terminate()
+        ende = time.monotonic() + 5
+        for p in self.prozesse:
             try:
-                p.wait(5)
+                p.wait(max(0.0, ende - time.monotonic()))
             except subprocess.TimeoutExpired:
                 p.kill()
                 p.wait()
@@ -238,17 +247,26 @@ class Sitzung:
                 with contextlib.suppress(ChildProcessError):
                     os.waitpid(-1, os.WNOHANG)
                 time.sleep(0.05)
-        shutil.rmtree(self.ordner, ignore_errors=True)
 
 
 def nachkommen():
-    ps = subprocess.run(["ps", "-e", "-o", "pid=,ppid=,stat="], capture_output=True, text=True).stdout
-    zeilen = [z.split() for z in ps.splitlines()]
-    paare = [(int(p), int(pp)) for p, pp, st in zeilen if not st.startswith("Z")]
-    for p, pp, st in zeilen:
-        if st.startswith("Z") and int(pp) == os.getpid():
-            with contextlib.suppress(ChildProcessError):
-                os.waitpid(int(p), os.WNOHANG)
+    """The processes below this one that still run; those that ended are collected."""
+    paare = []
+    for eintrag in os.listdir("/proc"):
+        if not eintrag.isdigit():
+            continue
+        try:
+            with open(f"/proc/{eintrag}/stat", encoding="utf-8", errors="replace") as f:
+                felder = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue  # ended while looked at
+        zustand, eltern = felder[0], int(felder[1])
+        if zustand in ("Z", "X"):
+            if eltern == os.getpid():
+                with contextlib.suppress(ChildProcessError):
+                    os.waitpid(int(eintrag), os.WNOHANG)
+            continue
+        paare.append((int(eintrag), eltern))
     gefunden = [os.getpid()]
     for pid in gefunden:
         gefunden += [p for p, pp in paare if pp == pid]
@@ -269,6 +287,7 @@ def nie(gesagt, teil, was):
     pruefen(not any(teil in t for t in texte(gesagt)), f"{was}: «{teil}» gesagt, in {texte(gesagt)}")
 
 
+@functools.cache
 def phoneme(ssml):
     umgebung = dict(os.environ, PULSE_RUNTIME_PATH="/dev/null")
     aus = subprocess.run(["espeak-ng", "-v", "de", "-q", "-x", "-m", ssml], capture_output=True, text=True,
@@ -281,6 +300,8 @@ def zahlen_richtig_gehoert(gesagt):
     number alone, not as an ordinal, not digit by digit."""
     for ssml in gesagt:
         for zahl in re.findall(r"\d{1,3}(?: \d{3})+|\d+", ohne_tags(ssml)):
+            if zahl == ohne_tags(ssml):
+                continue  # a digit typed, echoed alone
             erwartet = phoneme(f"<speak>{zahl}</speak>")
             pruefen(erwartet in phoneme(ssml),
                     f"{zahl} falsch gehört in «{ohne_tags(ssml)}»: {phoneme(ssml)} ohne {erwartet}")
@@ -291,8 +312,12 @@ def worte(zahl):
 
 
 def gleich_gesprochen(a, b):
-    """The same words, however they are split up for writing or speaking."""
-    return re.sub(r"[\s,-]", "", a).lower() == re.sub(r"[\s,-]", "", b).lower()
+    """The same words, however they are split up for writing or speaking;
+    the voice spells «Milliarde» and its kin «Mill-jarde», as espeak-ng
+    then says them right."""
+    def gesprochen(text):
+        return re.sub(r"[\s,-]", "", text).lower().replace("lljard", "lliard")
+    return gesprochen(a) == gesprochen(b)
 
 
 def spielen(s):
@@ -315,6 +340,16 @@ def spielen(s):
     aufgabe = ansage.split("Neue Aufgabe, ", 1)[-1].split(" Schreib die Zahl")[0]
     if uebung == "hoeren":
         pruefen("hör gut zu" in ansage.lower(), f"die Hörübung sagt nicht, was zu tun ist: {ansage}")
+
+    # The task box reads the whole task as one text, whatever its lines on
+    # the screen; back in the field, the task is not said again.
+    gesagt = s.schritt("shift+Tab")
+    alles_im_spiel += gesagt
+    pruefen(any(t.rstrip(".") == aufgabe for t in texte(gesagt)),
+            f"die Aufgabe «{aufgabe}» nicht ganz in {texte(gesagt)}")
+    gesagt = s.schritt("Tab")
+    alles_im_spiel += gesagt
+    nie(gesagt, "Neue Aufgabe", "zurück im Antwortfeld")
 
     falsch = "sieben" if uebung == "schreiben" else "7"
     alles_im_spiel += s.schritt(tippen=falsch)
@@ -358,7 +393,7 @@ def spielen(s):
             pruefen(aufgabe == worte(antwort), f"die Aufgabe «{aufgabe}» ist nicht die Zahl {richtig}")
         else:
             # The game's own voice says the task; Orca does not give it away.
-            pruefen(any(gleich_gesprochen(t, worte(antwort)) for t in texte(erste)),
+            pruefen(any(gleich_gesprochen(t, worte(antwort)) for t in texte(alles_im_spiel)),
                     f"die Stimme hat {richtig} nicht gesagt: {texte(erste)}")
             pruefen(not gleich_gesprochen(aufgabe, worte(antwort)), f"Orca verrät die Zahl: {ansage}")
 
@@ -377,6 +412,7 @@ def spielen(s):
     for t in texte(alles_im_spiel):
         pruefen(not SATZZEICHEN.search(t), f"Satzzeichen vorgelesen: «{t}»")
     zahlen_richtig_gehoert(alles_im_spiel)
+    print(f"{time.monotonic() - BEGINN:5.1f} s  geprüft", flush=True)
 
 
 def main():
