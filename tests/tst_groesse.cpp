@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include "Leseschrift.h"
 #include "Protokollstart.h"
 #include "SpielImFenster.h"
+#include "Stellenwerttafel.h"
 
 namespace {
 
@@ -593,6 +595,62 @@ private Q_SLOTS:
                          qPrintable(wo));
             }
         }
+    }
+
+    // The place-value table below the window is laid out at the window's
+    // size whenever that changes, and on the full screen the game leaves
+    // room for it.
+    void thePlaceValueTableGrowsWithTheWindowAndFitsTheFullScreen()
+    {
+        Spiel spiel;
+        Befehlszeile befehlszeile;
+        befehlszeile.stellenwerttafel = true;
+        befehlszeile.groesse = 200;
+        spiel.form.befehlszeileSetzen(befehlszeile);
+        QVERIFY(spiel.starten());
+        auto* tafel = spiel.form.findChild<Stellenwerttafel*>();
+        auto* satz = spiel.kind<QLabel>("Tafelsatz");
+        QVERIFY(tafel != nullptr && satz != nullptr);
+        const auto ganz = [&](int groesse) {
+            const QString wo = QString::number(groesse);
+            QVERIFY2(tafel->isVisible() && satz->isVisible(), qPrintable(wo));
+            const QRect fenster(QPoint(0, 0), spiel.form.size());
+            QVERIFY2(fenster.contains(tafel->geometry()) && fenster.contains(satz->geometry()), qPrintable(wo));
+            QVERIFY2(abgeschnitten(*satz).isEmpty(), qPrintable(wo));
+            QVERIFY2(!satz->geometry().intersects(tafel->geometry()), qPrintable(wo));
+            QVERIFY2(tafel->horizontalHeader()->length() + tafel->verticalHeader()->width() <= tafel->width(),
+                     qPrintable(wo));
+            if (groesse > 0) {
+                QCOMPARE(tafel->font().pointSizeF(), Stellenwerttafel::Punktgroesse * groesse / 100.0);
+            }
+        };
+        spiel.antworten(QStringLiteral("12000350"));
+        ganz(200);
+        for (const int groesse : {300, 100, 150}) {
+            spiel.form.groesseSetzen(groesse);
+            ganz(groesse);
+        }
+        // Without the table the window is as large as its size makes it.
+        QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+        QVERIFY(!tafel->isVisible());
+        QCOMPARE(spiel.form.size(), QSize(948, 680));
+
+        spiel.antworten(QStringLiteral("1"));
+        QTest::keyClick(spiel.antwort(), Qt::Key_F11);
+        const QSize bildschirm = spiel.form.screen()->geometry().size();
+        QVERIFY(QTest::qWaitFor([&] { return spiel.form.isFullScreen() && spiel.form.size() == bildschirm; }));
+        ganz(0);
+        const QRect memo = spiel.kind<QPlainTextEdit>("Memo1")->geometry();
+        QVERIFY2(satz->y() > memo.bottom(), "the sentence below the game");
+        QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+        QVERIFY(!tafel->isVisible());
+        spiel.antworten(QStringLiteral("1"));
+        ganz(0);
+        QVERIFY(spiel.form.isFullScreen());
+        QCOMPARE(spiel.form.size(), bildschirm);
+        QTest::keyClick(spiel.antwort(), Qt::Key_F11);
+        QVERIFY(QTest::qWaitFor([&] { return !spiel.form.isFullScreen(); }));
+        ganz(150);
     }
 
     void theSettingsFileSetsTheSizeOfBothWindows()

@@ -185,6 +185,7 @@ void Fenstermassstab::vergessen()
 void Fenstermassstab::anwenden(qreal faktor, QPoint versatz)
 {
     faktor_ = faktor;
+    inhalt_ = gross(QRect(QPoint(0, 0), grundgroesse_), faktor, versatz);
     if (nebenfenster_) {
         nebenfenster_->setzen(faktor);
     }

@@ -51,6 +51,8 @@ public:
     void vergessen();
 
     [[nodiscard]] qreal faktor() const { return faktor_; }
+    // Where the window's content stands at the factor, in the window.
+    [[nodiscard]] QRect inhalt() const { return inhalt_; }
     // The window's size at the factor 1.
     [[nodiscard]] QSize grundgroesse() const;
 
@@ -76,6 +78,7 @@ private:
 
     QWidget& fenster_;
     qreal faktor_ = 1;
+    QRect inhalt_;
     bool erfasst_ = false;
     QSize grundgroesse_;
     std::vector<Teil> teile_;

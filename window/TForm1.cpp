@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Ablage.h"
 #include "About/TAboutBox.h"
@@ -228,7 +229,14 @@ void TForm1::groesseAnwenden()
         return;
     }
     const QSize vorher = size();
+    // The table below the window is laid out at the window's size: it
+    // goes, and comes back at the new one.
+    const bool mitTafel = tafel->isVisible() && gezeigt.tafel;
+    tafelWeg();
     massstab->setzen(faktor);
+    if (mitTafel) {
+        tafelHin(*gezeigt.tafel);
+    }
     if (size() != vorher) {
         aufBildschirmZentrieren(*this);
     }
@@ -246,7 +254,9 @@ void TForm1::vollbildUmschalten()
     if (!massstab) {
         massstab = std::make_unique<Fenstermassstab>(*this, Fenstermassstab::Nebenfenster::Mitnehmen);
     }
-    // The classic window, before the screen's size replaces it.
+    // The classic window, before the screen's size replaces it; the table
+    // comes back below the game on the screen.
+    tafelWeg();
     massstab->festhalten();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -256,7 +266,7 @@ void TForm1::vollbildUmschalten()
 void TForm1::resizeEvent(QResizeEvent* ereignis)
 {
     if (isFullScreen() && massstab) {
-        massstab->einpassen(size());
+        vollbildEinpassen(gezeigt.tafel);
     }
     QWidget::resizeEvent(ereignis);
 }
@@ -622,25 +632,53 @@ void TForm1::tafelAnpassen(const lesoplan::Ansicht& ansicht)
     if (ansicht.tafel == gezeigt.tafel && tafel->isVisible() == ansicht.tafel.has_value()) {
         return;
     }
-    // The window as it is without the table, as it was fixed: a window
-    // system may show less of it than that. The classic one where no table
-    // was ever shown, which is then left exactly as it is.
-    const QSize ohne = minimumSize() - tafelZuwachs;
-    if (!ansicht.tafel) {
-        tafel->hide();
-        tafelsatz->hide();
-        if (!tafelZuwachs.isNull()) {
-            tafelZuwachs = QSize(0, 0);
-            setFixedSize(ohne);
-            tafelRuhen(ohne.height());
-        }
+    tafelWeg();
+    if (isFullScreen() && massstab) {
+        vollbildEinpassen(ansicht.tafel);
+    } else if (ansicht.tafel) {
+        tafelHin(*ansicht.tafel);
+    }
+}
+
+void TForm1::tafelWeg()
+{
+    tafel->hide();
+    tafelsatz->hide();
+    if (tafelZuwachs.isNull()) {
         return;
     }
-    constexpr int rand = 8;
-    constexpr int abstand = 6;
-    tafel->zeigen(ansicht.tafel->richtig, ansicht.tafel->antwort);
+    // The window as it is without the table, as it was fixed: a window
+    // system may show less of it than that.
+    const QSize ohne = minimumSize() - tafelZuwachs;
+    tafelZuwachs = QSize(0, 0);
+    setFixedSize(ohne);
+    tafelRuhen(ohne.height());
+}
+
+void TForm1::tafelHin(const lesoplan::Tafelansicht& ansicht)
+{
+    // Laid out at the size the window is drawn at, as the rest of it.
+    const qreal faktor = massstab ? massstab->faktor() : 1;
+    const int rand = qRound(8 * faktor);
+    const int abstand = qRound(6 * faktor);
+    tafel->zeigen(ansicht.richtig, ansicht.antwort);
+    tafelsatz->setText(QString::fromStdString(ansicht.satz));
+    if (isFullScreen() && massstab) {
+        // Below the game where it stands on the screen, which leaves room
+        // for them.
+        const QRect inhalt = massstab->inhalt();
+        const int satzbreite = std::max(inhalt.width(), tafel->width() + 2 * rand) - 2 * rand;
+        tafelsatz->setGeometry(inhalt.left() + rand, inhalt.bottom() + 1 + abstand, satzbreite,
+                               tafelsatz->heightForWidth(satzbreite));
+        tafel->move(inhalt.left() + rand, tafelsatz->geometry().bottom() + 1 + abstand);
+        tafelsatz->show();
+        tafel->show();
+        return;
+    }
+    // The classic window where no table was ever shown is left exactly as
+    // it is.
+    const QSize ohne = minimumSize();
     const int breite = std::max(ohne.width(), tafel->width() + 2 * rand);
-    tafelsatz->setText(QString::fromStdString(ansicht.tafel->satz));
     const int satzbreite = breite - 2 * rand;
     tafelsatz->setGeometry(rand, ohne.height() + abstand, satzbreite, tafelsatz->heightForWidth(satzbreite));
     tafel->move(rand, tafelsatz->geometry().bottom() + 1 + abstand);
@@ -649,7 +687,7 @@ void TForm1::tafelAnpassen(const lesoplan::Ansicht& ansicht)
     setFixedSize(mit);
     // A window centred for its classic size would grow past the lower edge
     // of the screen; it moves up as far as it has to.
-    if (const QScreen* schirm = screen(); schirm != nullptr && isWindow() && !isFullScreen()) {
+    if (const QScreen* schirm = screen(); schirm != nullptr && isWindow()) {
         const QRect platz = schirm->availableGeometry();
         const int rahmenUnten = frameGeometry().bottom() - geometry().bottom();
         const int ueber = geometry().top() + mit.height() - 1 + rahmenUnten - platz.bottom();
@@ -659,6 +697,24 @@ void TForm1::tafelAnpassen(const lesoplan::Ansicht& ansicht)
     }
     tafelsatz->show();
     tafel->show();
+}
+
+void TForm1::vollbildEinpassen(const std::optional<lesoplan::Tafelansicht>& ansicht)
+{
+    massstab->einpassen(size());
+    if (!ansicht) {
+        return;
+    }
+    // The table and its sentence below the game take as much of the
+    // screen's height as they need at the factor; the game is drawn
+    // smaller by as much, so that all of it is seen.
+    tafelHin(*ansicht);
+    const qreal probe = massstab->faktor();
+    const qreal bedarf = (tafel->geometry().bottom() + 1 - massstab->inhalt().bottom() - 1) / probe + 8;
+    const QSize grund = massstab->grundgroesse();
+    const qreal faktor = std::min(static_cast<qreal>(width()) / grund.width(), height() / (grund.height() + bedarf));
+    massstab->einpassen(QSize(width(), height() - static_cast<int>(std::ceil(bedarf * faktor))));
+    tafelHin(*ansicht);
 }
 
 QWidget* TForm1::antwortfeld() const

@@ -111,6 +111,14 @@ private:
     // table and its sentence below all else, the window grown for them;
     // otherwise the window without them.
     void tafelAnpassen(const lesoplan::Ansicht& ansicht);
+    // The table and its sentence hidden, the window without them.
+    void tafelWeg();
+    // Both shown below the game at its size, the window grown for them;
+    // on the full screen below the game where it stands.
+    void tafelHin(const lesoplan::Tafelansicht& ansicht);
+    // The game as large as fits the full screen, with room below it for
+    // the table where one is shown.
+    void vollbildEinpassen(const std::optional<lesoplan::Tafelansicht>& ansicht);
     // Where both wait, hidden, in a window `hoehe` high.
     void tafelRuhen(int hoehe);
     // Shows the whole of the game's state, each widget only where it
