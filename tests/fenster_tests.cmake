@@ -39,6 +39,16 @@ lesoplan_fenstertest(tst_stellenwerttafel)
 lesoplan_fenstertest(tst_rueckmeldung)
 lesoplan_fenstertest(tst_leseschrift)
 lesoplan_fenstertest(tst_groesse)
+# The place-value table on a projector's wide screen, where the height
+# decides how large the game is drawn.
+add_test(NAME tst_groesse_breitbild
+  COMMAND tst_groesse thePlaceValueTableGrowsWithTheWindowAndFitsTheFullScreen)
+set_tests_properties(tst_groesse_breitbild PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/breitbild.json;QT_QPA_OFFSCREEN_NO_GLX=1;XDG_RUNTIME_DIR=${LESOPLAN_LAUFZEIT};${LESOPLAN_OHNE_EINSTELLUNGEN}"
+  TIMEOUT 120)
+# Both runs look for a settings file beside the same program, which the
+# other one writes.
+set_tests_properties(tst_groesse tst_groesse_breitbild PROPERTIES RESOURCE_LOCK tst_groesse_ablage)
 lesoplan_fenstertest(tst_protokoll)
 # F1 and the handbook, which the test puts where the game looks for it.
 lesoplan_fenstertest(tst_handbuch)
