@@ -276,6 +276,45 @@ private Q_SLOTS:
         QCOMPARE(lagen(spiel.form), klassisch);
     }
 
+    // Drawn larger while it is shown, the window is laid out anew with the
+    // table below all else, and is at the larger size without it afterwards.
+    void aLargerWindowKeepsTheTableBelowAllElse()
+    {
+        Spiel spiel(Spiel::Startwert{7});
+        einrichten(spiel, lesoplan::Uebung::Hoeren, 12);
+        QVERIFY(spiel.starten());
+        spiel.form.groesseSetzen(150);
+        const QSize gross = spiel.form.size();
+        QVERIFY(gross.width() > 632);
+        spiel.form.groesseSetzen(100);
+        QCOMPARE(spiel.form.size(), QSize(632, 453));
+        falschAntworten(spiel);
+        const int klassischMitTafel = spiel.form.height();
+
+        spiel.form.groesseSetzen(150);
+        Stellenwerttafel& gezeigt = *tafel(spiel);
+        QVERIFY(gezeigt.isVisible());
+        QVERIFY(satz(spiel)->isVisible());
+        QVERIFY(spiel.form.height() > gross.height());
+        QVERIFY(spiel.form.height() > klassischMitTafel);
+        for (QWidget* neu : {static_cast<QWidget*>(&gezeigt), static_cast<QWidget*>(satz(spiel))}) {
+            QVERIFY2(spiel.form.rect().contains(neu->geometry()), qPrintable(neu->objectName()));
+            for (QWidget* anderes : spiel.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (anderes != neu && anderes->isVisible() && !anderes->isWindow()) {
+                    QVERIFY2(!anderes->geometry().intersects(neu->geometry()),
+                             qPrintable(neu->objectName() + QStringLiteral(" / ") + anderes->objectName()));
+                }
+            }
+        }
+        QVERIFY(gezeigt.sizeHint().width() <= gezeigt.width());
+
+        QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+        QVERIFY(gezeigt.isHidden());
+        QCOMPARE(spiel.form.size(), gross);
+        spiel.form.groesseSetzen(100);
+        QCOMPARE(spiel.form.size(), QSize(632, 453));
+    }
+
     // A teacher may show it in the reading game too.
     void theCommandLineShowsItInTheReadingGame()
     {
