@@ -343,11 +343,11 @@ def spielen(s):
 
     # The task box reads the whole task as one text, whatever its lines on
     # the screen; back in the field, the task is not said again.
-    gesagt = s.schritt("shift+Tab")
+    gesagt = s.schritt("shift+Tab", erst="Aufgabe nur lesbar")
     alles_im_spiel += gesagt
     pruefen(any(t.rstrip(".") == aufgabe for t in texte(gesagt)),
             f"die Aufgabe «{aufgabe}» nicht ganz in {texte(gesagt)}")
-    gesagt = s.schritt("Tab")
+    gesagt = s.schritt("Tab", erst=f"{feld} Text")
     alles_im_spiel += gesagt
     nie(gesagt, "Neue Aufgabe", "zurück im Antwortfeld")
 
@@ -362,14 +362,14 @@ def spielen(s):
         einmal(gesagt, "Das ist 7", "was die falsche Antwort ist")
 
     # Into the field and back: the verdict is not said again.
-    gesagt = s.schritt("Tab")
+    gesagt = s.schritt("Tab", erst=f"{feld} Text")
     alles_im_spiel += gesagt
     if uebung != "schreiben":
         # The next digit typed replaces the old answer.
         pruefen(any("ausgewählt" in t for t in texte(gesagt)), f"die alte Antwort ist nicht markiert: {texte(gesagt)}")
     nie(gesagt, "Falsch", "im Antwortfeld")
     nie(gesagt, "Neue Aufgabe", "im Antwortfeld")
-    gesagt = s.schritt("shift+Tab")
+    gesagt = s.schritt("shift+Tab", erst="nächste Zahl")
     alles_im_spiel += gesagt
     einmal(gesagt, "nächste Zahl", "zurück auf «nächste Zahl»")
     nie(gesagt, "Falsch", "zurück auf «nächste Zahl»")
