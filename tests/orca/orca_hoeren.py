@@ -86,9 +86,11 @@ class Sitzung:
                              LANG="de_DE.UTF-8", LANGUAGE="de",
                              GSETTINGS_BACKEND="memory", QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="0",
                              TMPDIR=self.ordner)
-        # Only read by a sanitizer build: what the libraries below the game leave.
+        # Only read by a sanitizer build: what the libraries below the game
+        # leave; and libspeechd takes apart its list of voices with strstr,
+        # which the sanitizer's check makes too slow for the voice to answer.
         hier = os.path.dirname(os.path.abspath(__file__))
-        asan = f"suppressions={hier}/../fenstermanager/asan-unterdrueckungen.txt"
+        asan = f"suppressions={hier}/../fenstermanager/asan-unterdrueckungen.txt:intercept_strstr=0"
         self.umgebung["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), asan]))
         lsan = f"suppressions={hier}/../lsan_sprachdienst.supp"
         self.umgebung["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), lsan]))
