@@ -608,9 +608,9 @@ private Q_SLOTS:
         befehlszeile.groesse = 200;
         spiel.form.befehlszeileSetzen(befehlszeile);
         QVERIFY(spiel.starten());
-        auto* tafel = spiel.form.findChild<Stellenwerttafel*>();
-        auto* satz = spiel.kind<QLabel>("Tafelsatz");
-        QVERIFY(tafel != nullptr && satz != nullptr);
+        // Made at the first wrong number, in the window already grown.
+        Stellenwerttafel* tafel = nullptr;
+        QLabel* satz = nullptr;
         const auto ganz = [&](int groesse) {
             const QString wo = QString::number(groesse);
             QVERIFY2(tafel->isVisible() && satz->isVisible(), qPrintable(wo));
@@ -625,6 +625,9 @@ private Q_SLOTS:
             }
         };
         spiel.antworten(QStringLiteral("12000350"));
+        tafel = spiel.form.findChild<Stellenwerttafel*>();
+        satz = spiel.kind<QLabel>("Tafelsatz");
+        QVERIFY(tafel != nullptr && satz != nullptr);
         ganz(200);
         for (const int groesse : {300, 100, 150}) {
             spiel.form.groesseSetzen(groesse);

@@ -132,10 +132,41 @@ private:
 
     static Stellenwerttafel* tafel(Spiel& spiel) { return spiel.form.findChild<Stellenwerttafel*>(); }
     static QLabel* satz(Spiel& spiel) { return spiel.kind<QLabel>("Tafelsatz"); }
+    // Not on the screen: hidden, or not made yet.
+    static bool ungezeigt(const QWidget* teil) { return teil == nullptr || teil->isHidden(); }
 
 private Q_SLOTS:
     void initTestCase() { fenstertestVorbereiten(); }
     void cleanup() { ablageEntfernen(); }
+
+    // The start pays nothing for the table: it is made when a wrong number
+    // first shows it, in a grown window as large as the rest.
+    void theTableIsMadeOnlyWhenFirstWanted()
+    {
+        Spiel klassisch(Spiel::Startwert{7});
+        einrichten(klassisch, lesoplan::Uebung::Hoeren, 12);
+        QVERIFY(klassisch.starten());
+        QVERIFY(tafel(klassisch) == nullptr);
+        QVERIFY(satz(klassisch) == nullptr);
+        falschAntworten(klassisch);
+        QVERIFY(tafel(klassisch) != nullptr && tafel(klassisch)->isVisible());
+
+        Spiel gross(Spiel::Startwert{7});
+        einrichten(gross, lesoplan::Uebung::Hoeren, 12);
+        QVERIFY(gross.starten());
+        gross.form.groesseSetzen(200);
+        QVERIFY(tafel(gross) == nullptr);
+        falschAntworten(gross);
+        QVERIFY(tafel(gross) != nullptr && tafel(gross)->isVisible());
+        QCOMPARE(punkte(tafel(gross)->font()), 2 * punkte(tafel(klassisch)->font()));
+        QCOMPARE(punkte(satz(gross)->font()), 2 * punkte(satz(klassisch)->font()));
+        QVERIFY(gross.form.rect().contains(tafel(gross)->geometry()));
+        QVERIFY(tafel(gross)->geometry().top() > gross.kind<QWidget>("BuZufall")->geometry().bottom());
+
+        // Back at the classic size, the table is too.
+        gross.form.groesseSetzen(100);
+        QCOMPARE(punkte(tafel(gross)->font()), punkte(tafel(klassisch)->font()));
+    }
 
     void theTableStandsBelowAllElseWithItsMarksAndSentence_data()
     {
@@ -153,8 +184,8 @@ private Q_SLOTS:
         Spiel spiel(Spiel::Startwert{7});
         einrichten(spiel, uebungNamens(uebung), stellen);
         QVERIFY(spiel.starten());
-        QVERIFY(tafel(spiel)->isHidden());
-        QVERIFY(satz(spiel)->isHidden());
+        QVERIFY(ungezeigt(tafel(spiel)));
+        QVERIFY(ungezeigt(satz(spiel)));
         const QString richtig = falschEintragen(spiel);
         const QSize vorher = spiel.form.size();
         const std::map<QString, QPoint> klassisch = lagen(spiel.form);
@@ -270,8 +301,8 @@ private Q_SLOTS:
         const std::map<QString, QPoint> klassisch = lagen(spiel.form);
         QTest::mouseClick(spiel.ok(), Qt::LeftButton);
         QCOMPARE(spiel.text("LaFalsch"), QStringLiteral("falsch : 1"));
-        QVERIFY(tafel(spiel)->isHidden());
-        QVERIFY(satz(spiel)->isHidden());
+        QVERIFY(ungezeigt(tafel(spiel)));
+        QVERIFY(ungezeigt(satz(spiel)));
         QCOMPARE(spiel.form.size(), vorher);
         QCOMPARE(lagen(spiel.form), klassisch);
     }

@@ -266,15 +266,16 @@ private Q_SLOTS:
             if (anderes->objectName().isEmpty() || anderes->objectName().startsWith(QStringLiteral("qt_"))) {
                 continue;
             }
+            // The place-value table and its sentence stand below all else,
+            // where the reading game has nothing (tst_rueckmeldung); they
+            // are made only when first shown.
+            const bool tafel = anderes->objectName() == QStringLiteral("Stellenwerttafel") ||
+                               anderes->objectName() == QStringLiteral("Tafelsatz");
             auto* gleiches = lesen.form.findChild<QWidget*>(anderes->objectName());
-            QVERIFY2(gleiches != nullptr, qPrintable(anderes->objectName()));
+            QVERIFY2(gleiches != nullptr || tafel, qPrintable(anderes->objectName()));
             if (anderes->parent() == &schreiben.form && anderes != ergebnis && anderes->isVisible()) {
                 QVERIFY2(!anderes->geometry().intersects(ergebnis->geometry()), qPrintable(anderes->objectName()));
             }
-            // The place-value table and its sentence stand below all else,
-            // where the reading game has nothing (tst_rueckmeldung).
-            const bool tafel = anderes->objectName() == QStringLiteral("Stellenwerttafel") ||
-                               anderes->objectName() == QStringLiteral("Tafelsatz");
             if (anderes != ergebnis && !tafel && !anderes->objectName().startsWith(QStringLiteral("Label")) &&
                 !anderes->objectName().startsWith(QStringLiteral("LaR")) &&
                 !anderes->objectName().startsWith(QStringLiteral("LaF"))) {

@@ -170,6 +170,16 @@ void Fenstermassstab::einpassen(QSize flaeche)
     anwenden(faktor, QPoint((flaeche.width() - inhalt.width()) / 2, (flaeche.height() - inhalt.height()) / 2));
 }
 
+void Fenstermassstab::aufnehmen(QWidget& teil)
+{
+    // Not taken down yet, the window takes the part down with the rest.
+    if (!erfasst_) {
+        return;
+    }
+    erfassen(teil, true);
+    anwenden(faktor_, versatz_);
+}
+
 void Fenstermassstab::vergessen()
 {
     if (!erfasst_) {
@@ -186,6 +196,7 @@ void Fenstermassstab::anwenden(qreal faktor, QPoint versatz)
 {
     faktor_ = faktor;
     inhalt_ = gross(QRect(QPoint(0, 0), grundgroesse_), faktor, versatz);
+    versatz_ = versatz;
     if (nebenfenster_) {
         nebenfenster_->setzen(faktor);
     }

@@ -50,6 +50,10 @@ public:
     // sets the factor again afterwards.
     void vergessen();
 
+    // A part made after the window was taken down, at its place and in its
+    // font at the factor 1: taken down too and brought to the factor now.
+    void aufnehmen(QWidget& teil);
+
     [[nodiscard]] qreal faktor() const { return faktor_; }
     // Where the window's content stands at the factor, in the window.
     [[nodiscard]] QRect inhalt() const { return inhalt_; }
@@ -79,6 +83,7 @@ private:
     QWidget& fenster_;
     qreal faktor_ = 1;
     QRect inhalt_;
+    QPoint versatz_;
     bool erfasst_ = false;
     QSize grundgroesse_;
     std::vector<Teil> teile_;

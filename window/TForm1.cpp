@@ -88,14 +88,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ansage(*this)
     wortfeld->setObjectName(QStringLiteral("Wortfeld"));
     wortfeld->setGeometry(ui.MaskEdit1->geometry());
     wortfeld->hide();
-    // Hidden until a wrong number; black on the window's ground, whose
-    // own text colour is red.
-    tafelsatz = new QLabel(this);
-    tafelsatz->setObjectName(QStringLiteral("Tafelsatz"));
-    tafelsatz->setWordWrap(true);
-    tafelsatz->hide();
-    tafel = new Stellenwerttafel(this);
-    tafel->hide();
 
     knopfflaecheAlsHintergrund(*this);
     schriften::setzen(*this, schriften::Arial(19), farben::Rot, QPalette::WindowText);
@@ -110,15 +102,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ansage(*this)
     for (QLabel* label : findChildren<QLabel*>()) {
         label->adjustSize();
     }
-    tafelRuhen(height());
-    QFont satzschrift(QStringLiteral("Liberation Sans"));
-    satzschrift.setPointSize(Stellenwerttafel::Punktgroesse);
-    schriften::setzen(*tafelsatz, satzschrift, farben::Schwarz, QPalette::WindowText);
-    QPalette tafelfarben = tafel->palette();
-    tafelfarben.setColor(QPalette::WindowText, farben::Schwarz);
-    tafelfarben.setColor(QPalette::ButtonText, farben::Schwarz);
-    tafelfarben.setColor(QPalette::Text, farben::Schwarz);
-    tafel->setPalette(tafelfarben);
 
     // A selection in the task stays as visible as while the box has the focus.
     QPalette memo = ui.Memo1->palette();
@@ -231,7 +214,7 @@ void TForm1::groesseAnwenden()
     const QSize vorher = size();
     // The table below the window is laid out at the window's size: it
     // goes, and comes back at the new one.
-    const bool mitTafel = tafel->isVisible() && gezeigt.tafel;
+    const bool mitTafel = tafel != nullptr && tafel->isVisible() && gezeigt.tafel;
     tafelWeg();
     massstab->setzen(faktor);
     if (mitTafel) {
@@ -617,8 +600,41 @@ void TForm1::zeigen()
     gezeigt = ansicht;
 }
 
+void TForm1::tafelBauen()
+{
+    if (tafel != nullptr) {
+        return;
+    }
+    // Hidden until a wrong number; black on the window's ground, whose
+    // own text colour is red.
+    tafelsatz = new QLabel(this);
+    tafelsatz->setObjectName(QStringLiteral("Tafelsatz"));
+    tafelsatz->setWordWrap(true);
+    tafelsatz->hide();
+    tafel = new Stellenwerttafel(this);
+    tafel->hide();
+    // Made at the classic size, as the form made every other part; a
+    // window already grown brings them to its size.
+    tafelRuhen(massstab ? massstab->grundgroesse().height() : height());
+    QFont satzschrift(QStringLiteral("Liberation Sans"));
+    satzschrift.setPointSize(Stellenwerttafel::Punktgroesse);
+    schriften::setzen(*tafelsatz, satzschrift, farben::Schwarz, QPalette::WindowText);
+    QPalette tafelfarben = tafel->palette();
+    tafelfarben.setColor(QPalette::WindowText, farben::Schwarz);
+    tafelfarben.setColor(QPalette::ButtonText, farben::Schwarz);
+    tafelfarben.setColor(QPalette::Text, farben::Schwarz);
+    tafel->setPalette(tafelfarben);
+    if (massstab) {
+        massstab->aufnehmen(*tafelsatz);
+        massstab->aufnehmen(*tafel);
+    }
+}
+
 void TForm1::tafelRuhen(int hoehe)
 {
+    if (tafel == nullptr) {
+        return;
+    }
     // Below all else and inside the window, so that what moves the lower
     // part of the window down moves them too.
     const QRect ruhe(8, hoehe - 9, 1, 1);
@@ -629,6 +645,12 @@ void TForm1::tafelRuhen(int hoehe)
 
 void TForm1::tafelAnpassen(const lesoplan::Ansicht& ansicht)
 {
+    if (tafel == nullptr) {
+        if (!ansicht.tafel) {
+            return;
+        }
+        tafelBauen();
+    }
     if (ansicht.tafel == gezeigt.tafel && tafel->isVisible() == ansicht.tafel.has_value()) {
         return;
     }
@@ -642,6 +664,9 @@ void TForm1::tafelAnpassen(const lesoplan::Ansicht& ansicht)
 
 void TForm1::tafelWeg()
 {
+    if (tafel == nullptr) {
+        return;
+    }
     tafel->hide();
     tafelsatz->hide();
     if (tafelZuwachs.isNull()) {
@@ -657,6 +682,7 @@ void TForm1::tafelWeg()
 
 void TForm1::tafelHin(const lesoplan::Tafelansicht& ansicht)
 {
+    tafelBauen();
     // Laid out at the size the window is drawn at, as the rest of it.
     const qreal faktor = massstab ? massstab->faktor() : 1;
     const int rand = qRound(8 * faktor);

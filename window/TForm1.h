@@ -119,6 +119,10 @@ private:
     // The game as large as fits the full screen, with room below it for
     // the table where one is shown.
     void vollbildEinpassen(const std::optional<lesoplan::Tafelansicht>& ansicht);
+    // Makes the table and its sentence when they are first wanted: a table
+    // widget brings code and memory of its own, which a start that shows
+    // none need not pay.
+    void tafelBauen();
     // Where both wait, hidden, in a window `hoehe` high.
     void tafelRuhen(int hoehe);
     // Shows the whole of the game's state, each widget only where it
