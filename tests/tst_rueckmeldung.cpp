@@ -113,7 +113,7 @@ private:
     // its words, with the units and the tens swapped. Gives the right digits.
     static QString falschEintragen(Spiel& spiel)
     {
-        const QString ziffern = spiel.zahl().remove(QLatin1Char(' '));
+        QString ziffern = spiel.zahl().remove(QLatin1Char(' '));
         const QString falsch = vertauscht(ziffern);
         if (spiel.wortfeld()->isVisible()) {
             spiel.wortfeld()->setText(QString::fromStdString(
@@ -125,7 +125,7 @@ private:
     }
     static QString falschAntworten(Spiel& spiel)
     {
-        const QString richtig = falschEintragen(spiel);
+        QString richtig = falschEintragen(spiel);
         QTest::mouseClick(spiel.ok(), Qt::LeftButton);
         return richtig;
     }

@@ -34,7 +34,7 @@ pids+=($!)
 for _ in $(seq 100); do [[ -S $ordner/pulse/native ]] && break; sleep 0.1; done
 [[ -S $ordner/pulse/native ]] || { echo "PulseAudio startet nicht" >&2; exit 1; }
 pactl set-default-sink stumm
-anzeige_starten 800x560
+anzeige_starten 1024x768
 pids+=("$ANZEIGE_PID")
 openbox >/dev/null 2>&1 &
 pids+=($!)

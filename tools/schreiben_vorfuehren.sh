@@ -31,7 +31,7 @@ export XDG_RUNTIME_DIR=$ordner
 mkdir -p "$ordner/lesoplan"
 printf '[Aufgaben]\r\nStellen=5-7\r\n' >"$ordner/lesoplan/ABLAGE.INI"
 export XDG_CONFIG_HOME=$ordner XDG_CONFIG_DIRS=$ordner/keine
-anzeige_starten 800x560
+anzeige_starten 1024x768
 pids+=("$ANZEIGE_PID")
 openbox >/dev/null 2>&1 &
 pids+=($!)
