@@ -44,8 +44,10 @@ public:
         }
         // Qt may ask from any thread.
         std::call_once(geladen_, [this] {
-            qt_.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            // Without the file Qt's words stay as Qt has them, in English.
+            [[maybe_unused]] const bool gelesen =
+                qt_.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         });
         return qt_.translate(kontext, text, unterscheidung, anzahl);
     }
