@@ -248,6 +248,26 @@ private Q_SLOTS:
         QVERIFY(ohne.size() == mit.size());
     }
 
+    // Words that read as another number have no part to point at: the
+    // whole answer is selected, so that the next word typed replaces it.
+    void aWrongAnswerWithoutAPartIsSelectedWhole()
+    {
+        Spiel spiel(ZweiAufgaben);
+        spiel.form.befehlszeileSetzen(mitSchreiben());
+        QVERIFY(spiel.starten());
+        Wortfeld* feld = spiel.wortfeld();
+        QTRY_COMPARE(QApplication::focusWidget(), feld);
+        tippenUndEnter(QStringLiteral("sieben"));
+        QVERIFY(spiel.memo().contains(QStringLiteral("Das ist 7")));
+        QCOMPARE(QApplication::focusWidget(), spiel.zufall());
+        QCOMPARE(feld->textCursor().selectedText(), QStringLiteral("sieben"));
+        feld->setFocus(Qt::BacktabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), feld);
+        QCOMPARE(feld->textCursor().selectedText(), QStringLiteral("sieben"));
+        tippen(feld, QStringLiteral("acht"));
+        QCOMPARE(feld->text(), QStringLiteral("acht"));
+    }
+
     // Nothing the reading game shows moves, and the one-line result stays
     // clear of every other control.
     void theFeedbackCoversNothingOfTheReadingGame()

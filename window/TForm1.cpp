@@ -424,9 +424,12 @@ void TForm1::BuOkClick()
     ui.MaskEdit1->beimFokusMarkieren(true);
     zeigen();
     // The part of the words the hint is about, selected where they stand.
+    // Otherwise the whole answer, as in the digit field.
     if (inWorten() && spiel.markierung()) {
         wortfeld->markieren(static_cast<int>(spiel.markierung()->zeichen),
                             static_cast<int>(spiel.markierung()->laenge));
+    } else if (inWorten()) {
+        wortfeld->selectAll();
     }
     ansagen(*ui.BuZufall, lesoplan::ansageNachAntwort(spiel));
 }
