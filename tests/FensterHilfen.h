@@ -7,9 +7,11 @@
 // Small helpers shared by the window tests.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -115,6 +117,8 @@ struct Fehlerbox {
     QString titel;
     QMessageBox::Icon symbol = QMessageBox::NoIcon;
     QStringList knoepfe;
+    // What a screen reader is given of the text.
+    QString vorgelesen;
 };
 
 inline void fehlerboxBeantworten(QWidget* dialog, Fehlerbox& gesehen)
@@ -124,6 +128,9 @@ inline void fehlerboxBeantworten(QWidget* dialog, Fehlerbox& gesehen)
     gesehen.text = box->text();
     gesehen.titel = box->windowTitle();
     gesehen.symbol = box->icon();
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        gesehen.vorgelesen = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))->text(QAccessible::Name);
+    }
     for (const QAbstractButton* knopf : box->buttons()) {
         gesehen.knoepfe << knopf->text();
     }

@@ -439,6 +439,11 @@ private Q_SLOTS:
         QVERIFY2(meldung.text.contains(sprachmangelText(mangel)), qPrintable(meldung.text));
         QVERIFY2(meldung.text.contains(paket), qPrintable(meldung.text));
         QVERIFY(meldung.text.contains(QStringLiteral("in Worten")));
+        // A screen reader would read the brackets and the colon out.
+        QVERIFY2(meldung.vorgelesen.contains(paket), qPrintable(meldung.vorgelesen));
+        for (const QChar zeichen : meldung.vorgelesen) {
+            QVERIFY2(!QStringLiteral(":;()").contains(zeichen), qPrintable(meldung.vorgelesen));
+        }
         QCOMPARE(spiel.memo(), Worte12000305);
         QCOMPARE(spiel.form.uebung(), lesoplan::Uebung::Lesen);
         // The words are above again, and the instruction says so.

@@ -13,6 +13,8 @@
 #include <exception>
 #include <mutex>
 
+#include "Meldungsfenster.h"
+
 QString Anwendungstitel()
 {
     const QString name = QCoreApplication::applicationName().toLower();
@@ -23,6 +25,7 @@ void fehlerZeigen(const QString& meldung, QWidget* eltern)
 {
     QMessageBox box(QMessageBox::Critical, Anwendungstitel(), meldung + QLatin1Char('.'), QMessageBox::Ok, eltern);
     box.setObjectName(QStringLiteral("Fehlermeldung"));
+    meldungVorlesbar(box);
     box.exec();
 }
 

@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "Meldungsfenster.h"
+
 QString handbuchPfad()
 {
     QString nebenan = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
@@ -49,6 +51,7 @@ void handbuchOeffnen(QWidget* eltern)
     }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Handbuch"), text, QMessageBox::Ok, eltern);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    meldungVorlesbar(box);
     box.exec();
 }
 

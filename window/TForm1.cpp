@@ -29,6 +29,7 @@
 #include "Groesse.h"
 #include "Handbuch.h"
 #include "Leseschrift.h"
+#include "Meldungsfenster.h"
 #include "Protokollstart.h"
 #include "Rollen.h"
 #include "Schriften.h"
@@ -534,6 +535,7 @@ void TForm1::SprachmangelMelden()
     sprachmangelGemeldet = true;
     QMessageBox box(QMessageBox::Warning, Anwendungstitel(), meldung, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("Sprachmeldung"));
+    meldungVorlesbar(box);
     box.exec();
     // As after the about dialog: the pupil types on without a click.
     activateWindow();
