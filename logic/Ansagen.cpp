@@ -4,6 +4,7 @@
 
 #include "Ansagen.h"
 
+#include "Ansicht.h"
 #include "uebungen/Uebungen.h"
 #include "Vorlesetext.h"
 
@@ -68,6 +69,10 @@ std::string ansageNachAntwort(const Spiel& spiel)
         if (!spiel.markierungAnsage().empty()) {
             ansage += ' ' + spiel.markierungAnsage();
         }
+    } else if (const auto tafel = tafelansichtVon(spiel)) {
+        // The table below shows the slip by its places; the sentence
+        // under it says what it was, for a listener too.
+        ansage += ' ' + tafel->satz;
     }
     return vorlesetext(ansage + ' ' + richtigName(spiel) + ", " + falschName(spiel));
 }

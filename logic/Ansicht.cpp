@@ -9,6 +9,15 @@
 
 namespace lesoplan {
 
+std::optional<Tafelansicht> tafelansichtVon(const Spiel& spiel)
+{
+    const auto& urteil = spiel.letztesUrteil();
+    if (!urteil || urteil->art != Fehlerart::FalscheZahl || !zeigtStellenwerttafel(spiel.einstellungen())) {
+        return std::nullopt;
+    }
+    return Tafelansicht{urteil->erwartet, urteil->gegeben, tafelsatz(*urteil)};
+}
+
 Ansicht ansichtVon(const Spiel& spiel)
 {
     Ansicht ansicht;
@@ -27,10 +36,7 @@ Ansicht ansichtVon(const Spiel& spiel)
     ansicht.anweisung = form.anweisung();
     ansicht.zweiteAnweisung = form.zweiteAnweisung();
     ansicht.antwortgrenze = spiel.antwortgrenze();
-    if (const auto& urteil = spiel.letztesUrteil();
-        urteil && urteil->art == Fehlerart::FalscheZahl && zeigtStellenwerttafel(spiel.einstellungen())) {
-        ansicht.tafel = Tafelansicht{urteil->erwartet, urteil->gegeben, tafelsatz(*urteil)};
-    }
+    ansicht.tafel = tafelansichtVon(spiel);
     ansicht.aufgabeBeschreibung = aufgabeBeschreibung(spiel.uebung());
     ansicht.antwortfeldName = antwortfeldName(spiel.uebung());
     ansicht.antwortfeldBeschreibung = antwortfeldBeschreibung(spiel.uebung());

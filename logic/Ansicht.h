@@ -67,5 +67,7 @@ struct Ansicht {
 };
 
 [[nodiscard]] Ansicht ansichtVon(const Spiel& spiel);
+// The place-value table the game shows now, if any.
+[[nodiscard]] std::optional<Tafelansicht> tafelansichtVon(const Spiel& spiel);
 
 } // namespace lesoplan
