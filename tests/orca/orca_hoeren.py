@@ -132,21 +132,30 @@ class Sitzung:
     def dienste(self):
         # Xvfb picks a free display itself and says which: parallel runs never meet.
         lesen, schreiben = os.pipe()
-        x = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                             env=self.umgebung, pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL, cwd=self.ordner)
+        with open(f"{self.ordner}/Xvfb.out", "w") as protokoll:
+            x = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24",
+                                  "-nolisten", "tcp"], env=self.umgebung, pass_fds=(schreiben,),
+                                 stdout=subprocess.DEVNULL, stderr=protokoll, cwd=self.ordner)
         self.prozesse.append(x)
+        self.namen["Xvfb"] = x
         os.close(schreiben)
         with os.fdopen(lesen) as f:
             nummer = f.readline().strip()
         if not nummer:
-            raise SystemExit("FEHLER: Xvfb startet nicht")
+            raise SystemExit(f"FEHLER: Xvfb startet nicht, {self.ausgabe('Xvfb')}")
         self.umgebung["DISPLAY"] = f":{nummer}"
+        # On a busy machine a client may still be turned away just after
+        # Xvfb has named its display: openbox is only started once one got in.
+        self.warten(lambda: subprocess.run(["xdpyinfo"], env=self.umgebung, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL).returncode == 0, 20, "Xvfb")
         bus = self.starten("dbus", "dbus-daemon", "--session", "--nofork", "--print-address=1",
                            ausgabe=subprocess.PIPE)
         self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         self.starten("atspi", "/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
         self.starten("openbox", "openbox")
+        self.warten(lambda: b"window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                           env=self.umgebung, capture_output=True).stdout,
+                    20, "openbox")
         self.starten("pulse", "pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
                      "--load=module-null-sink sink_name=stumm",
                      "--load=module-native-protocol-unix auth-anonymous=1")
