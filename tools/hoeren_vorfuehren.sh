@@ -15,10 +15,13 @@ ziel=${1:-docs/hoeren.png}
 bash tools/einrichten.sh xvfb xdotool imagemagick openbox >/dev/null
 
 source tools/anzeige.sh
+source tests/dienste.sh
 ordner=$(mktemp -d)
 pids=()
 aufraeumen() {
-  [[ -f $ordner/speech-dispatcher/pid ]] && kill "$(cat "$ordner/speech-dispatcher/pid")" 2>/dev/null
+  # The game's voice starts a speech-dispatcher in the runtime folder,
+  # which outlives the game, and its modules with it.
+  dienste_beenden "$ordner"
   # The last started first: the recorder before its sound server.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   rm -rf "$ordner"

@@ -18,10 +18,13 @@ for programm in Xvfb xdotool import openbox xclip pulseaudio pactl; do
 done
 
 source tools/anzeige.sh
+source tests/dienste.sh
 ordner=$(mktemp -d)
 pids=()
 aufraeumen() {
-  [[ -f $ordner/speech-dispatcher/pid ]] && kill "$(cat "$ordner/speech-dispatcher/pid")" 2>/dev/null
+  # The game's voice starts a speech-dispatcher in the runtime folder,
+  # which outlives the game, and its modules with it.
+  dienste_beenden "$ordner"
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   rm -rf "$ordner"
 }
