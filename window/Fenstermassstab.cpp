@@ -42,16 +42,6 @@ QRect gross(const QRect& r, qreal faktor, QPoint versatz)
     return QRect(links, oben, rechts - links, unten - oben).translated(versatz);
 }
 
-QFont gross(QFont schrift, qreal faktor)
-{
-    if (schrift.pixelSize() > 0) {
-        schrift.setPixelSize(std::max(1, gross(schrift.pixelSize(), faktor)));
-    } else if (schrift.pointSizeF() > 0) {
-        schrift.setPointSizeF(schrift.pointSizeF() * faktor);
-    }
-    return schrift;
-}
-
 // Widgets that lay out their own inner widgets: those are left to them.
 bool setztSelbst(const QWidget& widget)
 {
@@ -219,7 +209,7 @@ void Fenstermassstab::anwenden(qreal faktor, QPoint versatz)
         if (teil.widget.isNull() || !teil.eigeneSchrift) {
             continue;
         }
-        teil.widget->setFont(faktor == 1 ? teil.schrift : gross(teil.schrift, faktor));
+        teil.widget->setFont(faktor == 1 ? teil.schrift : grosseSchrift(teil.schrift, faktor));
     }
     for (const Teil& teil : teile_) {
         QWidget* widget = teil.widget.data();

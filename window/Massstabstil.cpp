@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <cmath>
 
 // A style of the same kind as the application's, of its own: a proxy of
@@ -25,4 +26,14 @@ int Massstabstil::pixelMetric(PixelMetric mass, const QStyleOption* option, cons
         return wert;
     }
     return static_cast<int>(std::lround(wert * faktor_));
+}
+
+QFont grosseSchrift(QFont schrift, qreal faktor)
+{
+    if (schrift.pixelSize() > 0) {
+        schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(schrift.pixelSize() * faktor))));
+    } else if (schrift.pointSizeF() > 0) {
+        schrift.setPointSizeF(schrift.pointSizeF() * faktor);
+    }
+    return schrift;
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QFont>
 #include <QProxyStyle>
 
 // The application's style with every measure it gives grown by a factor:
@@ -22,3 +23,6 @@ public:
 private:
     qreal faktor_;
 };
+
+// A font grown by the factor, in the unit it is given in.
+[[nodiscard]] QFont grosseSchrift(QFont schrift, qreal faktor);

@@ -9,9 +9,6 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
-
 #include "Massstabstil.h"
 
 namespace {
@@ -21,16 +18,6 @@ bool istNebenfenster(const QWidget& widget)
 {
     return widget.isWindow() && widget.windowType() != Qt::Window && widget.windowType() != Qt::Desktop &&
            !widget.property(Nebenfenstermassstab::EigenerMassstab).toBool();
-}
-
-QFont gross(QFont schrift, qreal faktor)
-{
-    if (schrift.pixelSize() > 0) {
-        schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(schrift.pixelSize() * faktor))));
-    } else if (schrift.pointSizeF() > 0) {
-        schrift.setPointSizeF(schrift.pointSizeF() * faktor);
-    }
-    return schrift;
 }
 
 // The style that the window was given here; none when it was not.
@@ -76,7 +63,7 @@ bool Nebenfenstermassstab::eventFilter(QObject* objekt, QEvent* ereignis)
         // The window's own, gone with it.
         auto* stil = new Massstabstil(faktor_);
         stil->setParent(widget);
-        widget->setFont(gross(widget->font(), faktor_));
+        widget->setFont(grosseSchrift(widget->font(), faktor_));
         stilSetzen(*widget, *stil);
         for (QWidget* kind : widget->findChildren<QWidget*>()) {
             if (kind->window() == widget) {
