@@ -11,47 +11,13 @@
 # window back at its size.
 set -euo pipefail
 spiel=$1
-ordner=$(mktemp -d)
-prozesse=()
-aufraeumen() {
-  for prozess in "${prozesse[@]}"; do
-    kill "$prozess" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  dienste_beenden "$ordner"
-  rm -rf "$ordner"
-}
-trap aufraeumen EXIT
-source "$(dirname "$0")/../dienste.sh"
-fehler=0
-falsch() { echo "FEHLER: $*" >&2; fehler=1; }
-
-# Tries a check for up to five seconds.
-warten() {
-  local i
-  for ((i = 0; i < 50; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-gefunden() { [[ -n $(fenster "$1") ]]; }
-sichtbar() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+source "$(dirname "$0")/unter_openbox.sh"
 groesse() { xwininfo -id "$haupt" 2>/dev/null | awk '/Width:/ { b = $2 } /Height:/ { h = $2 } END { print b "x" h }'; }
 ist() { [[ $(groesse) == "$1" ]]; }
 # The colour of one pixel of the screen as ImageMagick writes it, «#RRGGBB».
 farbe() { convert "$ordner/bild.png" -crop "1x1+$1+$2" -depth 8 -format '%[hex:p]' info: 2>/dev/null | cut -c1-6; }
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$ordner/anzeige" >/dev/null 2>&1 &
-prozesse+=($!)
-warten test -s "$ordner/anzeige" || { echo "FEHLER: Xvfb startet nicht" >&2; exit 1; }
-DISPLAY=:$(<"$ordner/anzeige")
-export DISPLAY
-openbox >/dev/null 2>&1 &
-prozesse+=($!)
-warten eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-  { echo "FEHLER: openbox startet nicht" >&2; exit 1; }
+unter_openbox_starten 1920x1080
 
 mkdir -m 700 "$ordner/laufzeit"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/asan-unterdrueckungen.txt"
