@@ -15,27 +15,10 @@ cd "$(dirname "$0")/.."
 ziel=${1:-docs/schreiben.png}
 bash tools/einrichten.sh xvfb xdotool imagemagick openbox xclip >/dev/null
 
-source tools/anzeige.sh
-ordner=$(mktemp -d)
-pids=()
-aufraeumen() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  rm -rf "$ordner"
-}
-trap aufraeumen EXIT
-chmod 700 "$ordner"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$ordner
-# Settings of its own, not the machine's: numbers long enough to show a
-# Zahlendreher.
-mkdir -p "$ordner/lesoplan"
-printf '[Aufgaben]\r\nStellen=5-7\r\n' >"$ordner/lesoplan/ABLAGE.INI"
-export XDG_CONFIG_HOME=$ordner XDG_CONFIG_DIRS=$ordner/keine
-anzeige_starten 1024x768
-pids+=("$ANZEIGE_PID")
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source tools/vorfuehrung.sh
+# Numbers long enough to show a Zahlendreher.
+vorfuehrung_einstellen $'[Aufgaben]\r\nStellen=5-7\r\n'
+fenster_starten 1024x768
 ./build/window/lesoplan --schreiben &
 pids+=($!)
 sleep 2

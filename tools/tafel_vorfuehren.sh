@@ -17,36 +17,10 @@ for programm in Xvfb xdotool import openbox xclip pulseaudio pactl; do
   command -v "$programm" >/dev/null || { echo "$programm fehlt: bash tools/einrichten.sh" >&2; exit 1; }
 done
 
-source tools/anzeige.sh
-source tests/dienste.sh
-ordner=$(mktemp -d)
-pids=()
-aufraeumen() {
-  # The game's voice starts a speech-dispatcher in the runtime folder,
-  # which outlives the game, and its modules with it.
-  dienste_beenden "$ordner"
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  rm -rf "$ordner"
-}
-trap aufraeumen EXIT
-chmod 700 "$ordner"
-export XDG_RUNTIME_DIR=$ordner
-unset PULSE_SERVER SPEECHD_ADDRESS QT_QPA_PLATFORM
-mkdir -p "$ordner/lesoplan"
-printf '[Aufgaben]\r\nStellen=12\r\n' >"$ordner/lesoplan/ABLAGE.INI"
-export XDG_CONFIG_HOME=$ordner XDG_CONFIG_DIRS=$ordner/keine
-
-pulseaudio --daemonize=no -n --exit-idle-time=-1 --load="module-null-sink sink_name=stumm" \
-  --load="module-native-protocol-unix auth-anonymous=1" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -S $ordner/pulse/native ]] && break; sleep 0.1; done
-[[ -S $ordner/pulse/native ]] || { echo "PulseAudio startet nicht" >&2; exit 1; }
-pactl set-default-sink stumm
-anzeige_starten 1024x768
-pids+=("$ANZEIGE_PID")
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source tools/vorfuehrung.sh
+vorfuehrung_einstellen $'[Aufgaben]\r\nStellen=12\r\n'
+ton_starten
+fenster_starten 1024x768
 ./build/window/lesoplan --hoeren &
 pids+=($!)
 sleep 2
