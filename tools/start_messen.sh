@@ -161,14 +161,15 @@ if [[ ${ANWEISUNGEN:-0} == 1 ]]; then
   # its counts when it is ended.
   zaehlen() {
     local titel=$1 name=$2; shift 2
-    valgrind --tool=callgrind --callgrind-out-file="$ordner/$name.cg" "$@" >/dev/null 2>"$ordner/$name.log" &
+    # %p: Qt's D-Bus forks a child, whose counts are not the program's.
+    valgrind --tool=callgrind --callgrind-out-file="$ordner/$name.%p.cg" --log-file="$ordner/$name.%p.log" "$@" >/dev/null 2>&1 &
     local pid=$!
     until xdotool search --onlyvisible --name "^$titel\$" >/dev/null 2>&1; do
       kill -0 "$pid" 2>/dev/null || { echo "FEHLER: $* endete unter callgrind, bevor «$titel» erschien" >&2; exit 1; }
       sleep 0.05
     done
     kill "$pid"; wait "$pid" 2>/dev/null || true
-    awk '/Collected :/ { print $4 }' "$ordner/$name.log"
+    awk '/Collected :/ { print $4 }' "$ordner/$name.$pid.log"
   }
   spiel=$(zaehlen "Info zu Lesoplan" lesoplan build/window/lesoplan)
   zwilling=$(zaehlen "Info zum Zwilling" zwilling "$ordner/zwilling")
