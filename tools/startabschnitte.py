@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Writes the list of the game's start code for the linker.
+
+Reads the functions of the program that callgrind saw run (one name per
+line, demangled, as callgrind_annotate prints them), finds each one's
+input section in the linker's map and lists those sections, most
+instructions first. A clone that the compiler numbers (.constprop.0, .isra.0, …) is
+named with its base, so that a new number does not lose it.
+
+    startabschnitte.py MAP PROGRAMM FUNKTIONEN > window/startfunktionen.cmake
+"""
+
+import bisect
+import re
+import subprocess
+import sys
+
+KOPF = """\
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Written by tools/startabschnitte.sh: the sections of the functions the
+# game runs until its about dialog shows, most instructions first, which
+# cmake/Startabschnitte.cmake puts in front of the rest of the code.
+set(lesoplan_startfunktionen
+"""
+FUSS = ")\n"
+EINTRAG = re.compile(r"^ (\.text\.\S+?)(?:\s+(0x[0-9a-f]+)\s+(0x[0-9a-f]+)\s+\S+)?$")
+ZEILE = re.compile(r"^\s+(0x[0-9a-f]+)\s+(0x[0-9a-f]+)\s+\S+")
+KLON = re.compile(r"(\.(constprop|isra|part|lto_priv|cold)\.\d+)+$")
+
+
+def abschnitte(karte):
+    """(name, address, size) of every function section in the map."""
+    zeilen = karte.splitlines()
+    gefunden = []
+    for i, zeile in enumerate(zeilen):
+        treffer = EINTRAG.match(zeile)
+        if not treffer:
+            continue
+        if treffer.group(2):
+            adresse, groesse = treffer.group(2), treffer.group(3)
+        elif i + 1 < len(zeilen) and (weiter := ZEILE.match(zeilen[i + 1])):
+            adresse, groesse = weiter.group(1), weiter.group(2)
+        else:
+            continue
+        if int(groesse, 16) > 0:
+            gefunden.append((treffer.group(1), int(adresse, 16), int(groesse, 16)))
+    return sorted(gefunden, key=lambda a: a[1])
+
+
+def adressen(programm):
+    """Demangled function name -> addresses in the program."""
+    ausgabe = subprocess.run(["nm", "-C", programm], capture_output=True, text=True, check=True).stdout
+    namen = {}
+    for zeile in ausgabe.splitlines():
+        teile = zeile.split(" ", 2)
+        if len(teile) == 3 and teile[0] and teile[1] in ("t", "T", "w", "W"):
+            namen.setdefault(teile[2], []).append(int(teile[0], 16))
+    return namen
+
+
+def main():
+    karte, programm, funktionen = sys.argv[1:4]
+    liste = abschnitte(open(karte, encoding="utf-8").read())
+    anfaenge = [a[1] for a in liste]
+    namen = adressen(programm)
+    gewaehlt = []
+    for zeile in open(funktionen, encoding="utf-8"):
+        for adresse in namen.get(zeile.strip(), []):
+            k = bisect.bisect_right(anfaenge, adresse) - 1
+            if k >= 0 and liste[k][1] <= adresse < liste[k][1] + liste[k][2]:
+                basis = KLON.sub("", liste[k][0])
+                if basis not in gewaehlt and not basis.startswith(".text.unlikely."):
+                    gewaehlt.append(basis)
+    if not gewaehlt:
+        sys.exit("startabschnitte.py: keine Funktion des Programms im Linker-Verzeichnis gefunden")
+    sys.stdout.write(KOPF)
+    for basis in gewaehlt:
+        sys.stdout.write(f"  {basis}\n")
+    sys.stdout.write(FUSS)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Writes window/startfunktionen.cmake anew: runs build/window/lesoplan under
+# callgrind in a private Xvfb until its about dialog is visible, and lists
+# the functions of the program that ran, in the order of the linker's map.
+# Run it after a change to what the game does at its start, then build
+# again; tools/start_messen.sh shows the effect.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/einrichten.sh valgrind >/dev/null
+karte=build/window/lesoplan.map
+[[ -f $karte ]] || { echo "FEHLER: $karte fehlt; die Karte legt nur ein Bau mit GCC ohne Sanitizer an" >&2; exit 1; }
+ordner=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$ordner"' EXIT
+
+exec {anzeige}<> <(:)
+Xvfb -displayfd "$anzeige" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+read -r -t 10 nummer <&"$anzeige"
+export DISPLAY=:$nummer
+export XDG_RUNTIME_DIR=$ordner
+
+# %p: Qt's D-Bus forks a child, which writes its counts too.
+valgrind --tool=callgrind --callgrind-out-file="$ordner/start.%p.cg" build/window/lesoplan >/dev/null 2>"$ordner/valgrind.log" &
+pid=$!
+frist=$((SECONDS + 120))
+until xdotool search --onlyvisible --name '^Info zu Lesoplan$' >/dev/null 2>&1; do
+  kill -0 "$pid" 2>/dev/null || { echo "FEHLER: das Spiel endete unter callgrind vor seinem Info-Fenster" >&2; exit 1; }
+  ((SECONDS < frist)) || { echo "FEHLER: kein Info-Fenster nach 120 s" >&2; exit 1; }
+  sleep 0.05
+done
+# What it draws in the moment after counts too: the measurement takes its
+# peak memory then.
+sleep 3
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# "  1,234 (0.01%)  ???:Name [/…/lesoplan]": the program's own functions.
+programm=$(readlink -f build/window/lesoplan)
+callgrind_annotate --threshold=100 "$ordner/start.$pid.cg" 2>/dev/null |
+  awk -v p="[$programm]" 'index($0, p) { sub(/^ *[0-9,]+ +\([^)]*\) +[^:]*:/, ""); sub(/ \[[^]]*\]$/, ""); sub(/'"'"'[0-9]+$/, ""); print }' \
+  >"$ordner/funktionen.txt"
+python3 tools/startabschnitte.py "$karte" build/window/lesoplan "$ordner/funktionen.txt" >"$ordner/startfunktionen.cmake"
+mv "$ordner/startfunktionen.cmake" window/startfunktionen.cmake
+echo "window/startfunktionen.cmake: $(grep -c '^  \.text' window/startfunktionen.cmake) Funktionen"
