@@ -45,14 +45,32 @@ function(lesoplan_startabschnitte ziel liste)
   # otherwise lie at the far end of the cold code.
   string(APPEND zeilen "    *crt1.o(.text .text.*)\n    *crtbegin*.o(.text .text.*)\n")
   string(REPLACE "${anker}" "${zeilen}${anker}" skript "${skript}")
+  # Their constants go in front too, with what every start reads whichever
+  # function it runs: each file's pooled strings and numbers, the classes'
+  # meta-objects and the small constants of the window's files. The large
+  # tables of number words follow, of which the start reads a few lines.
+  set(daten_anker "  .rodata         : { *(.rodata .rodata.* .gnu.linkonce.r.*) }\n")
+  string(FIND "${skript}" "${daten_anker}" stelle)
+  if(NOT stelle EQUAL -1)
+    set(daten "  .rodata         :\n  {\n")
+    foreach(abschnitt IN LISTS lesoplan_startfunktionen)
+      string(REGEX REPLACE "^\\.text\\." "" funktion "${abschnitt}")
+      string(APPEND daten "    *(.rodata.${funktion}.*)\n")
+    endforeach()
+    string(APPEND daten "    *(.rodata.str* .rodata.cst* .rodata.*qt_meta_data_* .rodata.*qt_meta_stringdata_* .rodata._ZTS*)\n")
+    string(APPEND daten "    *(.rodata .rodata._ZN12_GLOBAL__N_1* .rodata._ZN6farben* .rodata._ZSt* .rodata._ZZ*)\n")
+    string(APPEND daten "    *(.rodata .rodata.* .gnu.linkonce.r.*)\n  }\n")
+    string(REPLACE "${daten_anker}" "${daten}" skript "${skript}")
+  endif()
   # Written only when it changed, so that a new configuration does not
   # link the program again.
   file(CONFIGURE OUTPUT ${ordner}/${ziel}.ld CONTENT "${skript}" @ONLY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${liste})
 
-  # A section for each function, so that the script can place them.
-  target_compile_options(${ziel} PRIVATE -ffunction-sections)
-  target_link_options(${ziel} PRIVATE -ffunction-sections LINKER:-z,pack-relative-relocs LINKER:-T,${ordner}/${ziel}.ld
+  # A section for each function and each constant, so that the script can
+  # place them.
+  target_compile_options(${ziel} PRIVATE -ffunction-sections -fdata-sections)
+  target_link_options(${ziel} PRIVATE -ffunction-sections -fdata-sections LINKER:-z,pack-relative-relocs LINKER:-T,${ordner}/${ziel}.ld
     LINKER:-Map=${CMAKE_CURRENT_BINARY_DIR}/${ziel}.map)
   set_property(TARGET ${ziel} APPEND PROPERTY LINK_DEPENDS ${ordner}/${ziel}.ld)
   # For the test that checks the layout in the map.
