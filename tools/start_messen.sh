@@ -15,7 +15,9 @@
 # highest value, and the medians of the ratios within a round.
 # With ANWEISUNGEN=1 each program runs once more under callgrind, which
 # counts its instructions until that window is visible: a figure that does
-# not depend on how busy the machine is.
+# not depend on how busy the machine is. VORHER=another/build/window/lesoplan
+# runs that build too, in every round and under callgrind, for a change's
+# before and after.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 laeufe=${RUNS:-15}
@@ -127,9 +129,12 @@ for runde in $(seq "$laeufe"); do
   echo "$runde spiel $(einmal "Info zu Lesoplan" build/window/lesoplan)"
   echo "$runde zwilling $(einmal "Info zum Zwilling" "$ordner/zwilling")"
   echo "$runde leer $(einmal "Leeres Fenster" "$ordner/leer")"
+  if [[ -n ${VORHER:-} ]]; then
+    echo "$runde vorher $(einmal "Info zu Lesoplan" "$VORHER")"
+  fi
 done >"$ordner/alle.txt"
 
-awk -v n="$laeufe" '
+awk -v n="$laeufe" -v vorher="${VORHER:+1}" '
 function median(liste,   werte, i, j, t, m) {
   m = split(liste, werte, " ")
   for (i = 2; i <= m; ++i) { t = werte[i]; for (j = i - 1; j >= 1 && werte[j] > t; --j) werte[j + 1] = werte[j]; werte[j + 1] = t }
@@ -140,19 +145,25 @@ function median(liste,   werte, i, j, t, m) {
 END {
   printf "Median aus %d Runden (Xvfb, ohne Fenstermanager), in Klammern kleinster und größter Wert\n", n
   printf "                          bis sichtbar (ms)           Spitzenspeicher (MB)\n"
-  split("spiel zwilling leer", namen, " ")
-  split("lesoplan (Info-Fenster)|Zwilling (Dialog)|leeres Fenster", titel, "|")
-  for (i = 1; i <= 3; ++i) {
+  split("spiel zwilling leer vorher", namen, " ")
+  split("lesoplan (Info-Fenster)|Zwilling (Dialog)|leeres Fenster|VORHER (Info-Fenster)", titel, "|")
+  programme = vorher ? 4 : 3
+  for (i = 1; i <= programme; ++i) {
     m = median(zeit[namen[i]]); zu = unten; zo = oben
     k = median(speicher[namen[i]])
-    printf "  %-24s %6.1f  (%5.1f – %5.1f)   %5.1f  (%4.1f – %4.1f)\n", titel[i], m, zu, zo, k, unten, oben
+    printf "  %-24s %6.1f  (%5.1f – %5.1f)   %6.2f  (%5.2f – %5.2f)\n", titel[i], m, zu, zo, k, unten, oben
   }
-  for (i = 2; i <= 3; ++i) {
+  # Each program against another within the same round.
+  paare = vorher ? "spiel/zwilling spiel/leer vorher/zwilling spiel/vorher" : "spiel/zwilling spiel/leer"
+  anzahl = split(paare, paar, " ")
+  for (i = 1; i <= anzahl; ++i) {
+    split(paar[i], teil, "/")
     lz = ""; ls = ""
-    for (r = 1; r <= n; ++r) { lz = lz " " z[r, "spiel"] / z[r, namen[i]]; ls = ls " " s[r, "spiel"] / s[r, namen[i]] }
+    for (r = 1; r <= n; ++r) { lz = lz " " z[r, teil[1]] / z[r, teil[2]]; ls = ls " " s[r, teil[1]] / s[r, teil[2]] }
     m = median(lz); zu = unten; zo = oben
     k = median(ls)
-    printf "  lesoplan ÷ %-12s  %6.2f  (%4.2f – %4.2f)    %5.2f  (%4.2f – %4.2f)\n", namen[i], m, zu, zo, k, unten, oben
+    name = (teil[1] == "spiel" ? "lesoplan" : "VORHER") " ÷ " (teil[2] == "vorher" ? "VORHER" : teil[2])
+    printf "  %-24s %6.2f  (%4.2f – %4.2f)    %6.3f  (%5.3f – %5.3f)\n", name, m, zu, zo, k, unten, oben
   }
 }' "$ordner/alle.txt"
 
@@ -172,11 +183,13 @@ if [[ ${ANWEISUNGEN:-0} == 1 ]]; then
     awk '/Collected :/ { print $4 }' "$ordner/$name.$pid.log"
   }
   spiel=$(zaehlen "Info zu Lesoplan" lesoplan build/window/lesoplan)
+  [[ -z ${VORHER:-} ]] || vorher=$(zaehlen "Info zu Lesoplan" vorher "$VORHER")
   zwilling=$(zaehlen "Info zum Zwilling" zwilling "$ordner/zwilling")
   leer=$(zaehlen "Leeres Fenster" leer "$ordner/leer")
-  awk -v s="$spiel" -v z="$zwilling" -v l="$leer" 'BEGIN {
+  awk -v s="$spiel" -v z="$zwilling" -v l="$leer" -v v="${vorher:-}" 'BEGIN {
     printf "Anweisungen bis sichtbar (callgrind), in Millionen\n"
     printf "  lesoplan %.1f   Zwilling %.1f   leeres Fenster %.1f\n", s / 1e6, z / 1e6, l / 1e6
     printf "  lesoplan ÷ Zwilling %.2f   lesoplan ÷ leeres Fenster %.2f\n", s / z, s / l
+    if (v != "") printf "  VORHER %.1f   VORHER ÷ Zwilling %.2f   lesoplan ÷ VORHER %.2f\n", v / 1e6, v / z, s / v
   }'
 fi
