@@ -16,7 +16,21 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "About/TAboutBox.h"
 #include "TForm1.h"
+#include "uebungen/Uebungen.h"
+#include "Wortfeld.h"
+
+namespace {
+std::vector<std::string> uebungsanweisungen()
+{
+    std::vector<std::string> alle;
+    for (const lesoplan::Uebungsform* uebung : lesoplan::alleUebungen()) {
+        alle.push_back(uebung->anweisung());
+    }
+    return alle;
+}
+} // namespace
 
 class Hauptfenster : public QObject {
     Q_OBJECT
@@ -158,6 +172,52 @@ private Q_SLOTS:
             const QString familie = QFontInfo(box->font()).family();
             QVERIFY2(familie == "Courier New" || familie == "Liberation Mono", qPrintable(familie));
             QCOMPARE(box->palette().color(QPalette::Text), QColor(0, 0, 0));
+        }
+    }
+
+    // The window's own texts are drawn without borrowing letters from other
+    // faces, which Qt would otherwise prepare at the start: so each of their
+    // letters must be in the face itself. What the pupil wrote, and the
+    // hints that quote it, may hold any letter and keep borrowing.
+    void theWindowsOwnTextsHaveEveryLetterInTheirFace()
+    {
+        TForm1 form;
+        TAboutBox about(&form);
+        QStringList texte;
+        for (const std::string& anweisung : uebungsanweisungen()) {
+            texte << QString::fromStdString(anweisung);
+        }
+        int geprueft = 0;
+        for (QWidget* fenster : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about)}) {
+            for (QWidget* teil : fenster->findChildren<QWidget*>()) {
+                QString text;
+                if (auto* label = qobject_cast<QLabel*>(teil)) {
+                    text = label->text();
+                } else if (auto* knopf = qobject_cast<QAbstractButton*>(teil)) {
+                    text = knopf->text();
+                } else {
+                    continue;
+                }
+                const QFont schrift = teil->font();
+                QVERIFY2(schrift.styleStrategy() & QFont::NoFontMerging, qPrintable(teil->objectName()));
+                const QFontMetrics masse(schrift);
+                QStringList pruefen = texte;
+                pruefen << text;
+                for (const QString& pruefling : pruefen) {
+                    for (const char32_t zeichen : pruefling.toUcs4()) {
+                        QVERIFY2(zeichen < 0x20 || masse.inFontUcs4(zeichen),
+                                 qPrintable(QStringLiteral("%1 in %2: U+%3")
+                                                .arg(pruefling, teil->objectName())
+                                                .arg(static_cast<uint>(zeichen), 4, 16, QLatin1Char('0'))));
+                    }
+                }
+                ++geprueft;
+            }
+        }
+        QVERIFY(geprueft >= 10);
+        for (QWidget* eingabe : {kind(form, "Memo1"), static_cast<QWidget*>(form.findChild<Wortfeld*>())}) {
+            QVERIFY(eingabe != nullptr);
+            QVERIFY(!(eingabe->font().styleStrategy() & QFont::NoFontMerging));
         }
     }
 

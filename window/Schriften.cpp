@@ -19,11 +19,21 @@ QFont schrift(const QStringList& familien, QFont::StyleHint art, int pixel, bool
     font.setBold(fett);
     return font;
 }
+
+// For the window's own texts, which the free face covers letter for letter:
+// Qt then builds no list of faces to borrow missing letters from, which is
+// the costliest part of loading a face. The boxes that show what the pupil
+// wrote keep borrowing.
+QFont eigeneTexte(QFont font)
+{
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
 } // namespace
 
 QFont Arial(int pixel)
 {
-    return schrift({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}, QFont::SansSerif, pixel);
+    return eigeneTexte(schrift({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}, QFont::SansSerif, pixel));
 }
 
 QFont CourierNew(int pixel)
@@ -33,12 +43,13 @@ QFont CourierNew(int pixel)
 
 QFont MsSansSerifFett(int pixel)
 {
-    return schrift({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")}, QFont::SansSerif, pixel, true);
+    return eigeneTexte(
+        schrift({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")}, QFont::SansSerif, pixel, true));
 }
 
 QFont System(int pixel)
 {
-    return schrift({QStringLiteral("Liberation Sans"), QStringLiteral("System")}, QFont::SansSerif, pixel);
+    return eigeneTexte(schrift({QStringLiteral("Liberation Sans"), QStringLiteral("System")}, QFont::SansSerif, pixel));
 }
 
 QFont Leseschrift(int pixel)
