@@ -179,6 +179,10 @@ if [[ ${ANWEISUNGEN:-0} == 1 ]]; then
       kill -0 "$pid" 2>/dev/null || { echo "FEHLER: $* endete unter callgrind, bevor «$titel» erschien" >&2; exit 1; }
       sleep 0.05
     done
+    # Until its first frames are drawn, as above; it then waits for input,
+    # which costs no instructions, so that the count does not depend on
+    # when the window was seen.
+    sleep 2
     kill "$pid"; wait "$pid" 2>/dev/null || true
     awk '/Collected :/ { print $4 }' "$ordner/$name.$pid.log"
   }
