@@ -172,12 +172,19 @@ if [[ ${ANWEISUNGEN:-0} == 1 ]]; then
   # its counts when it is ended.
   zaehlen() {
     local titel=$1 name=$2; shift 2
-    # %p: Qt's D-Bus forks a child, whose counts are not the program's.
-    valgrind --tool=callgrind --callgrind-out-file="$ordner/$name.%p.cg" --log-file="$ordner/$name.%p.log" "$@" >/dev/null 2>&1 &
-    local pid=$!
-    until xdotool search --onlyvisible --name "^$titel\$" >/dev/null 2>&1; do
-      kill -0 "$pid" 2>/dev/null || { echo "FEHLER: $* endete unter callgrind, bevor «$titel» erschien" >&2; exit 1; }
-      sleep 0.05
+    local versuch pid
+    # The game allows the display 5 s to answer, which callgrind on a busy
+    # machine may take; it gets three tries.
+    for versuch in 1 2 3; do
+      # %p: Qt's D-Bus forks a child, whose counts are not the program's.
+      valgrind --tool=callgrind --callgrind-out-file="$ordner/$name.%p.cg" --log-file="$ordner/$name.%p.log" "$@" >/dev/null 2>&1 &
+      pid=$!
+      until xdotool search --onlyvisible --name "^$titel\$" >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+      done
+      kill -0 "$pid" 2>/dev/null && break
+      ((versuch < 3)) || { echo "FEHLER: $* endete unter callgrind dreimal, bevor «$titel» erschien" >&2; exit 1; }
     done
     # Until its first frames are drawn, as above; it then waits for input,
     # which costs no instructions, so that the count does not depend on

@@ -8,8 +8,8 @@
 
 Reads the functions of the program that callgrind saw run (one name per
 line, demangled, as callgrind_annotate prints them), finds each one's
-input section in the linker's map and lists those sections, most
-instructions first. A clone that the compiler numbers (.constprop.0, .isra.0, …) is
+input section in the linker's map and lists those sections by name, so
+that a new run changes only the lines of functions that came or went. A clone that the compiler numbers (.constprop.0, .isra.0, …) is
 named with its base, so that a new number does not lose it.
 
     startabschnitte.py MAP PROGRAMM FUNKTIONEN > window/startfunktionen.cmake
@@ -26,7 +26,7 @@ KOPF = """\
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Written by tools/startabschnitte.sh: the sections of the functions the
-# game runs until its about dialog shows, most instructions first, which
+# game runs until its about dialog shows, by name, which
 # cmake/Startabschnitte.cmake puts in front of the rest of the code.
 set(lesoplan_startfunktionen
 """
@@ -82,7 +82,7 @@ def main():
     if not gewaehlt:
         sys.exit("startabschnitte.py: keine Funktion des Programms im Linker-Verzeichnis gefunden")
     sys.stdout.write(KOPF)
-    for basis in gewaehlt:
+    for basis in sorted(gewaehlt):
         sys.stdout.write(f"  {basis}\n")
     sys.stdout.write(FUSS)
 

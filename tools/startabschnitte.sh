@@ -23,19 +23,27 @@ read -r -t 10 nummer <&"$anzeige"
 export DISPLAY=:$nummer
 export XDG_RUNTIME_DIR=$ordner
 
-# %p: Qt's D-Bus forks a child, which writes its counts too.
-valgrind --tool=callgrind --callgrind-out-file="$ordner/start.%p.cg" build/window/lesoplan >/dev/null 2>"$ordner/valgrind.log" &
-pid=$!
-frist=$((SECONDS + 120))
-until xdotool search --onlyvisible --name '^Info zu Lesoplan$' >/dev/null 2>&1; do
-  kill -0 "$pid" 2>/dev/null || { echo "FEHLER: das Spiel endete unter callgrind vor seinem Info-Fenster" >&2; exit 1; }
-  ((SECONDS < frist)) || { echo "FEHLER: kein Info-Fenster nach 120 s" >&2; exit 1; }
-  sleep 0.05
+# Under callgrind the game may take longer than the 5 s it allows the
+# display to answer, and ends; a busy machine gets three tries.
+gezaehlt() {
+  # %p: Qt's D-Bus forks a child, which writes its counts too.
+  valgrind --tool=callgrind --callgrind-out-file="$ordner/start.%p.cg" build/window/lesoplan >/dev/null 2>"$ordner/valgrind.log" &
+  pid=$!
+  local frist=$((SECONDS + 120))
+  until xdotool search --onlyvisible --name '^Info zu Lesoplan$' >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || return 1
+    ((SECONDS < frist)) || { echo "FEHLER: kein Info-Fenster nach 120 s" >&2; exit 1; }
+    sleep 0.05
+  done
+  # What it draws in the moment after counts too: the measurement takes its
+  # peak memory then.
+  sleep 3
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+for versuch in 1 2 3; do
+  gezaehlt && break
+  ((versuch < 3)) || { echo "FEHLER: das Spiel endete unter callgrind dreimal vor seinem Info-Fenster" >&2; exit 1; }
 done
-# What it draws in the moment after counts too: the measurement takes its
-# peak memory then.
-sleep 3
-kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # "  1,234 (0.01%)  ???:Name [/…/lesoplan]": the program's own functions.
 programm=$(readlink -f build/window/lesoplan)
