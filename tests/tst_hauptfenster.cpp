@@ -216,7 +216,9 @@ private Q_SLOTS:
         }
         QVERIFY(geprueft >= 10);
         for (QWidget* eingabe : {kind(form, "Memo1"), static_cast<QWidget*>(form.findChild<Wortfeld*>())}) {
-            QVERIFY(eingabe != nullptr);
+            if (eingabe == nullptr) {
+                QFAIL("the writing field is missing");
+            }
             QVERIFY(!(eingabe->font().styleStrategy() & QFont::NoFontMerging));
         }
     }
