@@ -99,11 +99,8 @@ for programm in leer zwilling; do
   g++ -std=c++20 -O2 -fPIC "$ordner/$programm.cpp" -o "$ordner/$programm" $(pkg-config --cflags --libs Qt6Widgets)
 done
 
-# A display number that is free: Xvfb picks it and tells it.
-exec {anzeige}<> <(:)
-Xvfb -displayfd "$anzeige" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-read -r -t 10 nummer <&"$anzeige"
-export DISPLAY=:$nummer
+source tools/anzeige.sh
+anzeige_starten
 export XDG_RUNTIME_DIR=$ordner
 
 # One start: milliseconds until a window of that title is visible, then the

@@ -16,9 +16,10 @@ named with its base, so that a new number does not lose it.
 """
 
 import bisect
-import re
 import subprocess
 import sys
+
+from linkerkarte import abschnitte, basisname
 
 KOPF = """\
 # SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
@@ -31,30 +32,6 @@ KOPF = """\
 set(lesoplan_startfunktionen
 """
 FUSS = ")\n"
-EINTRAG = re.compile(r"^ (\.text\.\S+?)(?:\s+(0x[0-9a-f]+)\s+(0x[0-9a-f]+)\s+\S+)?$")
-ZEILE = re.compile(r"^\s+(0x[0-9a-f]+)\s+(0x[0-9a-f]+)\s+\S+")
-KLON = re.compile(r"(\.(constprop|isra|part|lto_priv|cold)\.\d+)+$")
-
-
-def abschnitte(karte):
-    """(name, address, size) of every function section in the map."""
-    zeilen = karte.splitlines()
-    gefunden = []
-    for i, zeile in enumerate(zeilen):
-        treffer = EINTRAG.match(zeile)
-        if not treffer:
-            continue
-        if treffer.group(2):
-            adresse, groesse = treffer.group(2), treffer.group(3)
-        elif i + 1 < len(zeilen) and (weiter := ZEILE.match(zeilen[i + 1])):
-            adresse, groesse = weiter.group(1), weiter.group(2)
-        else:
-            continue
-        if int(groesse, 16) > 0:
-            gefunden.append((treffer.group(1), int(adresse, 16), int(groesse, 16)))
-    return sorted(gefunden, key=lambda a: a[1])
-
-
 def adressen(programm):
     """Demangled function name -> addresses in the program."""
     ausgabe = subprocess.run(["nm", "-C", programm], capture_output=True, text=True, check=True).stdout
@@ -68,7 +45,7 @@ def adressen(programm):
 
 def main():
     karte, programm, funktionen = sys.argv[1:4]
-    liste = abschnitte(open(karte, encoding="utf-8").read())
+    liste = sorted(abschnitte(open(karte, encoding="utf-8").read(), ".text"), key=lambda a: a[1])
     anfaenge = [a[1] for a in liste]
     namen = adressen(programm)
     gewaehlt = []
@@ -76,7 +53,7 @@ def main():
         for adresse in namen.get(zeile.strip(), []):
             k = bisect.bisect_right(anfaenge, adresse) - 1
             if k >= 0 and liste[k][1] <= adresse < liste[k][1] + liste[k][2]:
-                basis = KLON.sub("", liste[k][0])
+                basis = basisname(liste[k][0])
                 if basis not in gewaehlt and not basis.startswith(".text.unlikely."):
                     gewaehlt.append(basis)
     if not gewaehlt:

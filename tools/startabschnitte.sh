@@ -17,10 +17,8 @@ karte=build/window/lesoplan.map
 ordner=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$ordner"' EXIT
 
-exec {anzeige}<> <(:)
-Xvfb -displayfd "$anzeige" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-read -r -t 10 nummer <&"$anzeige"
-export DISPLAY=:$nummer
+source tools/anzeige.sh
+anzeige_starten
 export XDG_RUNTIME_DIR=$ordner
 
 # Under callgrind the game may take longer than the 5 s it allows the

@@ -14,46 +14,12 @@ functions must still exist: a list that a
 renaming has left behind lays out nothing and says so only here.
 """
 
+import pathlib
 import re
 import sys
 
-ABSCHNITT = re.compile(r"^ (\.text\.\S+)(?:\s+(0x[0-9a-f]+)\s+(0x[0-9a-f]+)\s+\S+)?$")
-DATEN = re.compile(r"^ (\.rodata\.\S+)(?:\s+(0x[0-9a-f]+)\s+(0x[0-9a-f]+)\s+\S+)?$")
-FOLGEZEILE = re.compile(r"^\s+(0x[0-9a-f]+)\s+(0x[0-9a-f]+)\s+\S+")
-KLON = re.compile(r"(\.(constprop|isra|part|lto_priv|cold)\.\d+)+$")
-
-
-def abschnitte(karte):
-    zeilen = karte.splitlines()
-    for i, zeile in enumerate(zeilen):
-        treffer = ABSCHNITT.match(zeile)
-        if not treffer:
-            continue
-        if treffer.group(2):
-            adresse, groesse = treffer.group(2), treffer.group(3)
-        elif i + 1 < len(zeilen) and (weiter := FOLGEZEILE.match(zeilen[i + 1])):
-            adresse, groesse = weiter.group(1), weiter.group(2)
-        else:
-            continue
-        if int(groesse, 16) > 0 and int(adresse, 16) > 0:
-            yield treffer.group(1), int(adresse, 16)
-
-
-def datenabschnitte(karte):
-    zeilen = karte.splitlines()
-    for i, zeile in enumerate(zeilen):
-        treffer = DATEN.match(zeile)
-        if not treffer:
-            continue
-        if treffer.group(2):
-            adresse, groesse = treffer.group(2), treffer.group(3)
-        elif i + 1 < len(zeilen) and (weiter := FOLGEZEILE.match(zeilen[i + 1])):
-            adresse, groesse = weiter.group(1), weiter.group(2)
-        else:
-            continue
-        if int(groesse, 16) > 0 and int(adresse, 16) > 0:
-            yield treffer.group(1), int(adresse, 16), int(groesse, 16)
-
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+from linkerkarte import abschnitte, basisname  # noqa: E402
 
 def main():
     karte, liste = sys.argv[1:3]
@@ -61,9 +27,10 @@ def main():
     if not gelistet:
         sys.exit(f"FEHLER: {liste} nennt keine Funktion")
     vorne, hinten = [], []
-    for name, adresse in abschnitte(open(karte, encoding="utf-8").read()):
-        (vorne if KLON.sub("", name) in gelistet else hinten).append((adresse, name))
-    gefunden = {KLON.sub("", name) for _, name in vorne}
+    inhalt = open(karte, encoding="utf-8").read()
+    for name, adresse, _ in abschnitte(inhalt, ".text"):
+        (vorne if basisname(name) in gelistet else hinten).append((adresse, name))
+    gefunden = {basisname(name) for _, name in vorne}
     fehlend = [name for name in gelistet if name not in gefunden]
     # A function or two may go with a change of the code; the layout then
     # still holds. More than a tenth means the list is out of date.
@@ -78,7 +45,7 @@ def main():
         sys.exit(f"FEHLER: {len(davor)} andere Funktionen liegen zwischen den Startfunktionen, etwa {davor[0]}")
     # Their constants lie in front of the large tables.
     konstanten, tabellen = [], []
-    for name, adresse, groesse in datenabschnitte(open(karte, encoding="utf-8").read()):
+    for name, adresse, groesse in abschnitte(inhalt, ".rodata"):
         funktion = name.removeprefix(".rodata.")
         if any(funktion.startswith(f.removeprefix(".text.") + ".") for f in gelistet):
             konstanten.append(adresse)
