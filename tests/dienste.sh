@@ -16,7 +16,7 @@
 # A service lives in a folder if its command line, its runtime folder or its
 # home lies in it, or if its environment carries the mark LESOPLAN_TESTLAUF
 # with that folder (the suite marks every test with its build folder).
-# Sourced, it only defines the functions.
+# Sourced, it only defines the functions, eigener_ordner among them.
 
 # Prints "PID NAME" of every service living in one of the folders.
 dienste_finden() {
@@ -100,6 +100,28 @@ abwarten() {
     return 0
   done
   return 1
+}
+
+# A folder of the script's own, with the processes it starts: they are
+# added to `prozesse`, and when the script ends they are ended, the last
+# started first, then every service living in the folder, and the folder
+# goes.
+eigener_ordner() {
+  ordner=$(mktemp -d)
+  chmod 700 "$ordner"
+  prozesse=()
+  trap eigenen_ordner_raeumen EXIT
+}
+eigenen_ordner_raeumen() {
+  local i
+  for ((i = ${#prozesse[@]} - 1; i >= 0; i--)); do
+    kill "${prozesse[i]}" 2>/dev/null || true
+  done
+  ((${#prozesse[@]} == 0)) || wait "${prozesse[@]}" 2>/dev/null || true
+  # The game's voice starts a speech-dispatcher in the runtime folder,
+  # which outlives the game, and its modules with it.
+  dienste_beenden "$ordner"
+  rm -rf "$ordner"
 }
 
 # Not under set -e: a process that ends while it is looked at is no error.

@@ -8,6 +8,8 @@
 # [BREITExHOEHE] starts a private Xvfb on a display number that is free,
 # exports DISPLAY and leaves the server's process id in ANZEIGE_PID. Xvfb
 # picks the number itself (-displayfd), so two runs never meet.
+# openbox_starten starts openbox on it, leaves its process id in
+# OPENBOX_PID and returns once it manages the screen.
 anzeige_starten() {
   local groesse=${1:-1024x768} nummer
   local datei
@@ -22,4 +24,15 @@ anzeige_starten() {
   rm -f "$datei"
   [[ -n $nummer ]] || { echo "Xvfb ist nicht gestartet" >&2; return 1; }
   export DISPLAY=:$nummer
+}
+
+openbox_starten() {
+  openbox >/dev/null 2>&1 &
+  OPENBOX_PID=$!
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.05
+  done
+  echo "openbox startet nicht" >&2
+  return 1
 }

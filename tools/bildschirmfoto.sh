@@ -9,13 +9,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ziel=${1:-docs/lesoplan.png}
-bash tools/einrichten.sh xvfb xdotool imagemagick openbox
+bash tools/einrichten.sh xvfb xdotool imagemagick openbox x11-utils
 
 source tools/anzeige.sh
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 anzeige_starten 800x560
-openbox >/dev/null 2>&1 &
-sleep 1
+openbox_starten
 ./build/window/lesoplan &
 sleep 2
 xdotool key Return          # the about dialog

@@ -19,8 +19,7 @@ source tools/anzeige.sh
 
 # Plays one wrong answer on the display that is set and shows the result.
 falsch_antworten() {
-  openbox >/dev/null 2>&1 &
-  sleep 1
+  openbox_starten
   ./build/window/lesoplan "$@" &
   sleep 2
   xdotool key Return          # the about dialog

@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ziel=${1:-docs/hoeren.png}
-bash tools/einrichten.sh xvfb xdotool imagemagick openbox >/dev/null
+bash tools/einrichten.sh xvfb xdotool imagemagick openbox x11-utils >/dev/null
 
 source tools/vorfuehrung.sh
 ton_starten
@@ -22,9 +22,9 @@ fenster_starten 1024x768
 gesprochen() { od -An -v -td2 -w2 "$ordner/ton.raw" | awk '$1 > 500 || $1 < -500 { n++ } END { printf "%.2f\n", n / 16000 }'; }
 
 parec -d stumm.monitor --format=s16le --rate=16000 --channels=1 >"$ordner/ton.raw" 2>/dev/null &
-pids+=($!)
+prozesse+=($!)
 ./build/window/lesoplan --hoeren &
-pids+=($!)
+prozesse+=($!)
 sleep 2
 xdotool key Return          # the about dialog
 sleep 6                     # speech-dispatcher starts, the task is spoken

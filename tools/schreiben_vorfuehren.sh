@@ -13,14 +13,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ziel=${1:-docs/schreiben.png}
-bash tools/einrichten.sh xvfb xdotool imagemagick openbox xclip >/dev/null
+bash tools/einrichten.sh xvfb xdotool imagemagick openbox xclip x11-utils >/dev/null
 
 source tools/vorfuehrung.sh
 # Numbers long enough to show a Zahlendreher.
 vorfuehrung_einstellen $'[Aufgaben]\r\nStellen=5-7\r\n'
 fenster_starten 1024x768
 ./build/window/lesoplan --schreiben &
-pids+=($!)
+prozesse+=($!)
 sleep 2
 xdotool key Return # the about dialog
 sleep 1
@@ -41,18 +41,7 @@ ziffern=${aufgabe//[^0-9]/}
 [[ -n $ziffern ]] || { echo "keine Aufgabe im Kasten" >&2; exit 1; }
 xdotool key Tab # back to the answer field
 
-# Two neighbouring digits that differ, swapped from the right, so that the
-# number does not begin with 0.
-vertauscht=$ziffern
-for ((i = ${#ziffern} - 2; i >= 0; i--)); do
-  a=${ziffern:i:1} b=${ziffern:i+1:1}
-  if [[ $a != "$b" && ! ($i == 0 && $b == 0) ]]; then
-    vertauscht=${ziffern:0:i}$b$a${ziffern:i+2}
-    break
-  fi
-done
-# «30» has no such pair: then a zero too many.
-[[ $vertauscht != "$ziffern" ]] || vertauscht=${ziffern}0
+vertauscht=$(zahlendreher "$ziffern")
 
 xdotool type --delay 40 "$(./build/cli/lesoplan-worte "$vertauscht")"
 xdotool key Return # wrong: the focus goes to «nächste Zahl»

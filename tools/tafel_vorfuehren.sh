@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ziel=${1:-docs/stellenwerttafel.png}
 # From tools/einrichten.sh; the game from build/.
-for programm in Xvfb xdotool import openbox xclip pulseaudio pactl; do
+for programm in Xvfb xdotool import openbox xprop xclip pulseaudio pactl; do
   command -v "$programm" >/dev/null || { echo "$programm fehlt: bash tools/einrichten.sh" >&2; exit 1; }
 done
 
@@ -22,7 +22,7 @@ vorfuehrung_einstellen $'[Aufgaben]\r\nStellen=12\r\n'
 ton_starten
 fenster_starten 1024x768
 ./build/window/lesoplan --hoeren &
-pids+=($!)
+prozesse+=($!)
 sleep 2
 xdotool key Return # the about dialog
 sleep 6            # speech-dispatcher starts, the task is spoken
@@ -39,15 +39,7 @@ worte=$(xclip -o -selection clipboard)
 echo "Worte: $worte"
 ziffern=$(./build/cli/lesoplan-worte --zahl "$worte" | tr -dc '0-9')
 [[ -n $ziffern ]] || { echo "keine Zahl im Kasten" >&2; exit 1; }
-# Units and tens swapped where they differ, else the next pair up.
-vertauscht=$ziffern
-for ((i = ${#ziffern} - 2; i >= 0; i--)); do
-  a=${ziffern:i:1} b=${ziffern:i+1:1}
-  if [[ $a != "$b" && ! ($i == 0 && $b == 0) ]]; then
-    vertauscht=${ziffern:0:i}$b$a${ziffern:i+2}
-    break
-  fi
-done
+vertauscht=$(zahlendreher "$ziffern")
 echo "Aufgabe $ziffern, Antwort $vertauscht"
 xdotool key Tab Tab # over «nächste Zahl» to the answer field
 xdotool key ctrl+a

@@ -6,23 +6,14 @@
 
 # Sourced by the scripts that play the game under Xvfb and openbox for the
 # README's pictures: a runtime folder of their own, which goes with all
-# that was started in it when the script ends, and the game's settings
-# there (`vorfuehrung_einstellen TEXT`). `ton_starten` starts a private
-# PulseAudio server with a silent sink, `fenster_starten BxH` the screen
-# and openbox; what they start is ended the other way round.
+# that was started in it when the script ends (add the processes you start
+# to `prozesse`), and the game's settings there (`vorfuehrung_einstellen
+# TEXT`). `ton_starten` starts a private PulseAudio server with a silent
+# sink, `fenster_starten BxH` the screen and openbox; `zahlendreher
+# ZIFFERN` gives the digits with two of them swapped.
 source tools/anzeige.sh
 source tests/dienste.sh
-ordner=$(mktemp -d)
-pids=()
-aufraeumen() {
-  # The game's voice starts a speech-dispatcher in the runtime folder,
-  # which outlives the game, and its modules with it.
-  dienste_beenden "$ordner"
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  rm -rf "$ordner"
-}
-trap aufraeumen EXIT
-chmod 700 "$ordner"
+eigener_ordner
 export XDG_RUNTIME_DIR=$ordner
 unset PULSE_SERVER SPEECHD_ADDRESS QT_QPA_PLATFORM
 
@@ -36,7 +27,7 @@ vorfuehrung_einstellen() {
 ton_starten() {
   pulseaudio --daemonize=no -n --exit-idle-time=-1 --load="module-null-sink sink_name=stumm" \
     --load="module-native-protocol-unix auth-anonymous=1" >/dev/null 2>&1 &
-  pids+=($!)
+  prozesse+=($!)
   for _ in $(seq 100); do [[ -S $ordner/pulse/native ]] && break; sleep 0.1; done
   [[ -S $ordner/pulse/native ]] || { echo "PulseAudio startet nicht" >&2; exit 1; }
   pactl set-default-sink stumm
@@ -44,8 +35,22 @@ ton_starten() {
 
 fenster_starten() {
   anzeige_starten "$1"
-  pids+=("$ANZEIGE_PID")
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
+  prozesse+=("$ANZEIGE_PID")
+  openbox_starten
+  prozesse+=("$OPENBOX_PID")
+}
+
+# The digits with two neighbours that differ swapped, the rightmost such
+# pair, so that the number does not begin with 0; a number without one
+# («30») gets a zero too many.
+zahlendreher() {
+  local ziffern=$1 i a b
+  for ((i = ${#ziffern} - 2; i >= 0; i--)); do
+    a=${ziffern:i:1} b=${ziffern:i+1:1}
+    if [[ $a != "$b" && ! ($i == 0 && $b == 0) ]]; then
+      echo "${ziffern:0:i}$b$a${ziffern:i+2}"
+      return
+    fi
+  done
+  echo "${ziffern}0"
 }

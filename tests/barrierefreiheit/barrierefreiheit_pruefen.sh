@@ -15,22 +15,9 @@ fi
 spiel=$1 worte=$2 uebung=$3
 shift 3
 hier=$(dirname "$0")
-ordner=$(mktemp -d)
-prozesse=()
-aufraeumen() {
-  for prozess in "${prozesse[@]}"; do
-    kill "$prozess" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  # speech-dispatcher, started by the listening exercise's voice, outlives
-  # the game; it and its modules live in the runtime folder.
-  dienste_beenden "$ordner"
-  rm -rf "$ordner"
-}
-trap aufraeumen EXIT
 source "$hier/../dienste.sh"
-
 source "$hier/../../tools/anzeige.sh"
+eigener_ordner
 anzeige_starten
 prozesse+=("$ANZEIGE_PID")
 mkdir -m 700 "$ordner/laufzeit" "$ordner/einstellungen"

@@ -8,20 +8,9 @@
 # a folder of the test's own, gone with everything started in it when the
 # test ends, and the checks they share. `unter_openbox_starten BxH` starts
 # Xvfb on a display number that is free and openbox on it.
-ordner=$(mktemp -d)
-prozesse=()
-aufraeumen() {
-  for prozess in "${prozesse[@]}"; do
-    kill "$prozess" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  # The game's voice starts a speech-dispatcher in the runtime folder, and
-  # it outlives the game.
-  dienste_beenden "$ordner"
-  rm -rf "$ordner"
-}
-trap aufraeumen EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../dienste.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/anzeige.sh"
+eigener_ordner
 fehler=0
 falsch() { echo "FEHLER: $*" >&2; fehler=1; }
 
@@ -39,14 +28,8 @@ gefunden() { [[ -n $(fenster "$1") ]]; }
 sichtbar() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 unter_openbox_starten() {
-  # Xvfb takes a display number that is free and says which.
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$ordner/anzeige" >/dev/null 2>&1 &
-  prozesse+=($!)
-  warten test -s "$ordner/anzeige" || { echo "FEHLER: Xvfb startet nicht" >&2; exit 1; }
-  DISPLAY=:$(<"$ordner/anzeige")
-  export DISPLAY
-  openbox >/dev/null 2>&1 &
-  prozesse+=($!)
-  warten eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-    { echo "FEHLER: openbox startet nicht" >&2; exit 1; }
+  anzeige_starten "$1" || exit 1
+  prozesse+=("$ANZEIGE_PID")
+  openbox_starten || exit 1
+  prozesse+=("$OPENBOX_PID")
 }
