@@ -48,6 +48,6 @@ programm=$(readlink -f build/window/lesoplan)
 callgrind_annotate --threshold=100 "$ordner/start.$pid.cg" 2>/dev/null |
   awk -v p="[$programm]" 'index($0, p) { sub(/^ *[0-9,]+ +\([^)]*\) +[^:]*:/, ""); sub(/ \[[^]]*\]$/, ""); sub(/'"'"'[0-9]+$/, ""); print }' \
   >"$ordner/funktionen.txt"
-python3 tools/startabschnitte.py "$karte" build/window/lesoplan "$ordner/funktionen.txt" >"$ordner/startfunktionen.cmake"
+python3 -B tools/startabschnitte.py "$karte" build/window/lesoplan "$ordner/funktionen.txt" >"$ordner/startfunktionen.cmake"
 mv "$ordner/startfunktionen.cmake" window/startfunktionen.cmake
 echo "window/startfunktionen.cmake: $(grep -c '^  \.text' window/startfunktionen.cmake) Funktionen"
