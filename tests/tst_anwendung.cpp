@@ -6,6 +6,7 @@
 // and the program goes on.
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,6 +71,20 @@ QStringList kontextmenue(QWidget* feld)
     return eintraege;
 }
 
+// How many threads Qt's pool has started in this process so far.
+int faedenVonQtsPool()
+{
+    int faeden = 0;
+    for (const QFileInfo& faden :
+         QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(faden.filePath() + QStringLiteral("/comm"));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)") {
+            ++faeden;
+        }
+    }
+    return faeden;
+}
+
 // Whether Qt's German translation is read into this process.
 bool qtsWorteGeladen()
 {
@@ -100,6 +115,17 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(name);
         QCOMPARE(Anwendungstitel(), titel);
         QCoreApplication::setApplicationName(vorher);
+    }
+
+    // Before a game starts, which may load the voice in a thread of its
+    // own: the task box's scroll bar is tall enough for Qt to share out
+    // its fill, and each thread of the pool stays for the whole run.
+    void drawingTheWindowsStartsOneThreadOfQtsPoolAtMost()
+    {
+        TForm1 form;
+        TAboutBox ueber(&form);
+        QVERIFY(!form.grab().isNull() && !ueber.grab().isNull());
+        QCOMPARE_LE(faedenVonQtsPool(), 1);
     }
 
     // First, before anything asks for Qt's own words: the game's windows,

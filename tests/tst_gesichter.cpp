@@ -187,6 +187,27 @@ private Q_SLOTS:
         QVERIFY(gelb.top() >= 345);
     }
 
+    // The layer is made at the first stroke, which may come after the
+    // window has grown: it is then made at the larger size.
+    void aLayerFirstDrawnAfterItGrewIsTheOneThatGrewAfterDrawing()
+    {
+        const QRect bereich(46, 336, 78, 78);
+        const auto zeichnen = [](Leinwand& leinwand) {
+            leinwand.stiftSetzen(Qt::black, 2);
+            leinwand.pinselSetzen(Qt::yellow);
+            leinwand.Ellipse(50, 340, 120, 410);
+        };
+        Leinwand zuerstGross(bereich, 1);
+        QVERIFY(zuerstGross.bild().isNull());
+        zuerstGross.massstabSetzen(2);
+        zeichnen(zuerstGross);
+        Leinwand danachGross(bereich, 1);
+        zeichnen(danachGross);
+        danachGross.massstabSetzen(2);
+        QCOMPARE(zuerstGross.bild().size(), QSize(156, 156));
+        QCOMPARE(zuerstGross.bild(), danachGross.bild());
+    }
+
     void arcsStartAndEndOnTheRaysThroughTheirPoints()
     {
         struct Fall {

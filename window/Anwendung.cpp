@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QThreadPool>
 #include <QTranslator>
 
 #include <cstring>
@@ -83,6 +84,11 @@ LesoplanAnwendung::LesoplanAnwendung(int& argc, char** argv) : QApplication(argc
     // The game speaks German whatever the user's locale, and so must Qt's
     // own words in it: the context menus of the fields and scroll bars.
     installTranslator(new QtWorteBeiBedarf(this));
+    // Qt's painting shares a taller fill out among the threads of its pool.
+    // The game's fills are small, and each thread the pool starts keeps a
+    // stack and an event loop of its own, some 50 KB, for the whole run.
+    // One thread is enough for them.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 bool LesoplanAnwendung::notify(QObject* empfaenger, QEvent* ereignis)

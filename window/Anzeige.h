@@ -5,11 +5,9 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <csignal>
 #include <optional>
 #include <string>
-#include <thread>
 
 // Whether the game can open its window at all. Without a display Qt ends
 // the program with an abort and an English hint about reinstalling, which
@@ -54,8 +52,5 @@ public:
     Antwortwache& operator=(const Antwortwache&) = delete;
 
 private:
-    std::mutex schloss_;
-    std::condition_variable wecker_;
-    bool fertig_ = false;
-    std::thread waechter_;
+    struct sigaction vorher_ {};
 };

@@ -39,11 +39,8 @@ Bogenwinkel bogenwinkel(const QRectF& rechteck, QPointF start, QPointF ende)
 }
 
 Leinwand::Leinwand(const QRect& bereich, qreal pixelverhaeltnis)
-    : bereich_(bereich), pixelverhaeltnis_(pixelverhaeltnis), ursprung_(bereich.topLeft()),
-      bild_(bereich.size() * pixelverhaeltnis, QImage::Format_ARGB32_Premultiplied)
+    : bereich_(bereich), pixelverhaeltnis_(pixelverhaeltnis), ursprung_(bereich.topLeft())
 {
-    bild_.setDevicePixelRatio(pixelverhaeltnis);
-    bild_.fill(Qt::transparent);
 }
 
 void Leinwand::massstabSetzen(qreal faktor)
@@ -52,13 +49,26 @@ void Leinwand::massstabSetzen(qreal faktor)
         return;
     }
     faktor_ = faktor;
-    const QSize groesse(qRound(bereich_.width() * faktor), qRound(bereich_.height() * faktor));
-    bild_ = QImage(groesse * pixelverhaeltnis_, QImage::Format_ARGB32_Premultiplied);
-    bild_.setDevicePixelRatio(pixelverhaeltnis_);
-    bild_.fill(Qt::transparent);
+    if (bild_.isNull()) {
+        return;
+    }
+    bild_ = QImage();
     for (const Zug& zug : zuege_) {
         ausfuehren(zug);
     }
+}
+
+QImage& Leinwand::flaeche()
+{
+    // Made at the first stroke: until then there is nothing to hold, and
+    // the window's start does without the memory.
+    if (bild_.isNull()) {
+        const QSize groesse(qRound(bereich_.width() * faktor_), qRound(bereich_.height() * faktor_));
+        bild_ = QImage(groesse * pixelverhaeltnis_, QImage::Format_ARGB32_Premultiplied);
+        bild_.setDevicePixelRatio(pixelverhaeltnis_);
+        bild_.fill(Qt::transparent);
+    }
+    return bild_;
 }
 
 void Leinwand::zeichnen(Zug zug)
@@ -69,7 +79,7 @@ void Leinwand::zeichnen(Zug zug)
 
 void Leinwand::ausfuehren(const Zug& zug)
 {
-    QPainter maler(&bild_);
+    QPainter maler(&flaeche());
     ausrichten(maler);
     zug(maler);
 }
@@ -121,7 +131,7 @@ void Leinwand::Arc(int links, int oben, int rechts, int unten, QPointF start, QP
 void Leinwand::TextOut(int x, int y, const QString& text)
 {
     // Measured at the classic size, where the positions are.
-    const QFontMetrics masse(schrift_, &bild_);
+    const QFontMetrics masse(schrift_, &flaeche());
     const QRect zelle(x, y, masse.horizontalAdvance(text), masse.height());
     const QPoint grundlinie(x, y + masse.ascent());
     zeichnen([schrift = schrift_, farbe = schriftfarbe_, pinsel = pinsel_, zelle, grundlinie, text](QPainter& maler) {

@@ -48,6 +48,7 @@ public:
     void massstabSetzen(qreal faktor);
     [[nodiscard]] qreal massstab() const { return faktor_; }
 
+    // Empty until the first stroke.
     [[nodiscard]] const QImage& bild() const { return bild_; }
 
 private:
@@ -55,6 +56,8 @@ private:
     // Draws and keeps the stroke for drawing again.
     void zeichnen(Zug zug);
     void ausfuehren(const Zug& zug);
+    // The layer at its present size, made when first wanted.
+    QImage& flaeche();
     // A painter on the layer that takes the window's positions.
     void ausrichten(QPainter& maler) const;
 

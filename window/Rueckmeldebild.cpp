@@ -30,6 +30,9 @@ void Rueckmeldebild::benennen(lesoplan::Bild bild)
 
 void Rueckmeldebild::paintEvent(QPaintEvent* /*ereignis*/)
 {
+    if (Canvas.bild().isNull()) {
+        return;
+    }
     QPainter maler(this);
     maler.drawImage(QPoint(0, 0), Canvas.bild());
 }

@@ -148,8 +148,14 @@ private:
 
 void Sprachausgabe::vorladen(const QString& maschine)
 {
-    // In a thread of Qt's pool, which the application waits for at its end.
-    QThreadPool::globalInstance()->start([maschine] {
+    // In a thread of its own: Qt's pool keeps its one thread for the
+    // painting, which must not wait for the disk. The application waits for
+    // it before it goes, as it waits for Qt's pool.
+    auto* lader = new QThreadPool(QCoreApplication::instance());
+    lader->setMaxThreadCount(1);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, lader,
+                     [lader] { lader->waitForDone(); });
+    lader->start([maschine] {
         if (const Stimmwerkmodul& modul = stimmwerkmodul(); modul.vorladen != nullptr) {
             modul.vorladen(maschine);
         }
