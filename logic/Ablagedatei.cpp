@@ -30,7 +30,7 @@ std::optional<std::string> variable(const char* name)
 
 bool brauchbar(const std::optional<std::string>& pfad)
 {
-    return pfad && !pfad->empty() && fs::path(*pfad).is_absolute();
+    return pfad && !pfad->empty() && pfad->front() == '/';
 }
 
 std::string nichtLesbar(const fs::path& pfad)
@@ -132,6 +132,17 @@ Umgebung Umgebung::desProzesses()
 
 std::vector<fs::path> ablageOrte(const fs::path& programmordner, const Umgebung& umgebung)
 {
+    // The names are joined as strings, as `/` would join them, and made
+    // paths once: each step of `/` runs the C++ library's own code for
+    // strings, which nothing else of the game's start needs in memory.
+    const auto darin = [](const std::string& ordner, std::string_view name) {
+        std::string pfad = ordner;
+        if (!pfad.empty() && pfad.back() != '/') {
+            pfad += '/';
+        }
+        pfad += name;
+        return pfad;
+    };
     std::vector<fs::path> orte;
     const std::string ordner =
         umgebung.xdgConfigDirs && !umgebung.xdgConfigDirs->empty() ? *umgebung.xdgConfigDirs : "/etc/xdg";
@@ -142,16 +153,16 @@ std::vector<fs::path> ablageOrte(const fs::path& programmordner, const Umgebung&
         rest.remove_prefix(trenner == std::string_view::npos ? rest.size() : trenner + 1);
         if (brauchbar(einer)) {
             // The first folder of the list is the most important one.
-            orte.insert(orte.begin(), fs::path(*einer) / "lesoplan" / Ablagename);
+            orte.insert(orte.begin(), fs::path(darin(darin(*einer, "lesoplan"), Ablagename)));
         }
     }
-    if (programmordner.is_absolute()) {
-        orte.push_back(programmordner / Ablagename);
+    if (!programmordner.empty() && programmordner.native().front() == '/') {
+        orte.emplace_back(darin(programmordner.native(), Ablagename));
     }
     if (brauchbar(umgebung.xdgConfigHome)) {
-        orte.push_back(fs::path(*umgebung.xdgConfigHome) / "lesoplan" / Ablagename);
+        orte.emplace_back(darin(darin(*umgebung.xdgConfigHome, "lesoplan"), Ablagename));
     } else if (brauchbar(umgebung.home)) {
-        orte.push_back(fs::path(*umgebung.home) / ".config" / "lesoplan" / Ablagename);
+        orte.emplace_back(darin(darin(darin(*umgebung.home, ".config"), "lesoplan"), Ablagename));
     }
     return orte;
 }

@@ -9,10 +9,12 @@
 
 #include <string>
 
+#include "Utf8.h"
+
 namespace {
 std::filesystem::path alsPfad(const QString& pfad)
 {
-    return {QFile::encodeName(pfad).toStdString()};
+    return {alsStdString(QFile::encodeName(pfad))};
 }
 } // namespace
 

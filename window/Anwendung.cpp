@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QThreadPool>
 #include <QTranslator>
 
@@ -89,6 +90,10 @@ LesoplanAnwendung::LesoplanAnwendung(int& argc, char** argv) : QApplication(argc
     // stack and an event loop of its own, some 50 KB, for the whole run.
     // One thread is enough for them.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // The style keeps each button face it has drawn, to draw it again
+    // from the copy: some 20 KB a face, and the game's few buttons are
+    // drawn anew in a fraction of a millisecond.
+    QPixmapCache::setCacheLimit(0);
 }
 
 bool LesoplanAnwendung::notify(QObject* empfaenger, QEvent* ereignis)

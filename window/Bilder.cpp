@@ -4,6 +4,8 @@
 
 #include "Bilder.h"
 
+#include "XpmBild.h"
+
 // The XPM files are C arrays; they stay files of their own, which image
 // editors open as they are.
 namespace xpm {
@@ -18,25 +20,32 @@ namespace xpm {
 
 namespace bilder {
 
+namespace {
+QPixmap bild(const char* const* xpm)
+{
+    return QPixmap::fromImage(xpmBild(xpm));
+}
+} // namespace
+
 QIcon schuessel()
 {
-    return QIcon{QPixmap{xpm::schuessel}};
+    return QIcon{bild(xpm::schuessel)};
 }
 
 QIcon haende()
 {
-    return QIcon{QPixmap{xpm::haende}};
+    return QIcon{bild(xpm::haende)};
 }
 
 QPixmap haendedruck()
 {
-    return QPixmap{xpm::haendedruck};
+    return bild(xpm::haendedruck);
 }
 
 QIcon ok()
 {
-    QIcon icon{QPixmap{xpm::ok}};
-    icon.addPixmap(QPixmap{xpm::ok_grau}, QIcon::Disabled);
+    QIcon icon{bild(xpm::ok)};
+    icon.addPixmap(bild(xpm::ok_grau), QIcon::Disabled);
     return icon;
 }
 

@@ -7,10 +7,10 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The program's pictures, compiled in as XPM arrays and read by Qt's own
-// XPM reader: a picture loaded from a file or a resource goes through
+// The program's pictures, compiled in as XPM arrays and read without Qt's
+// image readers: a picture loaded from a file or a resource goes through
 // QImageReader, which loads every image format plugin and libjpeg to probe
-// it, a cost the start would pay for five small pictures.
+// it, a cost the start would pay for five small pictures (see XpmBild.h).
 namespace bilder {
 
 // The application's icon: a bowl.

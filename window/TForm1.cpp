@@ -35,6 +35,7 @@
 #include "Schriften.h"
 #include "Sprachausgabe.h"
 #include "uebungen/Uebungen.h"
+#include "Utf8.h"
 #include "Vorlesetext.h"
 
 namespace {
@@ -848,7 +849,7 @@ void TForm1::benennen(const lesoplan::Ansicht& ansicht)
     // panel around them.
     name(*ui.Label1, lesoplan::vorlesetext(ansicht.anweisung));
     name(*ui.Label2, lesoplan::vorlesetext(ansicht.zweiteAnweisung));
-    name(*ui.Label3, lesoplan::vorlesetext(ui.Label3->text().toStdString()));
+    name(*ui.Label3, lesoplan::vorlesetext(alsUtf8(ui.Label3->text())));
     beschreibung(*ui.LaErgebnis, "Ergebnis");
     name(*ui.LaRichtig, ansicht.richtigName);
     name(*ui.LaFalsch, ansicht.falschName);

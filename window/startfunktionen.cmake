@@ -10,6 +10,7 @@ set(lesoplan_startfunktionen
   .text._Z20ablageBeimStartLesenv
   .text._Z23aufBildschirmZentrierenR7QWidget
   .text._Z26knopfflaecheAlsHintergrundR7QWidget
+  .text._Z7xpmBildPKPKc
   .text._ZN11Eingabefeld11qt_metacastEPKc
   .text._ZN12AnzeigewacheD2Ev
   .text._ZN12_GLOBAL__N_111anzeigenameEv
@@ -17,6 +18,7 @@ set(lesoplan_startfunktionen
   .text._ZN12_GLOBAL__N_112rolleWaehlenERK7QStringP7QObject
   .text._ZN12_GLOBAL__N_113tastenkuerzelER7QWidgetN2Qt3KeyEP11QPushButton
   .text._ZN12_GLOBAL__N_115uebungsoptionenEv
+  .text._ZN12_GLOBAL__N_14zahlERSt17basic_string_viewIcSt11char_traitsIcEERi
   .text._ZN12_GLOBAL__N_17spielenEiPPc
   .text._ZN14Rueckmeldebild10paintEventEP11QPaintEvent
   .text._ZN14Rueckmeldebild11qt_metacastEPKc
@@ -27,6 +29,8 @@ set(lesoplan_startfunktionen
   .text._ZN17QArrayDataPointerI7QStringE6detachEPS1_
   .text._ZN17QArrayDataPointerI7QStringED2Ev
   .text._ZN17QArrayDataPointerIDsED2Ev
+  .text._ZN17QArrayDataPointerIcED2Ev
+  .text._ZN17QArrayDataPointerIjED2Ev
   .text._ZN21BefehlszeilenergebnisD2Ev
   .text._ZN6TForm111beschriftenER6QLabelRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE
   .text._ZN6TForm111eventFilterEP7QObjectP6QEvent
@@ -75,7 +79,6 @@ set(lesoplan_startfunktionen
   .text._ZNK14Rueckmeldebild10metaObjectEv
   .text._ZNK17LesoplanAnwendung10metaObjectEv
   .text._ZNK6TForm110metaObjectEv
-  .text._ZNK7QString11toStdStringB5cxx11Ev
   .text._ZNK8Wortfeld10metaObjectEv
   .text._ZNK8lesoplan10Hoeruebung11optionHilfeEv
   .text._ZNK8lesoplan10Hoeruebung3artEv
@@ -98,13 +101,9 @@ set(lesoplan_startfunktionen
   .text._ZNKSt17basic_string_viewIcSt11char_traitsIcEE6substrEmm
   .text._ZNKSt17basic_string_viewIcSt11char_traitsIcEE7compareES2_
   .text._ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7compareEPKc
-  .text._ZNSt10filesystem7__cxx114pathC2IA9_cS1_EERKT_NS1_6formatE
-  .text._ZNSt10filesystem7__cxx114pathC2INSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES1_EERKT_NS1_6formatE
-  .text._ZNSt10filesystem7__cxx114pathC2ISt17basic_string_viewIcSt11char_traitsIcEES1_EERKT_NS1_6formatE
+  .text._ZNSt10filesystem7__cxx114pathC2EOS1_
   .text._ZNSt10filesystem7__cxx114pathD2Ev
-  .text._ZNSt10filesystem7__cxx11dvERKNS0_4pathES3_
-  .text._ZNSt6vectorINSt10filesystem7__cxx114pathESaIS2_EE12emplace_backIJS2_EEERS2_DpOT_
-  .text._ZNSt6vectorINSt10filesystem7__cxx114pathESaIS2_EE17_M_realloc_insertIJS2_EEEvN9__gnu_cxx17__normal_iteratorIPS2_S4_EEDpOT_
+  .text._ZNSt6vectorINSt10filesystem7__cxx114pathESaIS2_EE12emplace_backIJNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEEERS2_DpOT_
   .text._ZNSt6vectorINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESaIS5_EED2Ev
   .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEmmPKcm
   .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructIPcEEvT_S7_St20forward_iterator_tag
@@ -118,9 +117,11 @@ set(lesoplan_startfunktionen
   .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC2IS3_EEPKcRKS3_
   .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEaSEOS4_
   .text._ZNSt8_Rb_treeIPK7QWidgetSt4pairIKS2_7QStringESt10_Select1stIS6_ESt4lessIS2_ESaIS6_EE29_M_get_insert_hint_unique_posESt23_Rb_tree_const_iteratorIS6_ERS4_
+  .text._ZNSt8__detail22__from_chars_pow2_baseILb0EjEEbRPKcS2_RT0_i
   .text._ZStplIcSt11char_traitsIcESaIcEENSt7__cxx1112basic_stringIT_T0_T1_EEOS8_S9_
   .text._ZStplIcSt11char_traitsIcESaIcEENSt7__cxx1112basic_stringIT_T0_T1_EEPKS5_RKS8_
   .text._ZZN6TForm18benennenERKN8lesoplan7AnsichtEENKUlR7QWidgetRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEE_clES5_SD_
+  .text._ZZN8lesoplan10ablageOrteERKNSt10filesystem7__cxx114pathERKNS_8UmgebungEENKUlRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEESt17basic_string_viewIcSB_EE_clESF_SH_
   .text._ZZN9TAboutBoxC4EP7QWidgetENKUlRK7QStringE_clES4_
   .text._ZZNSt9once_flag18_Prepare_executionC4IZSt9call_onceIZ16rollenEinrichtenvEUlvE_JEEvRS_OT_DpOT0_EUlvE_EERS5_ENUlvE_4_FUNEv
   .text._ZeqRK7QStringS1_

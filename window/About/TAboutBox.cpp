@@ -13,6 +13,7 @@
 #include "Fensterlage.h"
 #include "LesoplanVersion.h"
 #include "Schriften.h"
+#include "Utf8.h"
 #include "Vorlesetext.h"
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -42,7 +43,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     // («Doppelpunkt»); the name's two lines as one, for Orca leaves out
     // a line of fewer than three words.
     const auto vorlesen = [](const QString& text) {
-        return QString::fromStdString(lesoplan::vorlesetext(text.toStdString()));
+        return QString::fromStdString(lesoplan::vorlesetext(alsUtf8(text)));
     };
     ui.ProductName->setAccessibleName(vorlesen(ui.ProductName->text() + QLatin1Char(' ') + ui.Label1->text()));
     ui.Copyright->setAccessibleName(vorlesen(ui.Copyright->text()));
