@@ -5,12 +5,14 @@
 // The main window as loaded: settings, controls, fonts, tooltips, focus.
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
@@ -220,6 +222,22 @@ private Q_SLOTS:
                 QFAIL("the writing field is missing");
             }
             QVERIFY(!(eingabe->font().styleStrategy() & QFont::NoFontMerging));
+        }
+    }
+
+    // The boxes name one face and borrow what it lacks when it is wanted,
+    // here a snowman, which DejaVu Sans has and Liberation Mono has not.
+    void theTextBoxesBorrowALetterTheirFaceLacks()
+    {
+        if (!QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"))) {
+            QSKIP("DejaVu Sans is not installed");
+        }
+        TForm1 form;
+        constexpr char32_t Schneemann = 0x2603;
+        for (const char* name : {"Memo1", "MaskEdit1"}) {
+            const QFont schrift = kind(form, name)->font();
+            QVERIFY(!QRawFont::fromFont(schrift).supportsCharacter(Schneemann));
+            QVERIFY2(QFontMetrics(schrift).inFontUcs4(Schneemann), name);
         }
     }
 

@@ -38,7 +38,12 @@ QFont Arial(int pixel)
 
 QFont CourierNew(int pixel)
 {
-    return schrift({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")}, QFont::TypeWriter, pixel);
+    // One name: with a second one in the list, Qt asks at once which faces
+    // to borrow missing letters from, the costliest part of loading a face,
+    // where one name lets it ask when a letter is missing. The package
+    // brings Liberation Mono; where it is missing, fontconfig's aliases of
+    // faces with the same metrics give Courier New for it.
+    return schrift({QStringLiteral("Liberation Mono")}, QFont::TypeWriter, pixel);
 }
 
 QFont MsSansSerifFett(int pixel)
