@@ -156,7 +156,7 @@ std::vector<fs::path> ablageOrte(const fs::path& programmordner, const Umgebung&
             orte.insert(orte.begin(), fs::path(darin(darin(*einer, "lesoplan"), Ablagename)));
         }
     }
-    if (!programmordner.empty() && programmordner.native().front() == '/') {
+    if (programmordner.is_absolute()) {
         orte.emplace_back(darin(programmordner.native(), Ablagename));
     }
     if (brauchbar(umgebung.xdgConfigHome)) {

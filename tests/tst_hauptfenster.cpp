@@ -230,7 +230,7 @@ private Q_SLOTS:
     void theTextBoxesBorrowALetterTheirFaceLacks()
     {
         if (!QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"))) {
-            QSKIP("DejaVu Sans is not installed");
+            QSKIP("DejaVu Sans is not installed (tools/einrichten.sh installs fonts-dejavu-core)");
         }
         TForm1 form;
         constexpr char32_t Schneemann = 0x2603;

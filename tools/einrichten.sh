@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
-        libgtest-dev libbenchmark-dev libicu-dev fonts-liberation2
+        libgtest-dev libbenchmark-dev libicu-dev fonts-liberation2 fonts-dejavu-core
         qt6-translations-l10n xvfb openbox xdotool xclip x11-utils imagemagick
         dpkg-dev file lintian desktop-file-utils appstream man-db gzip poppler-utils
         qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
