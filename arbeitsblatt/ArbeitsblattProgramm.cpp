@@ -76,7 +76,7 @@ std::optional<std::int64_t> erstellungszeit(bool mitKeim)
             std::rethrow_exception(ausnahme);
         } catch (const std::bad_alloc&) {
             speicher = true;
-        } catch (...) { // NOLINT(bugprone-empty-catch): any other cause aborts below
+        } catch (...) { // any other cause aborts below
         }
     }
     if (!speicher) {

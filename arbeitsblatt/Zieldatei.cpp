@@ -189,7 +189,6 @@ int vorlaeufigAnlegen(const std::string& ordner, std::string& name)
             return -1;
         }
         const SignaleGesperrt gesperrt;
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg, hicpp-vararg)
         const int datei = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (datei >= 0) {
             std::memcpy(vorlaeufigerName.data(), name.c_str(), name.size() + 1);
@@ -228,7 +227,6 @@ std::optional<std::string> schreibverbot(const Ziel& ziel)
 // that was checked, and keeps its mode and owner.
 std::optional<std::string> anOrtSchreiben(const Ziel& ziel, std::string_view daten)
 {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg, hicpp-vararg)
     const int datei = ::open(ziel.pfad.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (datei < 0) {
         return Systemfehler(errno);

@@ -10,8 +10,7 @@
 #include "Systemfehler.h"
 
 // The room is left unwritten: only what the converter writes is ever sent.
-Ausgabe::Ausgabe(bool zeilenweise, int datei)
-    : puffer_(new char[Kapazitaet]), datei_(datei), zeilenweise_(zeilenweise) // NOLINT(modernize-make-unique)
+Ausgabe::Ausgabe(bool zeilenweise, int datei) : puffer_(new char[Kapazitaet]), datei_(datei), zeilenweise_(zeilenweise)
 {
 }
 

@@ -53,7 +53,7 @@ public:
         } stelle{ausgabe_.schreibstelle()};
         const char* const grenze = ausgabe_.schreibgrenze();
         // The digits behind zeros, so that the number ends where 15 digits would.
-        std::array<char, 32> ziffern; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::array<char, 32> ziffern;
         std::memset(ziffern.data(), '0', 16);
         const char* const beginn = anfang;
         using lesoplan::detail::gruppenSchreiben;

@@ -84,7 +84,6 @@ std::string inhaltLesen(const fs::path& pfad, std::string& inhalt, std::string& 
     if (static_cast<std::uintmax_t>(info.st_size) > GroessteAblage) {
         return zuGross(pfad);
     }
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg, hicpp-vararg)
     const Datei datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (datei.fd() < 0 || ::fstat(datei.fd(), &info) != 0) {
         return nichtLesbar(pfad, grund, Systemfehler(errno));

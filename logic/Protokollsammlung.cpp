@@ -38,7 +38,6 @@ std::string dateiLesen(const fs::path& pfad, std::string& inhalt)
     if (!S_ISREG(vorher.st_mode)) {
         return keineGewoehnlicheDatei(vorher.st_mode);
     }
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg, hicpp-vararg)
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         return Systemfehler(errno);

@@ -19,7 +19,6 @@ void standardkanaeleBelegen() noexcept
             continue;
         }
         // The lowest free number is this one, the ones below being open.
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg, hicpp-vararg)
         const int datei = ::open("/dev/null", (nummer == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_NOCTTY);
         if (datei >= 0 && datei != nummer) {
             ::dup2(datei, nummer);

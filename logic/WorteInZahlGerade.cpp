@@ -254,7 +254,7 @@ private:
         if (laenge > Teilbreite) {
             return nullptr;
         }
-        std::array<std::uint64_t, Teilbreite / 8> text; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::array<std::uint64_t, Teilbreite / 8> text;
         std::memcpy(text.data(), stelle, Teilbreite);
         for (std::size_t k = 0; k < text.size(); ++k) {
             // cppcheck-suppress containerOutOfBounds ; laenge is at most Teilbreite, of Teilbreite + 1 masks
@@ -282,7 +282,7 @@ private:
     {
         // Zeros behind the text, so that a part is always read in whole
         // eight-byte pieces, and the bytes of the text sixteen at a time.
-        std::array<unsigned char, LaengsterText + Teilbreite> bytes; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::array<unsigned char, LaengsterText + Teilbreite> bytes;
         std::memcpy(bytes.data(), text.data(), text.size());
         std::memset(bytes.data() + text.size(), 0, Teilbreite);
         const std::size_t n = text.size();
@@ -475,11 +475,11 @@ private:
     }
 
     Zahlwortlesung& lesung_;
-    std::array<Teil, MeisteTeile> teile_; // NOLINT(cppcoreguidelines-pro-type-member-init): filled from the front
+    std::array<Teil, MeisteTeile> teile_; // left unset: filled from the front
     std::size_t anzahl_ = 0;
     std::array<int, Stufenzahl> gruppen_{};
     std::size_t hoechste_ = 0;                                  // the highest power with a group
-    std::array<std::uint64_t, LaengsterText / 64 + 1> grenzen_; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::array<std::uint64_t, LaengsterText / 64 + 1> grenzen_; // left unset: written before it is read
 };
 
 } // namespace

@@ -224,7 +224,7 @@ void WorteSchreiben(std::string_view text, S& senke)
 
     // The digits in their order behind two zeros for padding; the text
     // itself is read in place.
-    std::array<char, Ziffernraum> ziffern; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::array<char, Ziffernraum> ziffern; // left unset: written before it is read
     ziffern[0] = '0';
     ziffern[1] = '0';
     const std::size_t anzahl = ziffernSammeln(text, ziffern.data() + 2);

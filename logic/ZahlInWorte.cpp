@@ -28,7 +28,7 @@ public:
 
 private:
     Zeilenliste& ausgabe_;
-    std::array<char, Zeilenraum> puffer_; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::array<char, Zeilenraum> puffer_; // left unset: each line is written before it is sent
 };
 
 } // namespace

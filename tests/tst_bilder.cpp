@@ -12,13 +12,11 @@
 #include "XpmBild.h"
 
 namespace xpm {
-// NOLINTBEGIN
 #include "bilder/haende.xpm"
 #include "bilder/haendedruck.xpm"
 #include "bilder/ok.xpm"
 #include "bilder/ok_grau.xpm"
 #include "bilder/schuessel.xpm"
-// NOLINTEND
 } // namespace xpm
 
 class Bilder : public QObject {

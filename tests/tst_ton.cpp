@@ -51,7 +51,7 @@ constexpr qint64 Rahmen = Abtastrate / 100;
 constexpr int Lesezeit = 3000;
 
 // The folder whose services must end with the test, however it ends.
-QByteArray dienstOrdner; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+QByteArray dienstOrdner;
 
 // Ends the speech-dispatcher that the game's voice started, and anything
 // else that lives in the test's folder, before the folder goes.
@@ -67,7 +67,7 @@ void diensteBeenden()
 
 // qFatal ends the test at once, without destructors or cleanupTestCase:
 // what it started is ended first, and its folder goes with it.
-QtMessageHandler frueheresProtokoll = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+QtMessageHandler frueheresProtokoll = nullptr;
 
 void protokoll(QtMsgType art, const QMessageLogContext& ort, const QString& text)
 {

@@ -6,11 +6,14 @@
 
 # Static checks of our own sources, all of which must be clean: every file
 # names its licence (reuse lint), the layout
-# of .clang-format, clang-tidy with .clang-tidy, and cppcheck. Uses the
-# compile commands of build/, which tools/einrichten.sh makes (clang is not
-# told about GCC's link-time optimisation flags).
+# of .clang-format, every NOLINT naming a check that .clang-tidy turns on,
+# clang-tidy with .clang-tidy, and cppcheck. Uses the compile commands of
+# build/, which tools/einrichten.sh makes, or of the build folder given
+# (clang is not told about GCC's link-time optimisation flags).
+#   statisch_pruefen.sh [BAUORDNER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bau=${1:-build}
 bash tools/einrichten.sh clang-format clang-tidy cppcheck reuse >/dev/null
 mapfile -t quellen < <(git ls-files '*.cpp' '*.h')
 mapfile -t einheiten < <(git ls-files '*.cpp')
@@ -21,8 +24,10 @@ reuse lint --quiet
 echo "clang-format: ${#quellen[@]} Dateien"
 clang-format --dry-run -Werror "${quellen[@]}"
 
+bash tools/nolint_pruefen.sh
+
 echo "clang-tidy: ${#einheiten[@]} Übersetzungseinheiten"
-printf '%s\n' "${einheiten[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet --extra-arg=-Wno-ignored-optimization-argument 2>/dev/null
+printf '%s\n' "${einheiten[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$bau" --quiet --extra-arg=-Wno-ignored-optimization-argument 2>/dev/null
 
 # The generated moc files check on their own that Qt is included, which
 # cppcheck cannot see; test case structs are read through GoogleTest's
@@ -31,7 +36,7 @@ printf '%s\n' "${einheiten[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p build -
 # it could be, and a local name may be the name of a member function on
 # purpose («text»): those two style rules are not ours.
 echo "cppcheck"
-cppcheck --project=build/compile_commands.json -ibuild --library=qt --inline-suppr \
+cppcheck --project="$bau/compile_commands.json" -i"$bau" --library=qt --inline-suppr \
   --enable=warning,performance,portability,style --error-exitcode=1 --quiet -j "$(nproc)" \
   --suppress=missingIncludeSystem \
   --suppress='preprocessorErrorDirective:*_autogen/*' \

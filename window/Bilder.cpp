@@ -9,13 +9,11 @@
 // The XPM files are C arrays; they stay files of their own, which image
 // editors open as they are.
 namespace xpm {
-// NOLINTBEGIN
 #include "bilder/haende.xpm"
 #include "bilder/haendedruck.xpm"
 #include "bilder/ok.xpm"
 #include "bilder/ok_grau.xpm"
 #include "bilder/schuessel.xpm"
-// NOLINTEND
 } // namespace xpm
 
 namespace bilder {

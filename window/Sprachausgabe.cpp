@@ -96,7 +96,7 @@ bool Sprachausgabe::dienstLaeuft()
     if (buchse < 0) {
         return false;
     }
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface's own way
+    // The socket interface takes every kind of address as a sockaddr.
     const bool verbunden = ::connect(buchse, reinterpret_cast<const sockaddr*>(&ziel), sizeof ziel) == 0 ||
                            errno == EINPROGRESS || errno == EAGAIN;
     ::close(buchse);
