@@ -21,7 +21,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+
+#include "Zwischenordner.h"
 
 namespace {
 
@@ -37,22 +40,28 @@ std::string lesen(const std::filesystem::path& datei)
     return {std::istreambuf_iterator<char>(ein), {}};
 }
 
+// Whether the test may do what only root may: run commands as other users,
+// give files away, make device nodes, mount file systems of its own.
+inline bool alsRoot()
+{
+    return ::geteuid() == 0;
+}
+
 class WorteBefehl : public testing::Test {
 protected:
     void SetUp() override
     {
         // A fresh folder of its own, whatever the test is called: the names
-        // of parameterised tests hold slashes.
-        std::string muster = (std::filesystem::temp_directory_path() / "lesoplan-worte-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        verzeichnis_ = muster;
+        // of parameterised tests hold slashes. Where the test may run
+        // commands as other users (only root may), they must reach it.
+        ordner_.emplace("lesoplan-worte-test", alsRoot() ? ablageFuerAlle() : std::filesystem::temp_directory_path());
+        ASSERT_FALSE(ordner_->pfad().empty());
+        verzeichnis_ = ordner_->pfad();
     }
     void TearDown() override
     {
-        std::filesystem::remove_all(verzeichnis_);
-        if (!fuerAndere_.empty()) {
-            std::filesystem::remove_all(fuerAndere_);
-        }
+        fuerAndere_.reset();
+        ordner_.reset();
     }
 
     [[nodiscard]] const std::filesystem::path& verzeichnis() const { return verzeichnis_; }
@@ -91,59 +100,55 @@ protected:
 
     // What runs a command as that user (by number: setpriv needs no entry
     // in /etc/passwd). Another user may not reach the build folder (a clone
-    // in a home folder is private), so from here on {worte} is a copy, with
-    // its worksheet program, in a folder that everyone can enter; each user
-    // gets a runtime folder of their own there for Qt, and an empty settings
-    // folder there instead of the build's, which would be reported as
-    // unreadable.
+    // in a home folder is private), nor a $TMPDIR that only its owner may
+    // enter, so from here on {worte} is a copy, with its worksheet program,
+    // in a folder that everyone can pass through, as the test's own folder
+    // is then (ablageFuerAlle); each user gets a runtime folder of their own
+    // there for Qt, and an empty settings folder there instead of the
+    // build's, which would be reported as unreadable.
     std::string als(uid_t nutzer)
     {
         namespace fs = std::filesystem;
         if (nutzer == 0) {
             return "";
         }
-        if (fuerAndere_.empty()) {
-            std::string muster = (fs::temp_directory_path() / "lesoplan-worte-programme-XXXXXX").string();
-            if (::mkdtemp(muster.data()) == nullptr) {
-                ADD_FAILURE() << muster << ": " << std::strerror(errno);
-                return "false && ";
-            }
-            fuerAndere_ = muster;
-            const fs::path worte = LESOPLAN_WORTE;
-            for (const char* name : {"lesoplan-worte", "lesoplan-arbeitsblatt"}) {
-                if (fs::exists(worte.parent_path() / name)) {
-                    fs::copy_file(worte.parent_path() / name, fuerAndere_ / name);
+        if (!fuerAndere_) {
+            fuerAndere_.emplace("lesoplan-worte-programme", ablageFuerAlle());
+            const fs::path& ablage = fuerAndere_->pfad();
+            if (!ablage.empty()) {
+                const fs::path worte = LESOPLAN_WORTE;
+                for (const char* name : {"lesoplan-worte", "lesoplan-arbeitsblatt"}) {
+                    if (fs::exists(worte.parent_path() / name)) {
+                        fs::copy_file(worte.parent_path() / name, ablage / name);
+                    }
                 }
+                fs::create_directory(ablage / "keine-einstellungen");
+                fs::permissions(ablage, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+                programm_ = (ablage / "lesoplan-worte").string();
             }
-            fs::create_directory(fuerAndere_ / "keine-einstellungen");
-            fs::permissions(fuerAndere_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-            programm_ = (fuerAndere_ / "lesoplan-worte").string();
+        }
+        if (fuerAndere_->pfad().empty()) {
+            return "false && ";
         }
         const std::string n = std::to_string(nutzer);
-        const fs::path laufzeit = fuerAndere_ / ("laufzeit-" + n);
+        const fs::path laufzeit = fuerAndere_->pfad() / ("laufzeit-" + n);
         if (!fs::exists(laufzeit)) {
             fs::create_directory(laufzeit);
             if (::chown(laufzeit.c_str(), nutzer, nutzer) != 0) {
                 ADD_FAILURE() << laufzeit << ": " << std::strerror(errno);
             }
         }
-        const std::string einstellungen = (fuerAndere_ / "keine-einstellungen").string();
+        const std::string einstellungen = (fuerAndere_->pfad() / "keine-einstellungen").string();
         return "setpriv --reuid=" + n + " --regid=" + n + " --clear-groups env XDG_RUNTIME_DIR='" + laufzeit.string() +
                "' XDG_CONFIG_HOME='" + einstellungen + "' XDG_CONFIG_DIRS='" + einstellungen + "' ";
     }
 
 private:
+    std::optional<Zwischenordner> ordner_;
     std::filesystem::path verzeichnis_;
     std::string programm_ = LESOPLAN_WORTE;
-    std::filesystem::path fuerAndere_;
+    std::optional<Zwischenordner> fuerAndere_;
 };
-
-// Whether the test may do what only root may: run commands as other users,
-// give files away, make device nodes, mount file systems of its own.
-inline bool alsRoot()
-{
-    return ::geteuid() == 0;
-}
 
 // Device nodes of the test's own, in its folder, that behave like the
 // machine's /dev/null and /dev/full (which a test run as root must not
