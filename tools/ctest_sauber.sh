@@ -14,7 +14,10 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
 dienste=$(cd "$(dirname "$0")/../tests" && pwd)/dienste.sh
-# Other users, as whom some tests run a program, must pass through it.
+# Other users, as whom some tests run a program, may pass through it, so
+# that what the tests make for them lies in it too and is checked here. The
+# tests need no such folder: arbeitsblatt_geschlossener_tmpdir runs them in
+# one that only its owner may enter.
 ablage=$(mktemp -d)
 chmod 711 "$ablage"
 trap 'bash "$dienste" beenden "$ablage" "$build"; rm -rf "$ablage"' EXIT
