@@ -4,6 +4,7 @@
 
 #include "Stellenwerte.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lesoplan {
@@ -66,6 +67,18 @@ std::string stellenName(std::size_t stelle)
         ganz += name.substr(1);
     }
     return ganz;
+}
+
+std::vector<std::size_t> abweichendeStellen(std::string_view richtig, std::string_view antwort)
+{
+    const std::size_t stellen = std::min(std::max(richtig.size(), antwort.size()), StellenwerteHoechstens);
+    std::vector<std::size_t> anders;
+    for (std::size_t stelle = 0; stelle < stellen; ++stelle) {
+        if (zifferAnStelle(richtig, stelle) != zifferAnStelle(antwort, stelle)) {
+            anders.push_back(stelle);
+        }
+    }
+    return anders;
 }
 
 } // namespace lesoplan

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lesoplan {
 
@@ -30,5 +31,12 @@ inline constexpr std::size_t StellenwerteHoechstens = 18;
 {
     return stelle < ziffern.size() ? ziffern[ziffern.size() - 1 - stelle] : '\0';
 }
+
+// The places (0 the units) at which two plain digit strings differ, each
+// digit under its place: where one has a digit and the other another one
+// or none. Only places the table heads count; ascending. The table frames
+// these places, and the sentence beside it names them, so that the two
+// always say the same.
+[[nodiscard]] std::vector<std::size_t> abweichendeStellen(std::string_view richtig, std::string_view antwort);
 
 } // namespace lesoplan

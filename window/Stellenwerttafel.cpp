@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <vector>
 
 #include "Stellenwerte.h"
 
@@ -88,6 +89,8 @@ void Stellenwerttafel::zeigen(std::string_view richtig, std::string_view antwort
     const QFontMetrics mass(fett);
     const QFontMetrics kopfmass(horizontalHeader()->font());
     const int mindestbreite = mass.horizontalAdvance(QStringLiteral("0")) * 2;
+    // The same places the sentence beside the table names.
+    const std::vector<std::size_t> abweichend = lesoplan::abweichendeStellen(richtig, antwort);
     // The highest place stands to the left, as it is written.
     for (std::size_t stelle = 0; stelle < stellen; ++stelle) {
         const int spalte = static_cast<int>(stellen - 1 - stelle);
@@ -99,7 +102,7 @@ void Stellenwerttafel::zeigen(std::string_view richtig, std::string_view antwort
 
         const char gegeben = lesoplan::zifferAnStelle(antwort, stelle);
         const char soll = lesoplan::zifferAnStelle(richtig, stelle);
-        const bool anders = gegeben != soll;
+        const bool anders = std::binary_search(abweichend.begin(), abweichend.end(), stelle);
         for (const auto& [zeile, zeichen] : {std::pair{ZeileAntwort, gegeben}, std::pair{ZeileRichtig, soll}}) {
             auto* zelle = new QTableWidgetItem(ziffer(zeichen));
             zelle->setTextAlignment(Qt::AlignCenter);
