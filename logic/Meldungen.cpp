@@ -166,14 +166,75 @@ std::string_view ziffernName(char ziffer)
     return ziffer >= '0' && ziffer <= '9' ? namen[static_cast<std::size_t>(ziffer - '0')] : std::string_view{};
 }
 
-// «bei den Zehnern», «bei den Millionen»
-std::string beiDen(std::size_t stelle)
+// A place's name after «den»: «Zehnern», «Millionen».
+std::string stellenNachDen(std::size_t stelle)
 {
     std::string name = stellenName(stelle);
     if (!name.empty() && name.back() == 'r') {
         name += 'n';
     }
-    return "bei den " + name;
+    return name;
+}
+
+// «bei den Zehnern», «bei den Millionen»
+std::string beiDen(std::size_t stelle)
+{
+    return "bei den " + stellenNachDen(stelle);
+}
+
+// The places (ascending) as a child reads them in the table, the highest
+// first: «die Hunderter, Zehner und Einer». Four or more side by side are
+// one stretch, «alle Stellen von den Millionen bis zu den Tausendern».
+std::string stellenAufzaehlen(const std::vector<std::size_t>& stellen)
+{
+    struct Teil {
+        std::size_t oben;
+        std::size_t unten;
+    };
+    std::vector<Teil> teile;
+    for (std::size_t i = stellen.size(); i-- > 0;) {
+        const std::size_t stelle = stellen[i];
+        if (!teile.empty() && teile.back().unten == stelle + 1) {
+            teile.back().unten = stelle;
+        } else {
+            teile.push_back({stelle, stelle});
+        }
+    }
+    constexpr std::size_t StreckeAb = 4;
+    std::vector<std::string> namen;
+    bool nachStrecke = true;
+    for (const Teil& teil : teile) {
+        if (teil.oben - teil.unten + 1 >= StreckeAb) {
+            namen.push_back("alle Stellen von den " + stellenNachDen(teil.oben) + " bis zu den " +
+                            stellenNachDen(teil.unten));
+            nachStrecke = true;
+            continue;
+        }
+        for (std::size_t stelle = teil.oben + 1; stelle-- > teil.unten;) {
+            namen.push_back((nachStrecke ? "die " : "") + stellenName(stelle));
+            nachStrecke = false;
+        }
+    }
+    std::string liste;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0) {
+            liste += i + 1 == namen.size() ? " und " : ", ";
+        }
+        liste += namen[i];
+    }
+    return liste;
+}
+
+// The places the table frames that the sentence has not named yet, as a
+// sentence of their own: « Darum stimmen auch die Hunderter nicht.»
+std::string auchAnders(const std::vector<std::size_t>& anders, const std::vector<std::size_t>& genannt)
+{
+    std::vector<std::size_t> rest;
+    std::set_difference(anders.begin(), anders.end(), genannt.begin(), genannt.end(), std::back_inserter(rest));
+    if (rest.empty()) {
+        return {};
+    }
+    return std::string(" Darum stimmen ") + (genannt.empty() ? "" : "auch ") + stellenAufzaehlen(rest) + " nicht.";
 }
 
 std::string zahlworte(std::string_view ziffern)
@@ -203,23 +264,88 @@ std::string zahlendreherSatz(const Urteil& urteil)
            std::string(ziffernName(einer)) + ", geschrieben wird zuerst die " + std::string(ziffernName(zehner)) + ".";
 }
 
-std::string stelleVerschobenSatz(const Urteil& urteil)
+// The digits `lang` without its places [unten, unten + anzahl).
+std::string ohneStellen(std::string_view lang, std::size_t unten, std::size_t anzahl)
 {
-    const std::vector<std::size_t>& stellen = urteil.ziffern.stellen;
-    const std::string anzahl = std::to_string(stellen.size());
+    std::string kurz(lang);
+    kurz.erase(lang.size() - unten - anzahl, anzahl);
+    return kurz;
+}
+
+bool alleNull(std::string_view ziffern)
+{
+    return std::all_of(ziffern.begin(), ziffern.end(), [](char z) { return z == '0'; });
+}
+
+// Where digits left their places, the sentence names the place of the slip
+// where the table shows it, then the places the other digits moved out of:
+// just the places the table frames, no more and no fewer.
+
+std::string nullFehltSatz(const Urteil& urteil, const std::vector<std::size_t>& anders)
+{
+    const std::size_t fehlend = urteil.erwartet.size() - urteil.gegeben.size();
+    std::vector<std::size_t> genannt;
+    std::string satz = "Null fehlt: ";
+    // The zero left out may be any of a run of zeros; the table shows it
+    // at the run's top, where the digits first differ.
+    if (fehlend == 1 && !anders.empty() && zifferAnStelle(urteil.erwartet, anders.front()) == '0') {
+        genannt.push_back(anders.front());
+        satz += grossAnfangen(beiDen(anders.front())) + " fehlt eine Null.";
+    } else if (fehlend == 1) {
+        satz += "Es fehlt eine Null.";
+    } else {
+        satz += "Es fehlen " + std::to_string(fehlend) + " Nullen.";
+    }
+    return satz + auchAnders(anders, genannt) + " Eine leere Stelle bekommt immer eine Null.";
+}
+
+std::string nullZuVielSatz(const Urteil& urteil, const std::vector<std::size_t>& anders)
+{
+    const std::size_t zuViel = urteil.gegeben.size() - urteil.erwartet.size();
+    return (zuViel == 1 ? std::string("Null zu viel: Du hast eine Null zu viel geschrieben.")
+                        : "Null zu viel: Du hast " + std::to_string(zuViel) + " Nullen zu viel geschrieben.") +
+           auchAnders(anders, {}) + " Schreib nur für leere Stellen eine Null.";
+}
+
+std::string stelleVerschobenSatz(const Urteil& urteil, const std::vector<std::size_t>& anders)
+{
     if (urteil.gegeben.size() > urteil.erwartet.size()) {
-        return "Stelle verschoben: Du hast " + anzahl + " Stellen zu viel. Schau, wie viele Stellen die Zahl hat.";
+        return "Stelle verschoben: Du hast " + std::to_string(urteil.gegeben.size() - urteil.erwartet.size()) +
+               " Stellen zu viel." + auchAnders(anders, {}) + " Schau, wie viele Stellen die Zahl hat.";
     }
-    const std::size_t unten = stellen.front();
-    if (stellen.size() != 3 || unten + 3 > urteil.erwartet.size()) {
-        return "Stelle verschoben: Dir fehlen " + anzahl + " Stellen. Schreib jede Ziffer an ihren Platz.";
+    const std::string_view erwartet = urteil.erwartet;
+    const std::size_t weg = erwartet.size() - urteil.gegeben.size();
+    // Equal groups side by side may each be the one left out; the table
+    // shows the one where the digits first differ. Where that is no
+    // group, or the digits above it happen to agree with those left out,
+    // the sentence names no group and the table says where.
+    const std::size_t unten = anders.empty() ? 0 : anders.front();
+    std::vector<std::size_t> gruppe;
+    if (!anders.empty() && unten % 3 == 0 && unten + weg <= erwartet.size() &&
+        ((unten + weg) % 3 == 0 || unten + weg == erwartet.size()) &&
+        ohneStellen(erwartet, unten, weg) == urteil.gegeben) {
+        for (std::size_t stelle = unten; stelle < unten + weg; ++stelle) {
+            gruppe.push_back(stelle);
+        }
+        if (!std::includes(anders.begin(), anders.end(), gruppe.begin(), gruppe.end())) {
+            gruppe.clear();
+        }
     }
-    const std::string gruppe = stellenName(unten);
-    const bool leer = zifferAnStelle(urteil.erwartet, unten) == '0' &&
-                      zifferAnStelle(urteil.erwartet, unten + 1) == '0' &&
-                      zifferAnStelle(urteil.erwartet, unten + 2) == '0';
-    return "Stelle verschoben: Die " + gruppe + " fehlen. " +
-           (leer ? "Sind sie leer, schreibst du drei Nullen." : "Schreib jede Ziffer an ihren Platz.");
+    std::string satz = "Stelle verschoben: ";
+    bool leer = true;
+    if (!gruppe.empty()) {
+        const std::string_view ziffern = erwartet.substr(erwartet.size() - unten - weg, weg);
+        leer = alleNull(ziffern);
+        satz += grossAnfangen(stellenAufzaehlen(gruppe)) + " fehlen" +
+                (leer ? std::string(".") : ": " + Gliedern(KurzText(ziffern), ' ').alsUtf8() + ".");
+    } else {
+        for (const std::size_t stelle : urteil.ziffern.stellen) {
+            leer = leer && zifferAnStelle(erwartet, stelle) == '0';
+        }
+        satz += "Dir fehlen " + std::to_string(weg) + " Stellen.";
+    }
+    return satz + auchAnders(anders, gruppe) +
+           (leer ? " Eine leere Stelle bekommt immer eine Null." : " Schreib jede Ziffer an ihren Platz.");
 }
 
 } // namespace
@@ -230,24 +356,18 @@ std::string tafelsatz(const Urteil& urteil)
         return {};
     }
     const std::vector<std::size_t>& stellen = urteil.ziffern.stellen;
+    const std::vector<std::size_t> anders = abweichendeStellen(urteil.erwartet, urteil.gegeben);
     switch (urteil.ziffern.art) {
     case Ziffernfehler::Keiner:
         return {};
     case Ziffernfehler::Zahlendreher:
         return zahlendreherSatz(urteil);
     case Ziffernfehler::NullFehlt:
-        return stellen.size() == 1 ? "Null fehlt: " + grossAnfangen(beiDen(stellen.front())) +
-                                         " fehlt eine Null. Eine leere Stelle bekommt immer eine Null."
-                                   : "Null fehlt: Es fehlen " + std::to_string(stellen.size()) +
-                                         " Nullen. Eine leere Stelle bekommt immer eine Null.";
+        return nullFehltSatz(urteil, anders);
     case Ziffernfehler::NullZuViel:
-        return stellen.size() == 1 ? std::string(
-                                         "Null zu viel: Du hast eine Null zu viel geschrieben. "
-                                         "Schreib nur für leere Stellen eine Null.")
-                                   : "Null zu viel: Du hast " + std::to_string(stellen.size()) +
-                                         " Nullen zu viel geschrieben. Schreib nur für leere Stellen eine Null.";
+        return nullZuVielSatz(urteil, anders);
     case Ziffernfehler::StelleVerschoben:
-        return stelleVerschobenSatz(urteil);
+        return stelleVerschobenSatz(urteil, anders);
     case Ziffernfehler::ZifferFalsch:
         return "Ziffer falsch: " + grossAnfangen(beiDen(stellen.front())) + " gehört eine " +
                std::string(ziffernName(zifferAnStelle(urteil.erwartet, stellen.front()))) + " hin.";

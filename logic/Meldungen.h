@@ -29,8 +29,9 @@ namespace lesoplan {
 
 // One short sentence on the kind of slip that made the answer another
 // number, for a child of eight, to stand beside the place-value table:
-// the kind's name, what went wrong and how it is written right. Empty
-// unless the verdict is another number.
+// the kind's name, what went wrong and how it is written right. Where it
+// names places, they are those the table frames (abweichendeStellen in
+// Stellenwerte.h). Empty unless the verdict is another number.
 [[nodiscard]] std::string tafelsatz(const Urteil& urteil);
 
 // The mistake's name as a teacher reads it, «Zahlendreher» or «Null fehlt»

@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Where the place-value table shows the slip, its sentence is said.
         Schritt{"wrongNumberHeard", Uebung::Hoeren, [](Spiel& s) { s.antworten("1200305"); },
                 lesoplan::ansageNachAntwort,
-                "Falsch. Null fehlt, Bei den Tausendern fehlt eine Null. Eine leere Stelle bekommt immer eine Null. "
-                "0 richtig, 1 falsch"},
+                "Falsch. Null fehlt, Bei den Hunderttausendern fehlt eine Null. Darum stimmen auch die Zehnmillionen "
+                "und Millionen nicht. Eine leere Stelle bekommt immer eine Null. 0 richtig, 1 falsch"},
         Schritt{"wrongThenRight", Uebung::Lesen, [](Spiel& s) { s.antworten("0"), s.antworten("12000305"); },
                 lesoplan::ansageNachAntwort, "Richtig! 1 richtig, 1 falsch"},
         // The label's blanks only place it; the digits are as shown, with

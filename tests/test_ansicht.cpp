@@ -106,8 +106,9 @@ TEST(Ansicht, ShowsThePlaceValueTableAfterAWrongNumberUntilTheNextTask)
             continue;
         }
         EXPECT_EQ(*tafel, (lesoplan::Tafelansicht{"12000305", "12305",
-                                                  "Stelle verschoben: Die Tausender fehlen. Sind sie leer, schreibst "
-                                                  "du drei Nullen."}));
+                                                  "Stelle verschoben: Die Hunderttausender, Zehntausender und "
+                                                  "Tausender fehlen. Darum stimmen auch die Zehnmillionen und "
+                                                  "Millionen nicht. Eine leere Stelle bekommt immer eine Null."}));
         spiel.loesungZeigen();
         EXPECT_EQ(lesoplan::ansichtVon(spiel).tafel, tafel);
         spiel.neueAufgabe();

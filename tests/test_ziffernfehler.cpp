@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Meldungen.h"
@@ -187,17 +192,32 @@ TEST(Tafelsatz, NamesTheKindAndSaysHowToWriteItRight)
         {{"12", "21"}, "Zahlendreher: Zwei Ziffern haben die Plätze getauscht. Schau in der Tafel, wohin jede gehört."},
         {{"354", "534"},
          "Zahlendreher: Zwei Ziffern haben die Plätze getauscht. Schau in der Tafel, wohin jede gehört."},
-        {{"109", "19"}, "Null fehlt: Bei den Zehnern fehlt eine Null. Eine leere Stelle bekommt immer eine Null."},
-        {{"1005", "15"}, "Null fehlt: Es fehlen 2 Nullen. Eine leere Stelle bekommt immer eine Null."},
+        {{"109", "19"},
+         "Null fehlt: Bei den Zehnern fehlt eine Null. Darum stimmen auch die Hunderter nicht. Eine leere Stelle "
+         "bekommt immer eine Null."},
+        {{"1005", "15"},
+         "Null fehlt: Es fehlen 2 Nullen. Darum stimmen die Tausender, Hunderter und Zehner nicht. Eine leere "
+         "Stelle bekommt immer eine Null."},
         {{"19", "109"},
-         "Null zu viel: Du hast eine Null zu viel geschrieben. Schreib nur für leere Stellen eine Null."},
+         "Null zu viel: Du hast eine Null zu viel geschrieben. Darum stimmen die Hunderter und Zehner nicht. Schreib "
+         "nur für leere Stellen eine Null."},
         {{"134", "10034"},
-         "Null zu viel: Du hast 2 Nullen zu viel geschrieben. Schreib nur für leere Stellen eine Null."},
-        {{"12000305", "12305"}, "Stelle verschoben: Die Tausender fehlen. Sind sie leer, schreibst du drei Nullen."},
-        {{"12345678", "12678"}, "Stelle verschoben: Die Tausender fehlen. Schreib jede Ziffer an ihren Platz."},
-        {{"5123000123", "5000123"}, "Stelle verschoben: Die Millionen fehlen. Schreib jede Ziffer an ihren Platz."},
-        {{"45123", "123"}, "Stelle verschoben: Dir fehlen 2 Stellen. Schreib jede Ziffer an ihren Platz."},
-        {{"12305", "12000305"}, "Stelle verschoben: Du hast 3 Stellen zu viel. Schau, wie viele Stellen die Zahl hat."},
+         "Null zu viel: Du hast 2 Nullen zu viel geschrieben. Darum stimmen die Zehntausender, Tausender und "
+         "Hunderter nicht. Schreib nur für leere Stellen eine Null."},
+        {{"12000305", "12305"},
+         "Stelle verschoben: Die Hunderttausender, Zehntausender und Tausender fehlen. Darum stimmen auch die "
+         "Zehnmillionen und Millionen nicht. Eine leere Stelle bekommt immer eine Null."},
+        {{"12345678", "12678"},
+         "Stelle verschoben: Die Hunderttausender, Zehntausender und Tausender fehlen: 345. Darum stimmen auch die "
+         "Zehnmillionen und Millionen nicht. Schreib jede Ziffer an ihren Platz."},
+        {{"5123000123", "5000123"},
+         "Stelle verschoben: Die Hundertmillionen, Zehnmillionen und Millionen fehlen: 123. Darum stimmen auch die "
+         "Milliarden nicht. Schreib jede Ziffer an ihren Platz."},
+        {{"45123", "123"},
+         "Stelle verschoben: Die Zehntausender und Tausender fehlen: 45. Schreib jede Ziffer an ihren Platz."},
+        {{"12305", "12000305"},
+         "Stelle verschoben: Du hast 3 Stellen zu viel. Darum stimmen alle Stellen von den Zehnmillionen bis zu den "
+         "Tausendern nicht. Schau, wie viele Stellen die Zahl hat."},
         {{"12000305", "12000355"}, "Ziffer falsch: Bei den Zehnern gehört eine Null hin."},
         {{"45", "67"}, "Das ist eine andere Zahl. Schreib jede Ziffer an ihren Platz in der Tafel."},
         {{"45", ""}, "Das ist eine andere Zahl. Schreib jede Ziffer an ihren Platz in der Tafel."},
@@ -206,5 +226,242 @@ TEST(Tafelsatz, NamesTheKindAndSaysHowToWriteItRight)
     for (const auto& [zahlen, satz] : faelle) {
         EXPECT_EQ(lesoplan::tafelsatz(lesoplan::ziffernBeurteilen(zahlen.first, zahlen.second)), satz)
             << zahlen.first << " answered " << zahlen.second;
+    }
+}
+
+// The places that differ, each digit under its place, are what the table
+// frames and the sentence names.
+TEST(AbweichendeStellen, AreThePlacesWhereTheDigitsUnderThemDiffer)
+{
+    const std::vector<std::pair<std::pair<std::string, std::string>, std::vector<std::size_t>>> faelle = {
+        {{"45", "45"}, {}},
+        {{"54", "45"}, {0, 1}},
+        {{"900", "90"}, {1, 2}},
+        {{"19", "109"}, {1, 2}},
+        {{"1105", "115"}, {1, 3}},
+        {{"220543", "220"}, {0, 1, 2, 3, 4, 5}},
+        {{"220220", "220"}, {3, 4, 5}},
+        {{"6000000", "6000"}, {3, 4, 5, 6}},
+        {{"90000800", "90800"}, {4, 5, 6, 7}},
+        {{"45", ""}, {0, 1}},
+        // Only the places the table heads.
+        {{"1" + std::string(19, '0'), "1" + std::string(18, '0')}, {}},
+        {{"2" + std::string(17, '0'), "1" + std::string(19, '0')}, {17}},
+    };
+    for (const auto& [zahlen, stellen] : faelle) {
+        EXPECT_EQ(lesoplan::abweichendeStellen(zahlen.first, zahlen.second), stellen)
+            << zahlen.first << " answered " << zahlen.second;
+    }
+}
+
+// Where digits came out of their places, the sentence names the places the
+// table frames: those left out or put in, and the ones they moved.
+TEST(Tafelsatz, NamesThePlacesTheTableFrames)
+{
+    const std::vector<std::pair<std::pair<std::string, std::string>, std::string>> faelle = {
+        {{"220543", "220"},
+         "Stelle verschoben: Die Hunderter, Zehner und Einer fehlen: 543. Darum stimmen auch die Hunderttausender, "
+         "Zehntausender und Tausender nicht. Schreib jede Ziffer an ihren Platz."},
+        // Of two equal groups, the one where the table shows the gap.
+        {{"220220", "220"},
+         "Stelle verschoben: Die Hunderttausender, Zehntausender und Tausender fehlen: 220. Schreib jede Ziffer an "
+         "ihren Platz."},
+        {{"6000000", "6000"},
+         "Stelle verschoben: Die Hunderttausender, Zehntausender und Tausender fehlen. Darum stimmen auch die "
+         "Millionen nicht. Eine leere Stelle bekommt immer eine Null."},
+        {{"12000000305", "12305"},
+         "Stelle verschoben: Alle Stellen von den Hundertmillionen bis zu den Tausendern fehlen. Darum stimmen auch "
+         "die Zehnmilliarden und Milliarden nicht. Eine leere Stelle bekommt immer eine Null."},
+        // The thousands' zeros are lost, but the table shows a zero there.
+        {{"90000800", "90800"},
+         "Stelle verschoben: Dir fehlen 3 Stellen. Darum stimmen alle Stellen von den Zehnmillionen bis zu den "
+         "Zehntausendern nicht. Eine leere Stelle bekommt immer eine Null."},
+        {{"900", "90"},
+         "Null fehlt: Bei den Zehnern fehlt eine Null. Darum stimmen auch die Hunderter nicht. Eine leere Stelle "
+         "bekommt immer eine Null."},
+        {{"1105", "115"},
+         "Null fehlt: Bei den Zehnern fehlt eine Null. Darum stimmen auch die Tausender nicht. Eine leere Stelle "
+         "bekommt immer eine Null."},
+        {{"190", "19"},
+         "Null fehlt: Bei den Einern fehlt eine Null. Darum stimmen auch die Hunderter und Zehner nicht. Eine leere "
+         "Stelle bekommt immer eine Null."},
+        {{"100005", "105"},
+         "Null fehlt: Es fehlen 3 Nullen. Darum stimmen alle Stellen von den Hunderttausendern bis zu den "
+         "Hundertern nicht. Eine leere Stelle bekommt immer eine Null."},
+    };
+    for (const auto& [zahlen, satz] : faelle) {
+        EXPECT_EQ(lesoplan::tafelsatz(lesoplan::ziffernBeurteilen(zahlen.first, zahlen.second)), satz)
+            << zahlen.first << " answered " << zahlen.second;
+    }
+}
+
+namespace {
+
+// The places a sentence names, as a child reads them: each place's name,
+// and «von den Millionen bis zu den Tausendern» for every place between.
+std::vector<std::size_t> genannteStellen(std::string_view satz)
+{
+    std::vector<std::string> woerter(1);
+    for (const char zeichen : satz) {
+        const bool buchstabe = (zeichen >= 'A' && zeichen <= 'Z') || (zeichen >= 'a' && zeichen <= 'z') ||
+                               static_cast<unsigned char>(zeichen) >= 0x80;
+        if (buchstabe) {
+            woerter.back() += zeichen;
+        } else if (!woerter.back().empty()) {
+            woerter.emplace_back();
+        }
+    }
+    static const std::map<std::string, std::size_t, std::less<>> namen = [] {
+        std::map<std::string, std::size_t, std::less<>> alle;
+        for (std::size_t stelle = 0; stelle < lesoplan::StellenwerteHoechstens; ++stelle) {
+            alle.emplace(lesoplan::stellenName(stelle), stelle);
+            alle.emplace(lesoplan::stellenName(stelle) + "n", stelle);
+        }
+        return alle;
+    }();
+    const auto stelleVon = [](const std::string& wort) -> std::optional<std::size_t> {
+        const auto name = namen.find(wort);
+        return name != namen.end() ? std::optional(name->second) : std::nullopt;
+    };
+    std::set<std::size_t> stellen;
+    for (std::size_t i = 0; i < woerter.size(); ++i) {
+        if (woerter[i] == "von" && i + 6 < woerter.size() && woerter[i + 3] == "bis" && woerter[i + 4] == "zu") {
+            const auto oben = stelleVon(woerter[i + 2]);
+            const auto unten = stelleVon(woerter[i + 6]);
+            if (oben && unten) {
+                for (std::size_t stelle = std::min(*oben, *unten); stelle <= std::max(*oben, *unten); ++stelle) {
+                    stellen.insert(stelle);
+                }
+                i += 6;
+                continue;
+            }
+        }
+        if (const auto stelle = stelleVon(woerter[i])) {
+            stellen.insert(*stelle);
+        }
+    }
+    return {stellen.begin(), stellen.end()};
+}
+
+// The digits a sentence names as a child names them, «die Vier»; «zwei
+// Ziffern» is a count.
+std::set<char> genannteZiffern(std::string_view satz)
+{
+    const std::vector<std::string_view> namen = {"Null", "Eins",  "Zwei",   "Drei", "Vier",
+                                                 "Fünf", "Sechs", "Sieben", "Acht", "Neun"};
+    std::set<char> ziffern;
+    for (std::size_t ziffer = 0; ziffer < namen.size(); ++ziffer) {
+        const std::string wort = "die " + std::string(namen[ziffer]);
+        for (std::size_t an = satz.find(wort); an != std::string_view::npos; an = satz.find(wort, an + 1)) {
+            const std::size_t ende = an + wort.size();
+            if (ende == satz.size() || satz[ende] == ' ' || satz[ende] == '.' || satz[ende] == ',') {
+                ziffern.insert(static_cast<char>('0' + ziffer));
+            }
+        }
+    }
+    return ziffern;
+}
+
+// The slips a pupil makes in writing `zahl`, each of one kind.
+std::vector<std::string> verschrieben(const std::string& zahl)
+{
+    std::vector<std::string> antworten;
+    const auto mit = [&](std::string antwort) {
+        if (!antwort.empty() && antwort != zahl) {
+            antworten.push_back(std::move(antwort));
+        }
+    };
+    for (std::size_t i = 0; i <= zahl.size(); ++i) {
+        // A zero left out and one put in.
+        if (i < zahl.size() && zahl[i] == '0') {
+            mit(std::string(zahl).erase(i, 1));
+        }
+        mit(std::string(zahl).insert(i, 1, '0'));
+        // Two neighbours swapped, one digit wrong.
+        if (i + 1 < zahl.size()) {
+            std::string gedreht = zahl;
+            std::swap(gedreht[i], gedreht[i + 1]);
+            mit(gedreht);
+        }
+        if (i < zahl.size()) {
+            for (const int um : {1, 5}) {
+                std::string falsch = zahl;
+                falsch[i] = static_cast<char>('0' + (zahl[i] - '0' + um) % 10);
+                mit(falsch);
+            }
+        }
+    }
+    // A group left out, doubled, or a group of zeros put in.
+    for (std::size_t ende = zahl.size(); ende > 0; ende = ende > 3 ? ende - 3 : 0) {
+        const std::size_t anfang = ende > 3 ? ende - 3 : 0;
+        const std::string gruppe = zahl.substr(anfang, ende - anfang);
+        mit(std::string(zahl).erase(anfang, ende - anfang));
+        mit(std::string(zahl).insert(anfang, gruppe));
+        mit(std::string(zahl).insert(ende, "000"));
+    }
+    return antworten;
+}
+
+} // namespace
+
+// Every slip of one kind in the tasks up to six digits: all up to four, and
+// of those of five and six digits the ones of zeros, ones and fives, whose
+// equal neighbours make digits agree by chance after a shift, and every
+// 29th of the others. The places the sentence names are the places the table
+// frames; a Zahlendreher names the two digits in them instead, and «andere
+// Zahl» names none.
+TEST(Tafelsatz, AlwaysNamesWhatTheTableFrames)
+{
+    std::vector<std::string> aufgaben;
+    for (int zahl = 1; zahl < 10000; ++zahl) {
+        aufgaben.push_back(std::to_string(zahl));
+    }
+    for (int zahl = 10000; zahl < 1000000; ++zahl) {
+        const std::string ziffern = std::to_string(zahl);
+        if (zahl % 29 == 0 || ziffern.find_first_not_of("015") == std::string::npos) {
+            aufgaben.push_back(ziffern);
+        }
+    }
+    std::map<Ziffernfehler, std::size_t> gesehen;
+    std::size_t fehler = 0;
+    for (const std::string& zahl : aufgaben) {
+        for (const std::string& antwort : verschrieben(zahl)) {
+            const lesoplan::Urteil urteil = lesoplan::ziffernBeurteilen(zahl, antwort);
+            const std::string satz = lesoplan::tafelsatz(urteil);
+            const std::vector<std::size_t> gerahmt = lesoplan::abweichendeStellen(zahl, antwort);
+            const std::vector<std::size_t> genannt = genannteStellen(satz);
+            ++gesehen[urteil.ziffern.art];
+            bool stimmt = false;
+            switch (urteil.ziffern.art) {
+            case Ziffernfehler::Keiner:
+                break;
+            case Ziffernfehler::Zahlendreher: {
+                std::set<char> inDerTafel;
+                for (const std::size_t stelle : gerahmt) {
+                    inDerTafel.insert(lesoplan::zifferAnStelle(zahl, stelle));
+                }
+                const std::set<char> ziffern = genannteZiffern(satz);
+                stimmt = genannt.empty() && (ziffern.empty() || ziffern == inDerTafel);
+                break;
+            }
+            case Ziffernfehler::AndereZahl:
+                stimmt = genannt.empty();
+                break;
+            case Ziffernfehler::NullFehlt:
+            case Ziffernfehler::NullZuViel:
+            case Ziffernfehler::StelleVerschoben:
+            case Ziffernfehler::ZifferFalsch:
+                stimmt = genannt == gerahmt;
+                break;
+            }
+            if (!stimmt && ++fehler <= 10) {
+                ADD_FAILURE() << zahl << " answered " << antwort << ": «" << satz << "»";
+            }
+        }
+    }
+    EXPECT_EQ(fehler, 0U);
+    for (const Ziffernfehler art : {Ziffernfehler::Zahlendreher, Ziffernfehler::NullFehlt, Ziffernfehler::NullZuViel,
+                                    Ziffernfehler::StelleVerschoben, Ziffernfehler::ZifferFalsch}) {
+        EXPECT_GT(gesehen[art], 1000U) << fehlerartName(art);
     }
 }
