@@ -31,6 +31,7 @@
 #include "Hilfsprogramm.h"
 #include "Klassenauswertung.h"
 #include "KurzText.h"
+#include "LesoplanVersion.h"
 #include "Lineatur.h"
 #include "Meldungen.h"
 #include "Protokollsammlung.h"
@@ -142,6 +143,7 @@ constexpr std::string_view Hilfetext =
     "                 Terminal ist\n"
     "  --             beendet die Optionen, für Texte, die mit - beginnen\n"
     "  --help         diese Hilfe\n"
+    "  --version      die Version\n"
     "\n"
     "Jede Option darf nur einmal vorkommen.\n"
     "Exit-Status: 0 Erfolg, 1 Ein-/Ausgabe- oder Systemfehler (etwa volle Platte,\n"
@@ -149,6 +151,7 @@ constexpr std::string_view Hilfetext =
 
 struct Auftrag {
     bool hilfe = false;
+    bool version = false;
     bool zahl = false;
     std::optional<std::uint64_t> aufgaben;
     std::optional<std::size_t> arbeitsblatt;
@@ -437,6 +440,8 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
             optionenZuEnde = true;
         } else if (argument == "--help" || argument == "-h") {
             auftrag.hilfe = true;
+        } else if (argument == "--version") {
+            auftrag.version = true;
         } else if (argument == "--zahl") {
             nichtDoppelt(auftrag.zahl, argument);
             auftrag.zahl = true;
@@ -512,7 +517,7 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
             throw Aufruffehler{"unbekannte Option " + zitiert(argument)};
         }
     }
-    if (!auftrag.hilfe) {
+    if (!auftrag.hilfe && !auftrag.version) {
         zusammenPruefen(auftrag);
         ablageAnwenden(auftrag);
     }
@@ -859,6 +864,17 @@ int auswertungSchreiben(const Auftrag& auftrag)
     return 0;
 }
 
+// The help or the version, all of it or a message why not.
+int auskunftGeben(const std::string& text)
+{
+    if (const int fehler = lesoplan::allesSchreiben(STDOUT_FILENO, text); fehler != 0) {
+        std::fprintf(stderr, "lesoplan-worte: Schreiben auf die Standardausgabe misslungen: %s\n",
+                     lesoplan::Systemfehler(fehler).c_str());
+        return ExitFehler;
+    }
+    return 0;
+}
+
 } // namespace
 
 // One branch per kind of run.
@@ -877,13 +893,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lesoplan-worte: %s\nMehr mit: lesoplan-worte --help\n", fehler.meldung.c_str());
         return ExitAufruf;
     }
-    if (auftrag.hilfe) {
-        if (const int fehler = lesoplan::allesSchreiben(STDOUT_FILENO, Hilfetext); fehler != 0) {
-            std::fprintf(stderr, "lesoplan-worte: Schreiben auf die Standardausgabe misslungen: %s\n",
-                         lesoplan::Systemfehler(fehler).c_str());
-            return ExitFehler;
-        }
-        return 0;
+    if (auftrag.hilfe || auftrag.version) {
+        return auskunftGeben(auftrag.hilfe ? std::string(Hilfetext)
+                                           : "lesoplan-worte " + std::string(lesoplan::Version) + "\n");
     }
 
     try {

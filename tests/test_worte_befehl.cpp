@@ -114,6 +114,39 @@ TEST_F(WorteBefehl, HelpShowsBothSpellingsAndWhatBecomesOfZeroOrFortyOneTasks)
     EXPECT_EQ(hilfe.find("sonst 20"), std::string::npos);
 }
 
+// The version as the game gives it, of project(): CMake writes it into the
+// manual page built beside the program, not into the header it reads.
+TEST_F(WorteBefehl, VersionIsTheProjectsInTheGamesFormWhateverElseIsGiven)
+{
+    const std::string seite = lesen(std::filesystem::path(LESOPLAN_WORTE).parent_path() / "lesoplan-worte.1");
+    const std::string kopf = "\n.TH LESOPLAN-WORTE 1 \"";
+    const std::size_t stelle = seite.find(kopf);
+    ASSERT_NE(stelle, std::string::npos) << "keine Handbuchseite neben " << LESOPLAN_WORTE;
+    const std::size_t beginn = seite.find("\"Lesoplan ", stelle + kopf.size());
+    ASSERT_NE(beginn, std::string::npos);
+    const std::size_t ende = seite.find('"', beginn + 1);
+    const std::string version = seite.substr(beginn + 10, ende - beginn - 10);
+    ASSERT_FALSE(version.empty());
+    ASSERT_EQ(version.find_first_not_of("0123456789."), std::string::npos) << version;
+
+    // Like --help, it leaves the rest of the command line unread.
+    for (const std::string argumente :
+         {"--version", "--version 12", "--zahl --version", "--version --aufgaben 3 --duden", "--seed 1 --version"}) {
+        const Lauf lauf = starten(argumente);
+        EXPECT_EQ(lauf.status, 0) << argumente;
+        EXPECT_EQ(lauf.ausgabe, "lesoplan-worte " + version + "\n") << argumente;
+        EXPECT_EQ(lauf.fehler, "") << argumente;
+    }
+    for (const std::string argumente : {"--help --version", "--version --help"}) {
+        EXPECT_TRUE(starten(argumente).ausgabe.starts_with("Aufruf: lesoplan-worte")) << argumente;
+    }
+    EXPECT_EQ(starten("-- --version").ausgabe, "ungültige Zahl\n");
+    const Lauf falsch = starten("--version --bogus");
+    EXPECT_EQ(falsch.status, 2);
+    EXPECT_EQ(falsch.ausgabe, "");
+    EXPECT_NE(starten("--help").ausgabe.find("\n  --version      die Version\n"), std::string::npos);
+}
+
 TEST_F(WorteBefehl, DudenSpellsEveryArgumentAndLineOfStandardInputOnOneLineWithoutTrailingBlank)
 {
     const Lauf argumente = starten("--duden 101000 1001 101000000");
@@ -343,6 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ausfall{"inputClosed", "{worte} <&-", Lesefehler + "Ungültiger Dateideskriptor"},
                     Ausfall{"outputClosed", "{worte} 12 >&-", Schreibfehler + "Ungültiger Dateideskriptor"},
                     Ausfall{"helpIntoAFullDisk", "{worte} --help >voll", Schreibfehler + Voll},
+                    Ausfall{"versionIntoAFullDisk", "{worte} --version >voll", Schreibfehler + Voll},
                     Ausfall{"textsIntoAFullDisk", "{worte} 12 13 >voll", Schreibfehler + Voll},
                     Ausfall{"inputIntoAFullDisk", "{worte} >voll", Schreibfehler + Voll},
                     Ausfall{"endlessInputIntoAFullDisk", "yes 12 | timeout 10 {worte} >voll", Schreibfehler + Voll},
