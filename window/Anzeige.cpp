@@ -69,6 +69,15 @@ void ohneMittelBeenden()
 
 namespace {
 
+[[noreturn]] void verbindungAbgebrochen()
+{
+    std::fprintf(stderr,
+                 "lesoplan: Die Verbindung zur Anzeige%s ist abgebrochen, das Spiel endet. Sobald die "
+                 "grafische Oberfläche wieder läuft, lässt es sich neu starten.\n",
+                 anzeigename().c_str());
+    std::_Exit(1);
+}
+
 QtMessageHandler qtsAusgabe = nullptr;
 bool festhaltend = false;
 
@@ -79,6 +88,12 @@ void festhalten(QtMsgType art, const QMessageLogContext& zusammenhang, const QSt
     // drawn in parts waits for ever for the missing one.
     if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
         ohneMittelBeenden();
+    }
+    // The X server has gone, or its connection was cut: Qt warns in English
+    // and ends the program. The game ends at once, with the German words,
+    // whatever threads are still at work.
+    if (text.startsWith(QLatin1String("The X11 connection broke"))) {
+        verbindungAbgebrochen();
     }
     if (!festhaltend) {
         qtsAusgabe(art, zusammenhang, text);

@@ -30,7 +30,9 @@
 // status 1; if Qt gives up in that time (a
 // display that is named but does not answer), prints the German message
 // instead and ends the program with status 1. Once it ends, the held
-// messages go to standard error.
+// messages go to standard error. For the rest of the run a connection to
+// the display that breaks (an X server that dies) is told in German too,
+// and the program ends with status 1.
 class Anzeigewache {
 public:
     Anzeigewache();
