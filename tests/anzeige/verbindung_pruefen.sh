@@ -39,7 +39,8 @@ beendet() { ! kill -0 "$spielprozess" 2>/dev/null; }
 
 mkdir -m 700 "$ordner/laufzeit"
 export HOME=$ordner XDG_RUNTIME_DIR=$ordner/laufzeit QT_QPA_PLATFORM=xcb
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/../fenstermanager/asan-unterdrueckungen.txt"
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/../fenstermanager/asan-unterdrueckungen.txt"
+export ASAN_OPTIONS
 
 for wann in infofenster spiel; do
   # Xvfb takes a display number that is free and says which.
