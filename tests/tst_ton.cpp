@@ -19,6 +19,7 @@
 
 #include <sys/prctl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
@@ -207,6 +208,42 @@ private:
     {
         QFile karte(QStringLiteral("/proc/self/maps"));
         return karte.open(QIODevice::ReadOnly) && karte.readAll().contains("libQt6TextToSpeech");
+    }
+
+    // The speech-dispatcher and its modules that live in this test's
+    // runtime folder, by process id; a zombie has ended.
+    [[nodiscard]] QList<qint64> sprachdienste() const
+    {
+        QList<qint64> gefunden;
+        const QByteArray mein = "XDG_RUNTIME_DIR=" + laufzeit().toUtf8();
+        const QStringList eintraege = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& eintrag : eintraege) {
+            bool zahl = false;
+            const qint64 pid = eintrag.toLongLong(&zahl);
+            if (!zahl) {
+                continue;
+            }
+            QFile name(QStringLiteral("/proc/%1/comm").arg(pid));
+            QFile zustand(QStringLiteral("/proc/%1/stat").arg(pid));
+            QFile umgebung(QStringLiteral("/proc/%1/environ").arg(pid));
+            if (!name.open(QIODevice::ReadOnly) || !zustand.open(QIODevice::ReadOnly) ||
+                !umgebung.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            const QByteArray befehl = name.readAll();
+            if (!befehl.startsWith("speech-dispatch") && !befehl.startsWith("sd_")) {
+                continue;
+            }
+            const QByteArray stat = zustand.readAll();
+            const qsizetype klammer = stat.lastIndexOf(')');
+            if (klammer < 0 || stat.mid(klammer + 2, 1) == "Z") {
+                continue;
+            }
+            if (umgebung.readAll().split('\0').contains(mein)) {
+                gefunden << pid;
+            }
+        }
+        return gefunden;
     }
 
     static QString programm(const char* name, const char* paket)
@@ -447,6 +484,51 @@ private Q_SLOTS:
               static_cast<long long>(verzug), static_cast<long long>(stimmeBereit - oben));
         QVERIFY2(verzug < 1000, qPrintable(QStringLiteral("%1 ms").arg(verzug)));
         stilleAbwarten();
+    }
+
+    // F5 in the reading game where no speech-dispatcher runs yet: pressed
+    // as soon as the task shows, and after the pupil has read it for a
+    // while. The figures are reported (tools/stimme_messen.sh holds them to
+    // their goal); checked are that the voice is heard, that nothing is
+    // said before F5, and that the speech-dispatcher started for the game
+    // ends after it on its own.
+    void theReadingGamesFirstF5IsHeardWhereNoServiceRuns_data()
+    {
+        QTest::addColumn<int>("lesen");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("after reading") << Lesezeit;
+    }
+    void theReadingGamesFirstF5IsHeardWhereNoServiceRuns()
+    {
+        QFETCH(int, lesen);
+        // What earlier games started ends by itself once they are gone.
+        QVERIFY2(QTest::qWaitFor([this] { return sprachdienste().isEmpty(); }, 30000),
+                 "Ein Sprachdienst früherer Spiele läuft weiter");
+        QVERIFY(!Sprachausgabe::dienstLaeuft());
+        stilleAbwarten();
+        {
+            Spiel spiel(ZweiAufgaben);
+            QVERIFY(spiel.starten());
+            const qint64 oben = uhr.elapsed();
+            const qint64 stillVorher = laut;
+            QVERIFY(QTest::qWaitFor([this, oben, lesen] { return uhr.elapsed() - oben >= lesen; }, lesen + 5000));
+            QCOMPARE(laut, stillVorher);
+            ersterLaut = -1;
+            lauschen = true;
+            const qint64 gedrueckt = uhr.elapsed();
+            QTest::keyClick(spiel.antwort(), Qt::Key_F5);
+            QVERIFY2(QTest::qWaitFor([this] { return ersterLaut >= 0; }, 30000), "F5 ist nicht zu hören");
+            const qint64 verzug = ersterLaut - gedrueckt;
+            qInfo("Erstes F5 im Lesespiel ohne laufenden Sprachdienst (%s): %lld ms nach dem Tastendruck",
+                  QTest::currentDataTag(), static_cast<long long>(verzug));
+            QVERIFY(!sprachdienste().isEmpty());
+            stilleAbwarten();
+        }
+        // The game has gone: nothing it started is left.
+        const qint64 zuEnde = uhr.elapsed();
+        QVERIFY2(QTest::qWaitFor([this] { return sprachdienste().isEmpty(); }, 30000),
+                 "Der Sprachdienst des Spiels läuft nach dem Spiel weiter");
+        qInfo("Der Sprachdienst endete %lld ms nach dem Spiel", static_cast<long long>(uhr.elapsed() - zuEnde));
     }
 };
 

@@ -79,19 +79,16 @@ QByteArray sprachdienstBuchse()
     return laufzeit + "/speech-dispatcher/speechd.sock";
 }
 
-} // namespace
-
-bool Sprachausgabe::dienstLaeuft()
+// Whether something listens on the socket at `pfad`, asked without waiting:
+// a service that does not take the connection at once counts as not there.
+bool buchseAntwortet(const QByteArray& pfad)
 {
-    const QByteArray pfad = sprachdienstBuchse();
     sockaddr_un ziel{};
     ziel.sun_family = AF_UNIX;
     if (pfad.isEmpty() || static_cast<std::size_t>(pfad.size()) >= sizeof ziel.sun_path) {
         return false;
     }
     std::memcpy(ziel.sun_path, pfad.constData(), static_cast<std::size_t>(pfad.size()));
-    // Without waiting: a service that does not take the connection at once
-    // is left to the first time a voice is wanted.
     const int buchse = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (buchse < 0) {
         return false;
@@ -101,6 +98,29 @@ bool Sprachausgabe::dienstLaeuft()
                            errno == EINPROGRESS || errno == EAGAIN;
     ::close(buchse);
     return verbunden;
+}
+
+} // namespace
+
+bool Sprachausgabe::dienstLaeuft()
+{
+    return buchseAntwortet(sprachdienstBuchse());
+}
+
+bool Sprachausgabe::tondienstLaeuft()
+{
+    // A server named for PulseAudio's clients is the one speech-dispatcher
+    // plays to, wherever it is.
+    const QByteArray benannt = qgetenv("PULSE_SERVER");
+    if (!benannt.isEmpty()) {
+        return true;
+    }
+    const QByteArray laufzeit = qgetenv("XDG_RUNTIME_DIR");
+    if (laufzeit.isEmpty()) {
+        return false;
+    }
+    // PulseAudio, or PipeWire in its place or with its own socket.
+    return buchseAntwortet(laufzeit + "/pulse/native") || buchseAntwortet(laufzeit + "/pipewire-0");
 }
 
 // The part that talks to the engine, in the voice's own thread.

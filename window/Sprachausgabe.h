@@ -45,6 +45,10 @@ public:
     // Asks the socket only, at once; an address over the network counts as
     // not known.
     [[nodiscard]] static bool dienstLaeuft();
+    // Whether the desktop's sound server runs, through which
+    // speech-dispatcher would be heard: PulseAudio, or PipeWire. Asks its
+    // socket only, at once; a server named in PULSE_SERVER counts as running.
+    [[nodiscard]] static bool tondienstLaeuft();
 
     void vorbereiten() override;
     void sprechen(const QString& text) override;

@@ -344,15 +344,18 @@ void TForm1::FormActivate()
         SprachmangelMelden();
     } else if (spiel.sprichtAufgaben()) {
         AufgabeSprechen(true);
-    } else if (Sprachausgabe::dienstLaeuft()) {
-        // F5 may ask for the voice at any time. Where speech-dispatcher
-        // already runs, connecting to it and asking for its voices still
-        // takes seconds: the voice does it now, in its own thread, once the
-        // window is up, and starts nothing that is not running.
+    } else if (Sprachausgabe::dienstLaeuft() || Sprachausgabe::tondienstLaeuft()) {
+        // F5 may ask for the voice at any time, and connecting to
+        // speech-dispatcher and asking for its voices takes more than a
+        // second, whether it runs already or is started for it. The voice
+        // does it now, in its own thread, once the window is up, and says
+        // nothing. A speech-dispatcher started for it ends by itself a few
+        // seconds after the game has gone.
         sprecher().vorbereiten();
     } else {
-        // What the voice needs from the disk is loaded in the background;
-        // no service is started for a voice nobody has asked for yet.
+        // Without a sound server the voice could not be heard anyway: what
+        // it needs from the disk is loaded in the background, and no
+        // service is started for a voice nobody has asked for yet.
         Sprachausgabe::vorladen();
     }
 }
