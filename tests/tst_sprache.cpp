@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include <optional>
 
 #include "Befehlszeile.h"
+#include "SpielImFenster.h"
 #include "Sprachausgabe.h"
 #include "Sprachmangel.h"
 #include "Umgebung.h"
@@ -101,6 +103,7 @@ private Q_SLOTS:
         QTest::newRow("voice") << Sprachmangel::KeineStimme << QStringList{"speech-dispatcher-espeak-ng", "espeak-ng"};
         QTest::newRow("German voice") << Sprachmangel::KeineDeutscheStimme << QStringList{"speech-dispatcher-espeak-ng", "espeak-ng", "deutsche"};
         QTest::newRow("no answer") << Sprachmangel::KeineAntwort << QStringList{"speech-dispatcher", "antwortet nicht"};
+        QTest::newRow("the game's voice module") << Sprachmangel::KeinStimmwerk << QStringList{"liblesoplan-stimmwerk.so", "Paket lesoplan neu installieren"};
         // clang-format on
     }
     void everyMissingPieceNamesWhatProvidesIt()
@@ -128,6 +131,60 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(fehlt.size(), 1);
         QCOMPARE(bereit.size(), 0);
+    }
+
+    // A copy of the program without the game's own voice module, as a
+    // teacher may carry it to another PC: the message names the module and
+    // the package that brings it, not Qt's plug-in, which is there. This
+    // test program is such a copy once it runs from a folder of its own,
+    // where it finds no module beside it.
+    void aCopyWithoutItsVoiceModuleSaysWhatIsMissing()
+    {
+        if (qEnvironmentVariableIsEmpty("LESOPLAN_KOPIE_OHNE_STIMMWERK")) {
+            const QTemporaryDir ordner;
+            QVERIFY(ordner.isValid());
+            const QString kopie = ordner.filePath(QStringLiteral("tst_sprache"));
+            QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), kopie));
+            QProcess lauf;
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            umgebung.insert(QStringLiteral("LESOPLAN_KOPIE_OHNE_STIMMWERK"), QStringLiteral("1"));
+            lauf.setProcessEnvironment(umgebung);
+            lauf.setProcessChannelMode(QProcess::MergedChannels);
+            lauf.start(kopie, {QString::fromLatin1(QTest::currentTestFunction())});
+            QVERIFY(lauf.waitForFinished(60000));
+            const QString ausgabe = QString::fromLocal8Bit(lauf.readAll());
+            QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ausgabe));
+            QVERIFY2(ausgabe.contains(QStringLiteral("PASS   : Sprache::aCopyWithoutItsVoiceModuleSaysWhatIsMissing")),
+                     qPrintable(ausgabe));
+            return;
+        }
+        Sprachausgabe stimme;
+        QSignalSpy fehlt(&stimme, &Sprecher::fehlt);
+        stimme.vorbereiten();
+        QVERIFY(fehlt.wait(10000));
+        QCOMPARE(fehlt.constFirst().constFirst().value<Sprachmangel>(), Sprachmangel::KeinStimmwerk);
+
+        // The listening exercise says so in its box, and goes on in words.
+        fenstertestVorbereiten();
+        Spiel spiel;
+        Befehlszeile hoeren;
+        hoeren.uebung = lesoplan::Uebung::Hoeren;
+        spiel.form.befehlszeileSetzen(hoeren);
+        QString meldung;
+        QTimer wache;
+        connect(&wache, &QTimer::timeout, this, [&meldung] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->objectName() == QStringLiteral("Sprachmeldung")) {
+                meldung = box->text();
+                box->accept();
+            }
+        });
+        wache.start(20);
+        QVERIFY(spiel.starten());
+        QVERIFY(QTest::qWaitFor([&meldung] { return !meldung.isEmpty(); }, 10000));
+        QCOMPARE(meldung, QStringLiteral("Die Zahlen können nicht vorgesprochen werden: Das Sprachmodul des Spiels, "
+                                         "liblesoplan-stimmwerk.so, fehlt oder lässt sich nicht laden (Paket lesoplan "
+                                         "neu installieren).\n\nDas Spiel zeigt sie deshalb in Worten."));
     }
 
     void aSpeechDispatcherThatCannotBeReachedIsAMissingService()

@@ -137,8 +137,9 @@ public:
         geprueft_ = true;
         const Stimmwerkmodul& modul = stimmwerkmodul();
         if (modul.machen == nullptr) {
-            // Without the module there is no Qt TextToSpeech either.
-            Q_EMIT fehlt(Sprachmangel::KeinModul);
+            // Without the module there is no Qt TextToSpeech either; what
+            // is missing is the game's own part, not Qt's plug-in.
+            Q_EMIT fehlt(Sprachmangel::KeinStimmwerk);
             return;
         }
         werk_.reset(modul.machen(maschinenName_,

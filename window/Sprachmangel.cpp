@@ -29,6 +29,10 @@ QString sprachmangelText(Sprachmangel mangel)
         return QStringLiteral(
             "Der Sprachdienst speech-dispatcher antwortet nicht "
             "(Paket speech-dispatcher; läuft der Tondienst, etwa PulseAudio?)");
+    case Sprachmangel::KeinStimmwerk:
+        return QStringLiteral(
+            "Das Sprachmodul des Spiels, liblesoplan-stimmwerk.so, fehlt oder lässt sich nicht laden "
+            "(Paket lesoplan neu installieren)");
     }
     return {};
 }

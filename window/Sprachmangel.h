@@ -24,6 +24,9 @@ enum class Sprachmangel {
     KeineDeutscheStimme,
     // It did not answer in time.
     KeineAntwort,
+    // The game's own voice module is missing or cannot be loaded, as in a
+    // copy of the program without it.
+    KeinStimmwerk,
 };
 Q_DECLARE_METATYPE(Sprachmangel)
 
