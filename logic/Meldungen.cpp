@@ -20,6 +20,9 @@ namespace lesoplan {
 
 namespace {
 
+// Words typed where the digits are asked for.
+constexpr std::string_view BuchstabenSatz = "Du hast Buchstaben geschrieben. Schreib die Zahl in Ziffern.";
+
 std::string inAnfuehrung(std::string_view text)
 {
     return "«" + std::string(text) + "»";
@@ -348,6 +351,76 @@ std::string stelleVerschobenSatz(const Urteil& urteil, const std::vector<std::si
            (leer ? " Eine leere Stelle bekommt immer eine Null." : " Schreib jede Ziffer an ihren Platz.");
 }
 
+// The places after «zu den», the highest first: «den Tausendern und Zehnern».
+std::string denStellen(const std::vector<std::size_t>& stellen)
+{
+    std::string liste = "den ";
+    for (std::size_t i = stellen.size(); i-- > 0;) {
+        liste += stellenNachDen(stellen[i]);
+        if (i > 1) {
+            liste += ", ";
+        } else if (i == 1) {
+            liste += " und ";
+        }
+    }
+    return liste;
+}
+
+std::string ziffernVertauschtSatz(const Urteil& urteil)
+{
+    const std::vector<std::size_t>& stellen = urteil.ziffern.stellen;
+    return "Ziffern vertauscht: " + grossAnfangen(beiDen(stellen.back())) + " und " + beiDen(stellen.front()) +
+           " haben zwei Ziffern die Plätze getauscht. Schau in der Tafel, wohin jede gehört.";
+}
+
+// Where the zeros belong and where they were written instead; any other
+// place the table frames is one a digit moved out of to make room.
+std::string nullVerschobenSatz(const Urteil& urteil, const std::vector<std::size_t>& anders)
+{
+    std::vector<std::size_t> hin;
+    std::vector<std::size_t> weg;
+    for (const std::size_t stelle : anders) {
+        const bool sollNull = zifferAnStelle(urteil.erwartet, stelle) == '0';
+        const bool istNull = zifferAnStelle(urteil.gegeben, stelle) == '0';
+        if (sollNull && !istNull) {
+            hin.push_back(stelle);
+        } else if (istNull && !sollNull) {
+            weg.push_back(stelle);
+        }
+    }
+    if (hin.empty() || weg.empty()) {
+        return "Null verschoben: Eine Null steht an einem falschen Platz." + auchAnders(anders, {}) +
+               " Eine leere Stelle bekommt immer eine Null.";
+    }
+    std::vector<std::size_t> genannt;
+    std::merge(hin.begin(), hin.end(), weg.begin(), weg.end(), std::back_inserter(genannt));
+    return std::string("Null verschoben: ") + (hin.size() == 1 ? "Eine Null gehört" : "Die Nullen gehören") + " zu " +
+           denStellen(hin) + ", nicht zu " + denStellen(weg) + "." + auchAnders(anders, genannt) +
+           " Eine leere Stelle bekommt immer eine Null.";
+}
+
+// Two slips at once, the bigger first: zeros lost or put in change how
+// many places the number has, and so every digit above them, where a swap
+// moves only two.
+std::string zweiFehlerSatz(const Urteil& urteil, const std::vector<std::size_t>& anders)
+{
+    const bool fehlt = urteil.gegeben.size() < urteil.erwartet.size();
+    const std::size_t nullen =
+        fehlt ? urteil.erwartet.size() - urteil.gegeben.size() : urteil.gegeben.size() - urteil.erwartet.size();
+    std::string satz = "Zwei Fehler: ";
+    if (fehlt) {
+        satz += nullen == 1 ? std::string("Es fehlt eine Null") : "Es fehlen " + std::to_string(nullen) + " Nullen";
+    } else {
+        satz += nullen == 1 ? std::string("Eine Null ist zu viel") : std::to_string(nullen) + " Nullen sind zu viel";
+    }
+    const std::vector<std::size_t>& getauscht = urteil.ziffern.getauscht;
+    satz += ", und die " + std::string(ziffernName(zifferAnStelle(urteil.erwartet, getauscht.back()))) + " und die " +
+            std::string(ziffernName(zifferAnStelle(urteil.erwartet, getauscht.front()))) +
+            " haben die Plätze getauscht.";
+    return satz + auchAnders(anders, {}) +
+           (fehlt ? " Eine leere Stelle bekommt immer eine Null." : " Schreib nur für leere Stellen eine Null.");
+}
+
 } // namespace
 
 std::string tafelsatz(const Urteil& urteil)
@@ -371,6 +444,14 @@ std::string tafelsatz(const Urteil& urteil)
     case Ziffernfehler::ZifferFalsch:
         return "Ziffer falsch: " + grossAnfangen(beiDen(stellen.front())) + " gehört eine " +
                std::string(ziffernName(zifferAnStelle(urteil.erwartet, stellen.front()))) + " hin.";
+    case Ziffernfehler::ZiffernVertauscht:
+        return ziffernVertauschtSatz(urteil);
+    case Ziffernfehler::NullVerschoben:
+        return nullVerschobenSatz(urteil, anders);
+    case Ziffernfehler::ZweiFehler:
+        return zweiFehlerSatz(urteil, anders);
+    case Ziffernfehler::Buchstaben:
+        return std::string(BuchstabenSatz);
     case Ziffernfehler::AndereZahl:
         break;
     }
@@ -425,6 +506,9 @@ std::string urteilstext(const Urteil& urteil)
     case Fehlerart::KeinZahlwort:
         return urteil.lesefehler ? "Das ist kein Zahlwort: " + begruendung(*urteil.lesefehler) + "." : std::string();
     case Fehlerart::FalscheZahl:
+        if (urteil.ziffern.art == Ziffernfehler::Buchstaben) {
+            return std::string(BuchstabenSatz);
+        }
         return "Das ist " + Gliedern(KurzText(urteil.gegeben), ' ').alsUtf8() + "." +
                fehlerartSatz(urteil.erwartet, urteil.gegeben);
     case Fehlerart::Grammatik:

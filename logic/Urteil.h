@@ -24,7 +24,8 @@ namespace lesoplan {
 enum class Fehlerart : std::uint8_t {
     Keiner, // the answer is right
     // The answer stands for another number than the task's, in every
-    // exercise; which kind of slip it is, is in `ziffern`.
+    // exercise; which kind of slip it is, is in `ziffern`. Where digits
+    // are asked for, letters among them are such a slip too.
     FalscheZahl,
     // The writing exercise: no number read from the words.
     InZiffern,    // digits typed where words were asked for
@@ -62,5 +63,11 @@ struct Urteil {
 // (digits only, neither with blanks): right when they are the same, else
 // another number and the kind of slip.
 [[nodiscard]] Urteil ziffernBeurteilen(std::string_view erwartet, std::string_view gegeben);
+
+// The verdict on an answer typed where digits are asked for, as typed
+// (UTF-8), for the task's digits `erwartet`. Only its digits count,
+// whatever stands between them; a wrong answer with letters in it, such as
+// «zwölf», is «Buchstaben»: the number was written in words.
+[[nodiscard]] Urteil ziffernantwortBeurteilen(std::string_view erwartet, std::string_view getippt);
 
 } // namespace lesoplan

@@ -5,7 +5,10 @@
 #include "Ziffernfehler.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace lesoplan {
 
@@ -24,6 +27,14 @@ std::string_view fehlerartName(Ziffernfehler art)
         return "Stelle verschoben";
     case Ziffernfehler::ZifferFalsch:
         return "Ziffer falsch";
+    case Ziffernfehler::ZiffernVertauscht:
+        return "Ziffern vertauscht";
+    case Ziffernfehler::NullVerschoben:
+        return "Null verschoben";
+    case Ziffernfehler::ZweiFehler:
+        return "zwei Fehler";
+    case Ziffernfehler::Buchstaben:
+        return "Buchstaben statt Ziffern";
     case Ziffernfehler::AndereZahl:
         break;
     }
@@ -31,6 +42,14 @@ std::string_view fehlerartName(Ziffernfehler art)
 }
 
 namespace {
+
+Ziffernbefund befund(Ziffernfehler art, std::vector<std::size_t> stellen = {})
+{
+    Ziffernbefund b;
+    b.art = art;
+    b.stellen = std::move(stellen);
+    return b;
+}
 
 // The place of the character at `index` in a digit string of `laenge`.
 std::size_t stelle(std::size_t laenge, std::size_t index)
@@ -87,6 +106,13 @@ std::optional<std::vector<std::size_t>> ohneGruppen(std::string_view lang, std::
     return std::nullopt;
 }
 
+std::string ohneAlleNullen(std::string_view ziffern)
+{
+    std::string rest;
+    std::copy_if(ziffern.begin(), ziffern.end(), std::back_inserter(rest), [](char z) { return z != '0'; });
+    return rest;
+}
+
 Ziffernbefund gleichLang(std::string_view richtig, std::string_view antwort)
 {
     std::vector<std::size_t> anders;
@@ -104,13 +130,49 @@ Ziffernbefund gleichLang(std::string_view richtig, std::string_view antwort)
         return stellen;
     };
     if (anders.size() == 1) {
-        return {Ziffernfehler::ZifferFalsch, stellenVon(anders)};
+        return befund(Ziffernfehler::ZifferFalsch, stellenVon(anders));
     }
-    if (anders.size() == 2 && anders[1] == anders[0] + 1 && richtig[anders[0]] == antwort[anders[1]] &&
-        richtig[anders[1]] == antwort[anders[0]]) {
-        return {Ziffernfehler::Zahlendreher, stellenVon(anders)};
+    const bool getauscht =
+        anders.size() == 2 && richtig[anders[0]] == antwort[anders[1]] && richtig[anders[1]] == antwort[anders[0]];
+    if (getauscht && anders[1] == anders[0] + 1) {
+        return befund(Ziffernfehler::Zahlendreher, stellenVon(anders));
     }
-    return {Ziffernfehler::AndereZahl, {}};
+    // The other digits in their order and as many zeros, at other places:
+    // «sechstausendsieben» written 6 700. A zero swapped with a digit far
+    // off is this too, since it is the zero that went astray.
+    if (ohneAlleNullen(richtig) == ohneAlleNullen(antwort)) {
+        return befund(Ziffernfehler::NullVerschoben, stellenVon(anders));
+    }
+    if (getauscht) {
+        return befund(Ziffernfehler::ZiffernVertauscht, stellenVon(anders));
+    }
+    return befund(Ziffernfehler::AndereZahl);
+}
+
+// Whether the right number with two of its digits swapped and zeros left
+// out or put in is the answer: a Zahlendreher and a zero lost, as in 8 069
+// written 896. Neighbours are tried first, the commonest swap.
+std::optional<Ziffernbefund> gedrehtUndNull(std::string_view richtig, std::string_view antwort)
+{
+    const bool kuerzer = antwort.size() < richtig.size();
+    std::string gedreht(richtig);
+    for (std::size_t abstand = 1; abstand < richtig.size(); ++abstand) {
+        for (std::size_t i = 0; i + abstand < richtig.size(); ++i) {
+            const std::size_t j = i + abstand;
+            if (richtig[i] == richtig[j]) {
+                continue;
+            }
+            std::swap(gedreht[i], gedreht[j]);
+            auto nullen = kuerzer ? ohneNullen(gedreht, antwort) : ohneNullen(antwort, gedreht);
+            std::swap(gedreht[i], gedreht[j]);
+            if (nullen) {
+                Ziffernbefund zwei = befund(Ziffernfehler::ZweiFehler, std::move(*nullen));
+                zwei.getauscht = {stelle(richtig.size(), j), stelle(richtig.size(), i)};
+                return zwei;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -121,7 +183,7 @@ Ziffernbefund ziffernVergleichen(std::string_view richtig, std::string_view antw
         return {};
     }
     if (antwort.empty() || richtig.empty()) {
-        return {Ziffernfehler::AndereZahl, {}};
+        return befund(Ziffernfehler::AndereZahl);
     }
     if (richtig.size() == antwort.size()) {
         return gleichLang(richtig, antwort);
@@ -132,12 +194,15 @@ Ziffernbefund ziffernVergleichen(std::string_view richtig, std::string_view antw
     // A group of zeros left out is a group lost before it is a zero lost:
     // «zwölf Millionen dreihundertfünf» written 12 305 lacks the thousands.
     if (auto stellen = ohneGruppen(lang, kurz)) {
-        return {Ziffernfehler::StelleVerschoben, std::move(*stellen)};
+        return befund(Ziffernfehler::StelleVerschoben, std::move(*stellen));
     }
     if (auto stellen = ohneNullen(lang, kurz)) {
-        return {kuerzer ? Ziffernfehler::NullFehlt : Ziffernfehler::NullZuViel, std::move(*stellen)};
+        return befund(kuerzer ? Ziffernfehler::NullFehlt : Ziffernfehler::NullZuViel, std::move(*stellen));
     }
-    return {Ziffernfehler::AndereZahl, {}};
+    if (auto zwei = gedrehtUndNull(richtig, antwort)) {
+        return std::move(*zwei);
+    }
+    return befund(Ziffernfehler::AndereZahl);
 }
 
 } // namespace lesoplan

@@ -226,6 +226,11 @@ TEST(Protokollfehlerart, NachUebung)
         {Uebung::Lesen, "12000345", "12345", "Stelle verschoben"},
         {Uebung::Lesen, "345", "348", "Ziffer falsch"},
         {Uebung::Lesen, "345", "", "andere Zahl"},
+        {Uebung::Lesen, "784", "487", "Ziffern vertauscht"},
+        {Uebung::Hoeren, "6007", "6700", "Null verschoben"},
+        {Uebung::Lesen, "57", "705", "zwei Fehler"},
+        {Uebung::Lesen, "12", "zwölf", "Buchstaben statt Ziffern"},
+        {Uebung::Hoeren, "12", "12 Zwölf", ""},
         {Uebung::Schreiben, "45", "vierundfünfzig", "Zahlendreher"},
         {Uebung::Schreiben, "1 005", "tausendfünfzig", "Zahlendreher"},
         {Uebung::Schreiben, "45", "fünfundvierzig", ""},
@@ -236,7 +241,7 @@ TEST(Protokollfehlerart, NachUebung)
     for (const Fall& fall : faelle) {
         const Urteil urteil = fall.uebung == Uebung::Schreiben
                                   ? zahlwortBewerten(fall.antwort, KurzText(fall.aufgabe), Wortschreibung::Lesoplan)
-                                  : ziffernBeurteilen(fall.aufgabe, fall.antwort);
+                                  : ziffernantwortBeurteilen(fall.aufgabe, fall.antwort);
         EXPECT_EQ(fehlerartFuerProtokoll(urteil), fall.art) << fall.aufgabe << " / " << fall.antwort;
     }
 }

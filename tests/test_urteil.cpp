@@ -115,6 +115,50 @@ INSTANTIATE_TEST_SUITE_P(Urteil, Worturteil, testing::Values(
 ));
 // clang-format on
 
+// An answer in digits as typed: only its digits count, so separators and
+// even letters between right digits leave it right, as the game has always
+// said; a wrong one with letters in it was written in words.
+TEST(Ziffernantwort, LettersInAWrongAnswerAreToldAsSuch)
+{
+    struct Fall {
+        std::string erwartet;
+        std::string getippt;
+        bool richtig;
+        lesoplan::Ziffernfehler art;
+        std::string gegeben;
+    };
+    using lesoplan::Ziffernfehler;
+    const std::vector<Fall> faelle = {
+        {"12000305", "12.000.305", true, Ziffernfehler::Keiner, "12000305"},
+        {"12000305", " 12 000 305 ", true, Ziffernfehler::Keiner, "12000305"},
+        // The no-break and the narrow no-break space are blanks too.
+        {"12000305", "12\u00A0000\u202F305", true, Ziffernfehler::Keiner, "12000305"},
+        {"12000305", "12x000x305", true, Ziffernfehler::Keiner, "12000305"},
+        {"12", "zwölf", false, Ziffernfehler::Buchstaben, ""},
+        {"12", "ZWÖLF", false, Ziffernfehler::Buchstaben, ""},
+        {"12000", "12 tausend", false, Ziffernfehler::Buchstaben, "12"},
+        {"30", "3ß", false, Ziffernfehler::Buchstaben, "3"},
+        {"45", "élf", false, Ziffernfehler::Buchstaben, ""},
+        // No letter: the digits' own kind, and nothing typed is another number.
+        {"12000", "12\u00A0001", false, Ziffernfehler::ZifferFalsch, "12001"},
+        {"45", "5×4", false, Ziffernfehler::Zahlendreher, "54"},
+        {"45", "", false, Ziffernfehler::AndereZahl, ""},
+        {"45", "-", false, Ziffernfehler::AndereZahl, ""},
+    };
+    for (const Fall& fall : faelle) {
+        const Urteil urteil = lesoplan::ziffernantwortBeurteilen(fall.erwartet, fall.getippt);
+        EXPECT_EQ(urteil.richtig, fall.richtig) << fall.getippt;
+        EXPECT_EQ(urteil.art, fall.richtig ? Fehlerart::Keiner : Fehlerart::FalscheZahl) << fall.getippt;
+        EXPECT_EQ(urteil.ziffern.art, fall.art) << fall.getippt;
+        EXPECT_EQ(urteil.gegeben, fall.gegeben) << fall.getippt;
+        EXPECT_EQ(urteil.erwartet, fall.erwartet) << fall.getippt;
+    }
+    const Urteil zwoelf = lesoplan::ziffernantwortBeurteilen("12", "zwölf");
+    EXPECT_EQ(lesoplan::fehlerartName(zwoelf), "Buchstaben statt Ziffern");
+    EXPECT_EQ(lesoplan::tafelsatz(zwoelf), "Du hast Buchstaben geschrieben. Schreib die Zahl in Ziffern.");
+    EXPECT_EQ(lesoplan::urteilstext(zwoelf), "Du hast Buchstaben geschrieben. Schreib die Zahl in Ziffern.");
+}
+
 TEST(Spielurteil, TheDigitExercisesHandOnBothDigitStrings)
 {
     // Draws that give 12000305, as the game's rule tables use them.
@@ -130,4 +174,16 @@ TEST(Spielurteil, TheDigitExercisesHandOnBothDigitStrings)
     const Urteil richtig = spiel.antworten(" 12 000 305");
     EXPECT_TRUE(richtig.richtig);
     EXPECT_EQ(richtig.gegeben, "12000305");
+}
+
+// The game itself judges what was typed, letters and all.
+TEST(Spielurteil, WordsTypedInTheReadingGameAreToldAsSuch)
+{
+    lesoplan::Spiel spiel;
+    spiel.zufallsquelleSetzen(Skriptzufall({3, 3, 4, 0, 0, 1, 4, 2, 6, 4}));
+    spiel.starten();
+    const Urteil worte = spiel.antworten("zwölf Millionen 305");
+    EXPECT_FALSE(worte.richtig);
+    EXPECT_EQ(worte.ziffern.art, lesoplan::Ziffernfehler::Buchstaben);
+    EXPECT_EQ(worte.gegeben, "305");
 }

@@ -61,9 +61,78 @@ TEST(ZiffernVergleichen, FindsTheUnitsAndTensSwapped)
         {"354", "534", Ziffernfehler::Zahlendreher, {1, 2}},
         {"1 234", "2 134", Ziffernfehler::Zahlendreher, {2, 3}},
         // Two digits apart is no Zahlendreher, nor are two swaps.
-        {"354", "453", Ziffernfehler::AndereZahl, {}},
+        {"354", "453", Ziffernfehler::ZiffernVertauscht, {0, 2}},
         {"4 354", "3 445", Ziffernfehler::AndereZahl, {}},
     });
+}
+
+TEST(ZiffernVergleichen, FindsAnyTwoDigitsSwapped)
+{
+    pruefen({
+        // The table frames exactly the hundreds and the units.
+        {"784", "487", Ziffernfehler::ZiffernVertauscht, {0, 2}},
+        {"12 345", "15 342", Ziffernfehler::ZiffernVertauscht, {0, 3}},
+        {"912 345 678", "812 345 679", Ziffernfehler::ZiffernVertauscht, {0, 8}},
+        // A zero swapped with a digit across another is a digit swap too,
+        // since the other digits are no longer in their order.
+        {"6 087", "6 780", Ziffernfehler::ZiffernVertauscht, {0, 2}},
+        // Neighbours stay a Zahlendreher, three digits moved round are more.
+        {"784", "874", Ziffernfehler::Zahlendreher, {1, 2}},
+        {"784", "847", Ziffernfehler::AndereZahl, {}},
+        {"784", "488", Ziffernfehler::AndereZahl, {}},
+    });
+}
+
+TEST(ZiffernVergleichen, FindsZerosAtOtherPlaces)
+{
+    pruefen({
+        // «sechstausendsieben»
+        {"6 007", "6 700", Ziffernfehler::NullVerschoben, {0, 2}},
+        {"1 005", "1 500", Ziffernfehler::NullVerschoben, {0, 2}},
+        {"30 405", "34 050", Ziffernfehler::NullVerschoben, {0, 1, 2, 3}},
+        {"1 023", "1 230", Ziffernfehler::NullVerschoben, {0, 1, 2}},
+        {"540", "054", Ziffernfehler::NullVerschoben, {0, 1, 2}},
+        {"100 005", "150 000", Ziffernfehler::NullVerschoben, {0, 4}},
+        // A zero swapped with its neighbour stays a Zahlendreher.
+        {"507", "570", Ziffernfehler::Zahlendreher, {0, 1}},
+        {"405", "450", Ziffernfehler::Zahlendreher, {0, 1}},
+        {"6 070", "6 700", Ziffernfehler::Zahlendreher, {1, 2}},
+        // Zeros moved and a digit wrong as well.
+        {"6 007", "6 800", Ziffernfehler::AndereZahl, {}},
+    });
+}
+
+// Two slips at once: the zeros' places as for a zero alone, and the two
+// places of the right number whose digits swapped.
+TEST(ZiffernVergleichen, FindsAZeroSlipAndASwapAtOnce)
+{
+    struct Zweifall {
+        std::string richtig;
+        std::string antwort;
+        std::vector<std::size_t> nullen;
+        std::vector<std::size_t> getauscht;
+    };
+    const std::vector<Zweifall> faelle = {
+        {"57", "705", {1}, {0, 1}},       {"8 069", "896", {2}, {0, 1}}, {"45", "504", {1}, {0, 1}},
+        {"19", "910", {0}, {0, 1}},       {"507", "75", {1}, {0, 2}},    {"1 005", "51", {1, 2}, {0, 3}},
+        {"12 045", "2 145", {2}, {3, 4}},
+    };
+    for (const Zweifall& fall : faelle) {
+        const Ziffernbefund befund = ziffernVergleichen(ohneTrenner(fall.richtig), ohneTrenner(fall.antwort));
+        EXPECT_EQ(befund.art, Ziffernfehler::ZweiFehler)
+            << fall.richtig << " answered " << fall.antwort << ": " << fehlerartName(befund.art);
+        EXPECT_EQ(befund.stellen, fall.nullen) << fall.richtig << " answered " << fall.antwort;
+        EXPECT_EQ(befund.getauscht, fall.getauscht) << fall.richtig << " answered " << fall.antwort;
+    }
+    // Only these two slips together; any other pair stays another number,
+    // and a kind found before keeps its name.
+    pruefen({
+        {"57", "706", Ziffernfehler::AndereZahl, {}},
+        {"109", "81", Ziffernfehler::AndereZahl, {}},
+        {"57", "507", Ziffernfehler::NullZuViel, {1}},
+        {"12 000 305", "12 305", Ziffernfehler::StelleVerschoben, {3, 4, 5}},
+    });
+    EXPECT_TRUE(ziffernVergleichen("57", "75").getauscht.empty());
 }
 
 TEST(ZiffernVergleichen, FindsPlaceholderZerosMissingOrExtra)
@@ -81,7 +150,7 @@ TEST(ZiffernVergleichen, FindsPlaceholderZerosMissingOrExtra)
         {"54", "054", Ziffernfehler::NullZuViel, {2}},
         // A zero missing where another digit is also wrong is neither.
         {"109", "18", Ziffernfehler::AndereZahl, {}},
-        {"1 005", "1 500", Ziffernfehler::AndereZahl, {}},
+        {"1 005", "1 500", Ziffernfehler::NullVerschoben, {0, 2}},
     });
 }
 
@@ -139,6 +208,10 @@ TEST(FehlerartName, IsTheNameTeachersAndRecordsUse)
         {Ziffernfehler::NullZuViel, "Null zu viel"},
         {Ziffernfehler::StelleVerschoben, "Stelle verschoben"},
         {Ziffernfehler::ZifferFalsch, "Ziffer falsch"},
+        {Ziffernfehler::ZiffernVertauscht, "Ziffern vertauscht"},
+        {Ziffernfehler::NullVerschoben, "Null verschoben"},
+        {Ziffernfehler::ZweiFehler, "zwei Fehler"},
+        {Ziffernfehler::Buchstaben, "Buchstaben statt Ziffern"},
         {Ziffernfehler::AndereZahl, "andere Zahl"},
         {Ziffernfehler::Keiner, ""},
     };
@@ -219,6 +292,31 @@ TEST(Tafelsatz, NamesTheKindAndSaysHowToWriteItRight)
          "Stelle verschoben: Du hast 3 Stellen zu viel. Darum stimmen alle Stellen von den Zehnmillionen bis zu den "
          "Tausendern nicht. Schau, wie viele Stellen die Zahl hat."},
         {{"12000305", "12000355"}, "Ziffer falsch: Bei den Zehnern gehört eine Null hin."},
+        {{"784", "487"},
+         "Ziffern vertauscht: Bei den Hundertern und bei den Einern haben zwei Ziffern die Plätze getauscht. Schau in "
+         "der Tafel, wohin jede gehört."},
+        {{"6007", "6700"},
+         "Null verschoben: Eine Null gehört zu den Hundertern, nicht zu den Einern. Eine leere Stelle bekommt immer "
+         "eine Null."},
+        {{"30405", "34050"},
+         "Null verschoben: Die Nullen gehören zu den Tausendern und Zehnern, nicht zu den Hundertern und Einern. Eine "
+         "leere Stelle bekommt immer eine Null."},
+        {{"1023", "1230"},
+         "Null verschoben: Eine Null gehört zu den Hundertern, nicht zu den Einern. Darum stimmen auch die Zehner "
+         "nicht. Eine leere Stelle bekommt immer eine Null."},
+        // The zeros first: they change how many places the number has.
+        {{"57", "705"},
+         "Zwei Fehler: Eine Null ist zu viel, und die Fünf und die Sieben haben die Plätze getauscht. Darum stimmen "
+         "die Hunderter, Zehner und Einer nicht. Schreib nur für leere Stellen eine Null."},
+        {{"8069", "896"},
+         "Zwei Fehler: Es fehlt eine Null, und die Sechs und die Neun haben die Plätze getauscht. Darum stimmen alle "
+         "Stellen von den Tausendern bis zu den Einern nicht. Eine leere Stelle bekommt immer eine Null."},
+        {{"1005", "51"},
+         "Zwei Fehler: Es fehlen 2 Nullen, und die Eins und die Fünf haben die Plätze getauscht. Darum stimmen alle "
+         "Stellen von den Tausendern bis zu den Einern nicht. Eine leere Stelle bekommt immer eine Null."},
+        {{"45", "5004"},
+         "Zwei Fehler: 2 Nullen sind zu viel, und die Vier und die Fünf haben die Plätze getauscht. Darum stimmen "
+         "alle Stellen von den Tausendern bis zu den Einern nicht. Schreib nur für leere Stellen eine Null."},
         {{"45", "67"}, "Das ist eine andere Zahl. Schreib jede Ziffer an ihren Platz in der Tafel."},
         {{"45", ""}, "Das ist eine andere Zahl. Schreib jede Ziffer an ihren Platz in der Tafel."},
         {{"45", "45"}, ""},
@@ -362,6 +460,36 @@ std::set<char> genannteZiffern(std::string_view satz)
     return ziffern;
 }
 
+// Two digits swapped far apart, a zero taken to another place, and a swap
+// of neighbours with a zero left out or put in, each handed to `mit`.
+template <typename Mit>
+void vertauschtOderVerschoben(const std::string& zahl, const Mit& mit)
+{
+    for (std::size_t i = 0; i < zahl.size(); ++i) {
+        for (std::size_t j = i + 2; j < zahl.size(); ++j) {
+            std::string getauscht = zahl;
+            std::swap(getauscht[i], getauscht[j]);
+            mit(getauscht);
+        }
+        if (zahl[i] == '0') {
+            const std::string ohne = std::string(zahl).erase(i, 1);
+            for (std::size_t j = 0; j <= ohne.size(); ++j) {
+                mit(std::string(ohne).insert(j, 1, '0'));
+            }
+        }
+    }
+    for (std::size_t i = 0; i + 1 < zahl.size(); ++i) {
+        std::string gedreht = zahl;
+        std::swap(gedreht[i], gedreht[i + 1]);
+        for (std::size_t j = 0; j <= gedreht.size(); ++j) {
+            mit(std::string(gedreht).insert(j, 1, '0'));
+            if (j < gedreht.size() && gedreht[j] == '0') {
+                mit(std::string(gedreht).erase(j, 1));
+            }
+        }
+    }
+}
+
 // The slips a pupil makes in writing `zahl`, each of one kind.
 std::vector<std::string> verschrieben(const std::string& zahl)
 {
@@ -391,6 +519,7 @@ std::vector<std::string> verschrieben(const std::string& zahl)
             }
         }
     }
+    vertauschtOderVerschoben(zahl, mit);
     // A group left out, doubled, or a group of zeros put in.
     for (std::size_t ende = zahl.size(); ende > 0; ende = ende > 3 ? ende - 3 : 0) {
         const std::size_t anfang = ende > 3 ? ende - 3 : 0;
@@ -402,14 +531,55 @@ std::vector<std::string> verschrieben(const std::string& zahl)
     return antworten;
 }
 
+// Whether the sentence on the slip from `zahl` to `antwort` names what the
+// table frames, as the test below says for each kind.
+bool nenntDieTafel(const std::string& zahl, const std::string& antwort, const lesoplan::Urteil& urteil,
+                   const std::string& satz)
+{
+    const std::vector<std::size_t> gerahmt = lesoplan::abweichendeStellen(zahl, antwort);
+    const std::vector<std::size_t> genannt = genannteStellen(satz);
+    const auto ziffernAn = [&zahl](const std::vector<std::size_t>& stellen) {
+        std::set<char> ziffern;
+        for (const std::size_t stelle : stellen) {
+            ziffern.insert(lesoplan::zifferAnStelle(zahl, stelle));
+        }
+        return ziffern;
+    };
+    switch (urteil.ziffern.art) {
+    case Ziffernfehler::Keiner:
+        return false;
+    case Ziffernfehler::Zahlendreher: {
+        const std::set<char> ziffern = genannteZiffern(satz);
+        return genannt.empty() && (ziffern.empty() || ziffern == ziffernAn(gerahmt));
+    }
+    case Ziffernfehler::ZweiFehler: {
+        const std::set<char> getauscht = ziffernAn(urteil.ziffern.getauscht);
+        return genannt == gerahmt && genannteZiffern(satz) == getauscht && getauscht.size() == 2;
+    }
+    case Ziffernfehler::Buchstaben:
+    case Ziffernfehler::AndereZahl:
+        return genannt.empty();
+    case Ziffernfehler::NullFehlt:
+    case Ziffernfehler::NullZuViel:
+    case Ziffernfehler::StelleVerschoben:
+    case Ziffernfehler::ZifferFalsch:
+    case Ziffernfehler::ZiffernVertauscht:
+    case Ziffernfehler::NullVerschoben:
+        return genannt == gerahmt;
+    }
+    return false;
+}
+
 } // namespace
 
 // Every slip of one kind in the tasks up to six digits: all up to four, and
 // of those of five and six digits the ones of zeros, ones and fives, whose
 // equal neighbours make digits agree by chance after a shift, and every
 // 29th of the others. The places the sentence names are the places the table
-// frames; a Zahlendreher names the two digits in them instead, and «andere
-// Zahl» names none.
+// frames; a Zahlendreher names the two digits in them instead, «zwei Fehler»
+// both the places and the two digits that swapped, and «andere Zahl» names
+// none. Every 13th slip typed with a word after it is «Buchstaben», which names
+// no place either: the table then shows only the digits typed.
 TEST(Tafelsatz, AlwaysNamesWhatTheTableFrames)
 {
     std::vector<std::string> aufgaben;
@@ -424,44 +594,31 @@ TEST(Tafelsatz, AlwaysNamesWhatTheTableFrames)
     }
     std::map<Ziffernfehler, std::size_t> gesehen;
     std::size_t fehler = 0;
+    std::size_t mitWort = 0;
     for (const std::string& zahl : aufgaben) {
         for (const std::string& antwort : verschrieben(zahl)) {
-            const lesoplan::Urteil urteil = lesoplan::ziffernBeurteilen(zahl, antwort);
-            const std::string satz = lesoplan::tafelsatz(urteil);
-            const std::vector<std::size_t> gerahmt = lesoplan::abweichendeStellen(zahl, antwort);
-            const std::vector<std::size_t> genannt = genannteStellen(satz);
-            ++gesehen[urteil.ziffern.art];
-            bool stimmt = false;
-            switch (urteil.ziffern.art) {
-            case Ziffernfehler::Keiner:
-                break;
-            case Ziffernfehler::Zahlendreher: {
-                std::set<char> inDerTafel;
-                for (const std::size_t stelle : gerahmt) {
-                    inDerTafel.insert(lesoplan::zifferAnStelle(zahl, stelle));
+            std::vector<std::string> getippte = {antwort};
+            if (++mitWort % 13 == 0) {
+                getippte.push_back(antwort + " Tausend");
+            }
+            for (const std::string& getippt : getippte) {
+                const lesoplan::Urteil urteil = lesoplan::ziffernantwortBeurteilen(zahl, getippt);
+                const std::string satz = lesoplan::tafelsatz(urteil);
+                ++gesehen[urteil.ziffern.art];
+                bool stimmt = nenntDieTafel(zahl, antwort, urteil, satz);
+                // The word after the digits is told as such, and only then.
+                stimmt = stimmt && (getippt == antwort) == (urteil.ziffern.art != Ziffernfehler::Buchstaben);
+                if (!stimmt && ++fehler <= 10) {
+                    ADD_FAILURE() << zahl << " answered " << getippt << ": «" << satz << "»";
                 }
-                const std::set<char> ziffern = genannteZiffern(satz);
-                stimmt = genannt.empty() && (ziffern.empty() || ziffern == inDerTafel);
-                break;
-            }
-            case Ziffernfehler::AndereZahl:
-                stimmt = genannt.empty();
-                break;
-            case Ziffernfehler::NullFehlt:
-            case Ziffernfehler::NullZuViel:
-            case Ziffernfehler::StelleVerschoben:
-            case Ziffernfehler::ZifferFalsch:
-                stimmt = genannt == gerahmt;
-                break;
-            }
-            if (!stimmt && ++fehler <= 10) {
-                ADD_FAILURE() << zahl << " answered " << antwort << ": «" << satz << "»";
             }
         }
     }
     EXPECT_EQ(fehler, 0U);
-    for (const Ziffernfehler art : {Ziffernfehler::Zahlendreher, Ziffernfehler::NullFehlt, Ziffernfehler::NullZuViel,
-                                    Ziffernfehler::StelleVerschoben, Ziffernfehler::ZifferFalsch}) {
+    for (const Ziffernfehler art :
+         {Ziffernfehler::Zahlendreher, Ziffernfehler::NullFehlt, Ziffernfehler::NullZuViel,
+          Ziffernfehler::StelleVerschoben, Ziffernfehler::ZifferFalsch, Ziffernfehler::ZiffernVertauscht,
+          Ziffernfehler::NullVerschoben, Ziffernfehler::ZweiFehler, Ziffernfehler::Buchstaben}) {
         EXPECT_GT(gesehen[art], 1000U) << fehlerartName(art);
     }
 }

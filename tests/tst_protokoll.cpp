@@ -131,10 +131,13 @@ private Q_SLOTS:
         const auto& e = gelesen.eintraege;
         QCOMPARE(e.size(), std::size_t{6});
         const std::vector<std::string> antworten = {"1;2", "\"drei\"", "=1+1", "zwei\nZeilen"};
+        // Words where digits are asked for are told as such.
+        const std::vector<std::string> arten = {"andere Zahl", "Buchstaben statt Ziffern", "andere Zahl",
+                                                "Buchstaben statt Ziffern"};
         for (std::size_t i = 0; i < antworten.size(); ++i) {
             QCOMPARE(e[i].antwort, antworten[i]);
             QVERIFY(!e[i].richtig);
-            QCOMPARE(e[i].fehlerart, std::string("andere Zahl"));
+            QCOMPARE(e[i].fehlerart, arten[i]);
             QCOMPARE(e[i].versuch, static_cast<int>(i) + 1);
             QCOMPARE(e[i].loesungGezeigt, i == 3);
         }

@@ -31,7 +31,7 @@ std::size_t Ziffernuebung::antwortgrenze(const Einstellungen& /*einstellungen*/)
 Urteil Ziffernuebung::beurteilen(std::string_view antwort, const KurzText& zahl,
                                  const Einstellungen& /*einstellungen*/) const
 {
-    return ziffernBeurteilen(NurZiffern(zahl).ansicht(), NurZiffern(KurzText::ausUtf8(antwort)).ansicht());
+    return ziffernantwortBeurteilen(NurZiffern(zahl).ansicht(), antwort);
 }
 
 Kinderhinweis Ziffernuebung::hinweis(std::string_view /*antwort*/, const Urteil& /*urteil*/) const
