@@ -5,8 +5,8 @@
 #include "Klassenauswertung.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -20,21 +20,27 @@ namespace lesoplan {
 namespace {
 
 // The kinds as the game writes them into a record, in the order a teacher
-// reads them: the digit slips first.
+// reads them: the digit slips first. Kinds told apart later come after
+// all of these, so that each column of an older table keeps its place.
 std::vector<std::string> spielarten()
 {
-    constexpr std::array<Ziffernfehler, 6> Ziffernarten = {Ziffernfehler::Zahlendreher, Ziffernfehler::NullFehlt,
-                                                           Ziffernfehler::NullZuViel,   Ziffernfehler::StelleVerschoben,
-                                                           Ziffernfehler::ZifferFalsch, Ziffernfehler::AndereZahl};
-    std::vector<std::string> arten(Ziffernarten.size());
-    std::transform(Ziffernarten.begin(), Ziffernarten.end(), arten.begin(),
-                   [](Ziffernfehler art) { return std::string(fehlerartName(art)); });
+    const auto name = [](Ziffernfehler art) { return std::string(fehlerartName(art)); };
+    std::vector<std::string> arten;
+    for (const Ziffernfehler art :
+         {Ziffernfehler::Zahlendreher, Ziffernfehler::NullFehlt, Ziffernfehler::NullZuViel,
+          Ziffernfehler::StelleVerschoben, Ziffernfehler::ZifferFalsch, Ziffernfehler::AndereZahl}) {
+        arten.push_back(name(art));
+    }
     Urteil inZiffern;
     inZiffern.art = Fehlerart::InZiffern;
     Urteil rechtschreibung;
     rechtschreibung.art = Fehlerart::KeinZahlwort;
     arten.emplace_back(fehlerartFuerProtokoll(inZiffern));
     arten.emplace_back(fehlerartFuerProtokoll(rechtschreibung));
+    for (const Ziffernfehler art : {Ziffernfehler::ZiffernVertauscht, Ziffernfehler::NullVerschoben,
+                                    Ziffernfehler::ZweiFehler, Ziffernfehler::Buchstaben}) {
+        arten.push_back(name(art));
+    }
     return arten;
 }
 

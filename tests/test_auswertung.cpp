@@ -161,6 +161,37 @@ TEST(Klassenauswertung, TheTableHasOneRowPerPupilThatASpreadsheetReadsAsItIs)
     EXPECT_EQ(spalten(zeilen[3]), spalten(zeilen[0]));
 }
 
+// The kinds told apart later come after the older ones, so that every
+// column of an older table keeps its name and its place.
+TEST(Klassenauswertung, LaterKindsComeAfterTheOlderColumns)
+{
+    const std::vector<std::string> aeltere = {"Zahlendreher",         "Null fehlt",     "Null zu viel",
+                                              "Stelle verschoben",    "Ziffer falsch",  "andere Zahl",
+                                              "Ziffern statt Wörter", "Rechtschreibung"};
+    const std::vector<std::string> neuere = {"Ziffern vertauscht", "Null verschoben", "zwei Fehler",
+                                             "Buchstaben statt Ziffern"};
+    std::vector<Sitzung> sitzungen = klasse();
+    sitzungen.push_back({"d.csv",
+                         {antwort("Dora", "784", "Ziffern vertauscht"), antwort("Dora", "6 007", "Null verschoben"),
+                          antwort("Dora", "57", "zwei Fehler"), antwort("Dora", "12", "Buchstaben statt Ziffern"),
+                          antwort("Dora", "57", "zwei Fehler", 2)}});
+    const lesoplan::Klassenbild bild = lesoplan::klasseAuswerten(sitzungen);
+    std::vector<std::string> erwartet = aeltere;
+    erwartet.insert(erwartet.end(), neuere.begin(), neuere.end());
+    erwartet.emplace_back("Tippfehler");
+    EXPECT_EQ(bild.arten, erwartet);
+    EXPECT_EQ(bild.summen[art(bild, "zwei Fehler")], 2U);
+    EXPECT_EQ(bild.meiste[art(bild, "Buchstaben statt Ziffern")], (std::vector<lesoplan::Haeufigkeit>{{"Dora", 1}}));
+    std::string kopf = "Name;Sitzungen;Aufgaben;Antworten;Beim ersten Versuch richtig (%)";
+    for (const std::string& name : erwartet) {
+        kopf += ";" + name;
+    }
+    const std::string tabelle = lesoplan::klassenbildAlsCsv(bild);
+    EXPECT_EQ(tabelle.substr(lesoplan::ProtokollBom.size(), tabelle.find("\r\n") - lesoplan::ProtokollBom.size()),
+              kopf + ";Oft falsch");
+    EXPECT_NE(tabelle.find("\r\nDora;1;4;5;0,0;0;0;0;0;0;0;0;0;1;1;2;1;0;"), std::string::npos) << tabelle;
+}
+
 TEST_F(Klassenordner, WhatIsNoRecordOrDamagedIsPassedOverWithAWarningThatNamesIt)
 {
     std::vector<Protokolleintrag> gross;
