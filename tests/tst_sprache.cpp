@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "Befehlszeile.h"
+#include "Mitschreiber.h"
 #include "SpielImFenster.h"
 #include "Sprachausgabe.h"
 #include "Sprachmangel.h"
@@ -259,7 +260,72 @@ private Q_SLOTS:
         QCOMPARE(Sprachausgabe::dienstLaeuft(), laeuft);
     }
 
-    // The game itself, started as the desktop starts it. Its voice gets
+    // Whether the desktop's sound server runs is asked of its socket alone.
+    void aSoundServerIsSeenAtItsSocket_data()
+    {
+        QTest::addColumn<QString>("buchse");
+        QTest::addColumn<QByteArray>("benannt");
+        QTest::addColumn<bool>("laeuft");
+        QTest::newRow("PulseAudio") << QStringLiteral("pulse/native") << QByteArray() << true;
+        QTest::newRow("PipeWire") << QStringLiteral("pipewire-0") << QByteArray() << true;
+        QTest::newRow("named in PULSE_SERVER") << QString() << QByteArray("unix:/anderswo/native") << true;
+        // Where a server has ended, its socket file may be left.
+        QTest::newRow("a file nobody listens on") << QString() << QByteArray() << false;
+        QTest::newRow("another socket in the folder") << QStringLiteral("pulse/fremd") << QByteArray() << false;
+    }
+    void aSoundServerIsSeenAtItsSocket()
+    {
+        QFETCH(QString, buchse);
+        QFETCH(QByteArray, benannt);
+        QFETCH(bool, laeuft);
+        const QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("pulse")));
+        QLocalServer tondienst;
+        if (!buchse.isEmpty()) {
+            QVERIFY(tondienst.listen(ordner.filePath(buchse)));
+        } else {
+            QFile rest(ordner.filePath(QStringLiteral("pulse/native")));
+            QVERIFY(rest.open(QIODevice::WriteOnly));
+        }
+        const Umgebung laufzeit("XDG_RUNTIME_DIR", ordner.path().toUtf8());
+        const Umgebung server("PULSE_SERVER", benannt);
+        QCOMPARE(Sprachausgabe::tondienstLaeuft(), laeuft);
+    }
+
+    // F5 may come at any time: where a sound server would carry the voice,
+    // the reading game gets it ready as soon as its task shows, even though
+    // no speech-dispatcher runs yet, and says nothing; without one it leaves
+    // the voice alone until it is asked for.
+    void theReadingGameGetsTheVoiceReadyWithItsTaskWhereItCanBeHeard_data()
+    {
+        QTest::addColumn<bool>("ton");
+        QTest::newRow("with a sound server") << true;
+        QTest::newRow("without one") << false;
+    }
+    void theReadingGameGetsTheVoiceReadyWithItsTaskWhereItCanBeHeard()
+    {
+        QFETCH(bool, ton);
+        const QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("pulse")));
+        QLocalServer tondienst;
+        if (ton) {
+            QVERIFY(tondienst.listen(ordner.filePath(QStringLiteral("pulse/native"))));
+        }
+        const Umgebung laufzeit("XDG_RUNTIME_DIR", ordner.path().toUtf8());
+        const Umgebung server("PULSE_SERVER", QByteArray());
+        const Umgebung adresse("SPEECHD_ADDRESS", "unix_socket:" + ordner.filePath("niemand.sock").toUtf8());
+        QVERIFY(!Sprachausgabe::dienstLaeuft());
+        fenstertestVorbereiten();
+        auto protokoll = std::make_shared<Mitschreiber::Protokoll>();
+        Spiel spiel;
+        spiel.form.sprecherfabrikSetzen(Mitschreiber::fabrik(protokoll));
+        QVERIFY(spiel.starten());
+        QCOMPARE(protokoll->vorbereitet, ton ? 1 : 0);
+        QVERIFY(protokoll->gesagt.isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // The game itself, started as the desktop starts it.    // The game itself, started as the desktop starts it. Its voice gets
     // ready as soon as the listening exercise begins, and in the reading
     // game not while the about dialog shows: a socket in the place of
     // speech-dispatcher sees which.

@@ -353,7 +353,7 @@ void TForm1::FormActivate()
         // seconds after the game has gone.
         sprecher().vorbereiten();
     } else {
-        // Without a sound server the voice could not be heard anyway: what
+        // Without a sound server a voice is not likely to be heard: what
         // it needs from the disk is loaded in the background, and no
         // service is started for a voice nobody has asked for yet.
         Sprachausgabe::vorladen();
