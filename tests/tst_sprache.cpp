@@ -325,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    // The game itself, started as the desktop starts it.    // The game itself, started as the desktop starts it. Its voice gets
+    // The game itself, started as the desktop starts it. Its voice gets
     // ready as soon as the listening exercise begins, and in the reading
     // game not while the about dialog shows: a socket in the place of
     // speech-dispatcher sees which.
