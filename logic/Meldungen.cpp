@@ -366,10 +366,15 @@ std::string denStellen(const std::vector<std::size_t>& stellen)
     return liste;
 }
 
+// «bei den Hundertern und bei den Einern», the higher place first.
+std::string beiDenBeiden(const std::vector<std::size_t>& stellen)
+{
+    return beiDen(stellen.back()) + " und " + beiDen(stellen.front());
+}
+
 std::string ziffernVertauschtSatz(const Urteil& urteil)
 {
-    const std::vector<std::size_t>& stellen = urteil.ziffern.stellen;
-    return "Ziffern vertauscht: " + grossAnfangen(beiDen(stellen.back())) + " und " + beiDen(stellen.front()) +
+    return "Ziffern vertauscht: " + grossAnfangen(beiDenBeiden(urteil.ziffern.stellen)) +
            " haben zwei Ziffern die Plätze getauscht. Schau in der Tafel, wohin jede gehört.";
 }
 
@@ -401,9 +406,14 @@ std::string nullVerschobenSatz(const Urteil& urteil, const std::vector<std::size
 
 // Two slips at once, the bigger first: zeros lost or put in change how
 // many places the number has, and so every digit above them, where a swap
-// moves only two.
+// moves only two; of two swaps, the one at the higher places.
 std::string zweiFehlerSatz(const Urteil& urteil, const std::vector<std::size_t>& anders)
 {
+    if (urteil.gegeben.size() == urteil.erwartet.size()) {
+        return "Zwei Fehler: " + grossAnfangen(beiDenBeiden(urteil.ziffern.stellen)) +
+               " haben zwei Ziffern die Plätze getauscht, und " + beiDenBeiden(urteil.ziffern.getauscht) +
+               " auch. Schau in der Tafel, wohin jede gehört.";
+    }
     const bool fehlt = urteil.gegeben.size() < urteil.erwartet.size();
     const std::size_t nullen =
         fehlt ? urteil.erwartet.size() - urteil.gegeben.size() : urteil.gegeben.size() - urteil.erwartet.size();

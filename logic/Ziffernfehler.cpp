@@ -5,6 +5,7 @@
 #include "Ziffernfehler.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -145,6 +146,19 @@ Ziffernbefund gleichLang(std::string_view richtig, std::string_view antwort)
     }
     if (getauscht) {
         return befund(Ziffernfehler::ZiffernVertauscht, stellenVon(anders));
+    }
+    // Two swaps, as in 45 345 for 54 354: the one that holds the highest
+    // place is the bigger.
+    const auto tausch = [&](std::size_t a, std::size_t b) {
+        return richtig[anders[a]] == antwort[anders[b]] && richtig[anders[b]] == antwort[anders[a]];
+    };
+    constexpr std::array<std::array<std::size_t, 4>, 3> Paarungen = {{{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}}};
+    for (const auto& p : Paarungen) {
+        if (anders.size() == 4 && tausch(p[0], p[1]) && tausch(p[2], p[3])) {
+            Ziffernbefund zwei = befund(Ziffernfehler::ZweiFehler, stellenVon({anders[p[0]], anders[p[1]]}));
+            zwei.getauscht = stellenVon({anders[p[2]], anders[p[3]]});
+            return zwei;
+        }
     }
     return befund(Ziffernfehler::AndereZahl);
 }

@@ -25,7 +25,8 @@ enum class Ziffernfehler {
     ZifferFalsch,      // one digit wrong, the length right
     ZiffernVertauscht, // two digits swapped that are not neighbours
     NullVerschoben,    // zeros at other places, the other digits in order
-    ZweiFehler,        // zeros left out or put in, and two digits swapped
+    ZweiFehler,        // two digits swapped, and zeros left out or put in or
+                       // two other digits swapped
     Buchstaben,        // letters typed where digits are asked for
     AndereZahl,        // anything else
 };
@@ -40,11 +41,13 @@ struct Ziffernbefund {
     // they are places of the right number, for what is extra places of the
     // answer, otherwise places of both. Where a run of zeros or of groups
     // is one shorter than the other, it is its lowest places that count.
-    // For «zwei Fehler» they are those of the zeros. Empty for «Keiner»,
+    // For «zwei Fehler» they are those of the bigger slip: the zeros, or
+    // of two swaps the one at the higher places. Empty for «Keiner»,
     // «Buchstaben» and «andere Zahl».
     std::vector<std::size_t> stellen;
     // For «zwei Fehler»: the two places of the right number whose digits
-    // swapped, ascending; empty for every other kind.
+    // swapped (of two swaps the lower one), ascending; empty for every
+    // other kind.
     std::vector<std::size_t> getauscht;
 
     friend bool operator==(const Ziffernbefund&, const Ziffernbefund&) = default;

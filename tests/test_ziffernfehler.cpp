@@ -62,7 +62,7 @@ TEST(ZiffernVergleichen, FindsTheUnitsAndTensSwapped)
         {"1 234", "2 134", Ziffernfehler::Zahlendreher, {2, 3}},
         // Two digits apart is no Zahlendreher, nor are two swaps.
         {"354", "453", Ziffernfehler::ZiffernVertauscht, {0, 2}},
-        {"4 354", "3 445", Ziffernfehler::AndereZahl, {}},
+        {"4 354", "3 445", Ziffernfehler::ZweiFehler, {2, 3}},
     });
 }
 
@@ -113,9 +113,17 @@ TEST(ZiffernVergleichen, FindsAZeroSlipAndASwapAtOnce)
         std::vector<std::size_t> getauscht;
     };
     const std::vector<Zweifall> faelle = {
-        {"57", "705", {1}, {0, 1}},       {"8 069", "896", {2}, {0, 1}}, {"45", "504", {1}, {0, 1}},
-        {"19", "910", {0}, {0, 1}},       {"507", "75", {1}, {0, 2}},    {"1 005", "51", {1, 2}, {0, 3}},
+        {"57", "705", {1}, {0, 1}},
+        {"8 069", "896", {2}, {0, 1}},
+        {"45", "504", {1}, {0, 1}},
+        {"19", "910", {0}, {0, 1}},
+        {"507", "75", {1}, {0, 2}},
+        {"1 005", "51", {1, 2}, {0, 3}},
         {"12 045", "2 145", {2}, {3, 4}},
+        // Two swaps, the one at the higher places first.
+        {"54 354", "45 345", {3, 4}, {0, 1}},
+        {"1 234", "3 412", {1, 3}, {0, 2}},
+        {"123 456", "213 546", {4, 5}, {1, 2}},
     };
     for (const Zweifall& fall : faelle) {
         const Ziffernbefund befund = ziffernVergleichen(ohneTrenner(fall.richtig), ohneTrenner(fall.antwort));
@@ -124,11 +132,14 @@ TEST(ZiffernVergleichen, FindsAZeroSlipAndASwapAtOnce)
         EXPECT_EQ(befund.stellen, fall.nullen) << fall.richtig << " answered " << fall.antwort;
         EXPECT_EQ(befund.getauscht, fall.getauscht) << fall.richtig << " answered " << fall.antwort;
     }
-    // Only these two slips together; any other pair stays another number,
+    // Only these slips together; any other pair stays another number,
     // and a kind found before keeps its name.
     pruefen({
         {"57", "706", Ziffernfehler::AndereZahl, {}},
         {"109", "81", Ziffernfehler::AndereZahl, {}},
+        {"1 234", "2 143 5", Ziffernfehler::AndereZahl, {}},
+        {"12 345", "21 354", Ziffernfehler::ZweiFehler, {3, 4}},
+        {"12 345", "21 453", Ziffernfehler::AndereZahl, {}},
         {"57", "507", Ziffernfehler::NullZuViel, {1}},
         {"12 000 305", "12 305", Ziffernfehler::StelleVerschoben, {3, 4, 5}},
     });
@@ -314,6 +325,9 @@ TEST(Tafelsatz, NamesTheKindAndSaysHowToWriteItRight)
         {{"1005", "51"},
          "Zwei Fehler: Es fehlen 2 Nullen, und die Eins und die Fünf haben die Plätze getauscht. Darum stimmen alle "
          "Stellen von den Tausendern bis zu den Einern nicht. Eine leere Stelle bekommt immer eine Null."},
+        {{"54354", "45345"},
+         "Zwei Fehler: Bei den Zehntausendern und bei den Tausendern haben zwei Ziffern die Plätze getauscht, und bei "
+         "den Zehnern und bei den Einern auch. Schau in der Tafel, wohin jede gehört."},
         {{"45", "5004"},
          "Zwei Fehler: 2 Nullen sind zu viel, und die Vier und die Fünf haben die Plätze getauscht. Darum stimmen "
          "alle Stellen von den Tausendern bis zu den Einern nicht. Schreib nur für leere Stellen eine Null."},
@@ -461,7 +475,8 @@ std::set<char> genannteZiffern(std::string_view satz)
 }
 
 // Two digits swapped far apart, a zero taken to another place, and a swap
-// of neighbours with a zero left out or put in, each handed to `mit`.
+// of neighbours with another swap or with a zero left out or put in, each
+// handed to `mit`.
 template <typename Mit>
 void vertauschtOderVerschoben(const std::string& zahl, const Mit& mit)
 {
@@ -481,6 +496,11 @@ void vertauschtOderVerschoben(const std::string& zahl, const Mit& mit)
     for (std::size_t i = 0; i + 1 < zahl.size(); ++i) {
         std::string gedreht = zahl;
         std::swap(gedreht[i], gedreht[i + 1]);
+        for (std::size_t j = i + 2; j + 1 < zahl.size(); ++j) {
+            std::string zweimal = gedreht;
+            std::swap(zweimal[j], zweimal[j + 1]);
+            mit(zweimal);
+        }
         for (std::size_t j = 0; j <= gedreht.size(); ++j) {
             mit(std::string(gedreht).insert(j, 1, '0'));
             if (j < gedreht.size() && gedreht[j] == '0') {
@@ -553,8 +573,11 @@ bool nenntDieTafel(const std::string& zahl, const std::string& antwort, const le
         return genannt.empty() && (ziffern.empty() || ziffern == ziffernAn(gerahmt));
     }
     case Ziffernfehler::ZweiFehler: {
+        // Two swaps name their places, a swap with zeros its digits.
         const std::set<char> getauscht = ziffernAn(urteil.ziffern.getauscht);
-        return genannt == gerahmt && genannteZiffern(satz) == getauscht && getauscht.size() == 2;
+        const std::set<char> ziffern = genannteZiffern(satz);
+        return genannt == gerahmt && getauscht.size() == 2 &&
+               (zahl.size() == antwort.size() ? ziffern.empty() : ziffern == getauscht);
     }
     case Ziffernfehler::Buchstaben:
     case Ziffernfehler::AndereZahl:
@@ -577,7 +600,7 @@ bool nenntDieTafel(const std::string& zahl, const std::string& antwort, const le
 // equal neighbours make digits agree by chance after a shift, and every
 // 29th of the others. The places the sentence names are the places the table
 // frames; a Zahlendreher names the two digits in them instead, «zwei Fehler»
-// both the places and the two digits that swapped, and «andere Zahl» names
+// the places and, with zeros, the two digits that swapped, and «andere Zahl» names
 // none. Every 13th slip typed with a word after it is «Buchstaben», which names
 // no place either: the table then shows only the digits typed.
 TEST(Tafelsatz, AlwaysNamesWhatTheTableFrames)
