@@ -102,6 +102,19 @@ abwarten() {
   return 1
 }
 
+# Runs the command every tenth of a second until it succeeds, for up to
+# the given number of seconds; fails if it never does.
+#   warten SEKUNDEN BEFEHL …
+warten() {
+  local zehntel=$(($1 * 10))
+  shift
+  for ((; zehntel > 0; zehntel--)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # A folder of the script's own, with the processes it starts: they are
 # added to `prozesse`, and when the script ends they are ended, the last
 # started first, then every service living in the folder, and the folder

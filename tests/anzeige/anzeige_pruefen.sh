@@ -14,6 +14,7 @@
 # SANIERT is ON for a sanitizer build, whose reserved memory no memory
 # limit leaves room for: that case is left out there.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../dienste.sh"
 spiel=$1
 saniert=${2:-OFF}
 ordner=$(mktemp -d)
@@ -30,21 +31,12 @@ trap aufraeumen EXIT
 fehler=0
 falsch() { echo "FEHLER: $*" >&2; fehler=1; }
 
-# Tries a check for up to ten seconds.
-warten() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 hauptfenster() { xwininfo -root -tree 2>/dev/null | grep -q '"Zahlen in Wortschreibweise"'; }
 
 # Xvfb takes a display number that is free and says which.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ordner/anzeige" >/dev/null 2>&1 &
 xserver=$!
-warten test -s "$ordner/anzeige" || { echo "FEHLER: Xvfb startet nicht" >&2; exit 1; }
+warten 10 test -s "$ordner/anzeige" || { echo "FEHLER: Xvfb startet nicht" >&2; exit 1; }
 DISPLAY=:$(<"$ordner/anzeige")
 export DISPLAY HOME=$ordner QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$ordner/laufzeit"
@@ -55,7 +47,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")
 # runtime folder in $TMPDIR, which is to be the test's own.
 TMPDIR=$ordner env -u XDG_RUNTIME_DIR "$spiel" 2>&- >"$ordner/ohne-fehlerausgabe.log" &
 spielprozess=$!
-warten hauptfenster || falsch "mit geschlossener Fehlerausgabe erscheint kein Fenster"
+warten 10 hauptfenster || falsch "mit geschlossener Fehlerausgabe erscheint kein Fenster"
 [[ $(readlink "/proc/$spielprozess/fd/2") == /dev/null ]] ||
   falsch "die geschlossene Fehlerausgabe ist nicht auf /dev/null gelegt"
 kill -KILL "$spielprozess" 2>/dev/null || true

@@ -11,6 +11,7 @@
 #
 #   verbindung_pruefen.sh SPIEL
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../dienste.sh"
 spiel=$1
 ordner=$(mktemp -d)
 xserver=
@@ -25,15 +26,6 @@ trap aufraeumen EXIT
 fehler=0
 falsch() { echo "FEHLER: $*" >&2; fehler=1; }
 
-# Tries a check for up to twenty seconds.
-warten() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 fenster() { xwininfo -root -tree 2>/dev/null | grep -q "\"$1\""; }
 beendet() { ! kill -0 "$spielprozess" 2>/dev/null; }
 
@@ -47,23 +39,23 @@ for wann in infofenster spiel; do
   rm -f "$ordner/anzeige"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ordner/anzeige" >/dev/null 2>&1 &
   xserver=$!
-  warten test -s "$ordner/anzeige" || { echo "FEHLER: Xvfb startet nicht" >&2; exit 1; }
+  warten 20 test -s "$ordner/anzeige" || { echo "FEHLER: Xvfb startet nicht" >&2; exit 1; }
   DISPLAY=:$(<"$ordner/anzeige")
   export DISPLAY
 
   "$spiel" >/dev/null 2>"$ordner/fehler" &
   spielprozess=$!
-  warten fenster "Info zu Lesoplan" || falsch "$wann: das Infofenster erscheint nicht"
+  warten 20 fenster "Info zu Lesoplan" || falsch "$wann: das Infofenster erscheint nicht"
   if [[ $wann == spiel ]]; then
     # Enter closes the about dialog; the game is then at its first task.
     xdotool key --clearmodifiers Return
-    warten eval '! fenster "Info zu Lesoplan"' || falsch "$wann: das Infofenster schließt sich nicht"
+    warten 20 eval '! fenster "Info zu Lesoplan"' || falsch "$wann: das Infofenster schließt sich nicht"
   fi
 
   kill -KILL "$xserver"
   wait "$xserver" 2>/dev/null || true
   xserver=
-  warten beendet || falsch "$wann: das Spiel endet nicht, wenn die Anzeige wegfällt"
+  warten 20 beendet || falsch "$wann: das Spiel endet nicht, wenn die Anzeige wegfällt"
   status=0
   wait "$spielprozess" || status=$?
   spielprozess=
