@@ -107,10 +107,40 @@ std::string ausStellenbereich(Q& zufall, Stellenbereich bereich, Nullanteil ante
     return zahl;
 }
 
-// A number from 1 to `bis`: the longest lengths below `bis` weighted by
-// how many numbers they hold, up to 90, so that a Zahlenraum of 100 is
-// mostly two digits and one of a million mostly four to six; `bis` itself
-// now and then.
+// In thousandths: how often a task of a Zahlenraum has `stellen` digits
+// when its longest numbers below `bis` have `laengste`, as a year's
+// curriculum has it. Up to 1 000 (year three) mostly three digits, some
+// of two and a few of one; in a larger range mostly the longest three
+// lengths, and numbers below 1 000 now and then, which a class still
+// writes. Up to 100 each length weighs what it holds.
+[[nodiscard]] constexpr int laengenpromille(int laengste, int stellen)
+{
+    if (laengste == 3) {
+        constexpr std::array<int, 3> bisTausend{40, 190, 770};
+        return bisTausend.at(static_cast<std::size_t>(stellen - 1));
+    }
+    if (stellen <= 3) {
+        constexpr std::array<int, 3> unterTausendBisZehntausend{5, 25, 90};
+        constexpr std::array<int, 3> unterTausend{3, 12, 45};
+        return laengste == 4 ? unterTausendBisZehntausend.at(static_cast<std::size_t>(stellen - 1))
+                             : unterTausend.at(static_cast<std::size_t>(stellen - 1));
+    }
+    switch (laengste - stellen) {
+    case 0:
+        return laengste == 4 ? 880 : laengste == 5 ? 600 : 500;
+    case 1:
+        return laengste == 5 ? 340 : 280;
+    case 2:
+        return 160;
+    default:
+        return 0;
+    }
+}
+
+// A number from 1 to `bis`: its lengths weighted as above, the longest
+// one by as many of its numbers as the range holds up to 90, so that a
+// range just past a power of ten (1 005) is nearly the one below it;
+// `bis` itself now and then.
 template <Zufallsquelle Q>
 std::string ausZahlenraum(Q& zufall, std::uint64_t bis, Nullanteil anteil)
 {
@@ -119,19 +149,27 @@ std::string ausZahlenraum(Q& zufall, std::uint64_t bis, Nullanteil anteil)
                         : std::to_string(bis);
     }
     const int laengste = stellenVon(bis - 1);
-    const int kuerzeste = laengste > 3 ? laengste - 2 : 1;
-    std::array<int, 3> gewichte{};
+    std::array<int, 19> gewichte{};
     int summe = 0;
-    for (int stellen = kuerzeste; stellen <= laengste; ++stellen) {
+    for (int stellen = 1; stellen <= laengste; ++stellen) {
         const std::uint64_t oben = stellen == laengste ? bis - 1 : zehnHoch(stellen) - 1;
         const std::uint64_t anzahl = oben - zehnHoch(stellen - 1) + 1;
-        gewichte.at(static_cast<std::size_t>(stellen - kuerzeste)) = anzahl < 90 ? static_cast<int>(anzahl) : 90;
-        summe += gewichte.at(static_cast<std::size_t>(stellen - kuerzeste));
+        const int gezaehlt = anzahl < 90 ? static_cast<int>(anzahl) : 90;
+        int& gewicht = gewichte.at(static_cast<std::size_t>(stellen));
+        if (laengste <= 2) {
+            gewicht = gezaehlt;
+        } else {
+            gewicht = laengenpromille(laengste, stellen);
+            if (stellen == laengste) {
+                gewicht = gewicht * gezaehlt / 90;
+            }
+        }
+        summe += gewicht;
     }
     int wurf = zufall(summe);
-    int stellen = kuerzeste;
-    while (wurf >= gewichte.at(static_cast<std::size_t>(stellen - kuerzeste))) {
-        wurf -= gewichte.at(static_cast<std::size_t>(stellen - kuerzeste));
+    int stellen = 1;
+    while (wurf >= gewichte.at(static_cast<std::size_t>(stellen))) {
+        wurf -= gewichte.at(static_cast<std::size_t>(stellen));
         ++stellen;
     }
     // Below the top length every such number is in the range; at the top

@@ -170,6 +170,62 @@ TEST(Bereichszahlen, AZahlenraumGivesOneToItsTopAndTheTopNowAndThen)
     }
 }
 
+// A Zahlenraum follows a year's curriculum: up to 1 000 mostly three
+// digits with some of one and two, above it mostly the longest lengths and
+// numbers below 1 000 now and then; the top itself now and then, less
+// often than one in 25 draws since it does not come again within 50 tasks.
+TEST(Bereichszahlen, AZahlenraumGivesTheLengthsOfItsYear)
+{
+    struct Anteil {
+        std::size_t von; // digits
+        std::size_t bis;
+        double mindestens;
+        double hoechstens;
+    };
+    struct Fall {
+        std::uint64_t bis;
+        std::vector<Anteil> anteile;
+    };
+    const std::vector<Fall> faelle = {
+        {100, {{1, 1, 0.05, 0.15}, {2, 2, 0.80, 0.93}}},
+        {1000, {{1, 1, 0.02, 0.06}, {2, 2, 0.14, 0.24}, {3, 3, 0.68, 0.80}}},
+        {1005, {{1, 2, 0.15, 0.30}, {3, 3, 0.65, 0.80}}},
+        {10000, {{1, 3, 0.08, 0.16}, {4, 4, 0.82, 0.90}}},
+        {100000, {{1, 3, 0.03, 0.09}, {4, 5, 0.88, 0.95}}},
+        {1000000, {{1, 3, 0.03, 0.09}, {4, 6, 0.90, 0.96}}},
+        {1000000000000, {{1, 3, 0.03, 0.09}, {4, 9, 0.0, 0.0}, {10, 12, 0.86, 0.93}}},
+    };
+    constexpr int Viele = 20000;
+    for (const Fall& fall : faelle) {
+        const auto aufgaben = spielen({{2, 12}, fall.bis, Nullanteil::Einige}, 11, Viele);
+        std::map<std::size_t, int> laengen;
+        int oben = 0;
+        for (const std::string& ziffern : aufgaben) {
+            ASSERT_NE(ziffern.front(), '0') << ziffern;
+            const std::uint64_t zahl = std::stoull(ziffern);
+            ASSERT_GE(zahl, 1U) << fall.bis;
+            ASSERT_LE(zahl, fall.bis) << ziffern;
+            if (zahl == fall.bis) {
+                ++oben;
+            } else {
+                ++laengen[ziffern.size()];
+            }
+        }
+        EXPECT_GT(anteil(oben, Viele), 0.01) << fall.bis;
+        EXPECT_LT(anteil(oben, Viele), 0.06) << fall.bis;
+        for (const Anteil& soll : fall.anteile) {
+            int zahl = 0;
+            for (std::size_t laenge = soll.von; laenge <= soll.bis; ++laenge) {
+                zahl += laengen[laenge];
+            }
+            const std::string wo = std::to_string(fall.bis) + ", " + std::to_string(soll.von) + " to " +
+                                   std::to_string(soll.bis) + " digits";
+            EXPECT_GE(anteil(zahl, Viele), soll.mindestens) << wo;
+            EXPECT_LE(anteil(zahl, Viele), soll.hoechstens) << wo;
+        }
+    }
+}
+
 TEST(Bereichszahlen, NoTaskComesAgainWhileTheRangeHasOthers)
 {
     // 90 numbers: 50 tasks in a row are all different.
