@@ -51,6 +51,7 @@ void Spiel::aufgabeZiehen()
     markierung_.reset();
     markierungAnsage_.clear();
     letztesUrteil_.reset();
+    antwortBeurteilt_ = false;
     zeilenBilden();
     phase_ = Phase::Frage;
     bild_ = Bild::Frage;
@@ -102,12 +103,17 @@ void Spiel::neueAufgabe()
 
 Urteil Spiel::antworten(std::string_view antwort)
 {
+    // The same answer under the right one shown is not judged again.
+    if (okGehtWeiter() && letztesUrteil_) {
+        return *letztesUrteil_;
+    }
     Urteil urteil = uebungsform_->beurteilen(antwort, zahl_, einstellungen_);
     Kinderhinweis hinweis = uebungsform_->hinweis(antwort, urteil);
     hinweis_ = std::move(hinweis.text);
     markierung_ = hinweis.markierung;
     markierungAnsage_ = std::move(hinweis.markierungAnsage);
     letztesUrteil_ = urteil;
+    antwortBeurteilt_ = true;
     zeilenBilden();
     if (urteil.richtig) {
         ++anzahlRichtig_;
@@ -196,6 +202,7 @@ std::string Spiel::aufgabeVorlesen() const
 void Spiel::antwortGeaendert(std::string_view antwort)
 {
     ergebnisText_.clear();
+    antwortBeurteilt_ = false;
     // Any character counts, a single blank too.
     okMoeglich_ = !antwort.empty();
 }

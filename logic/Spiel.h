@@ -145,6 +145,16 @@ public:
 
     // Whether Ok (or Enter in the answer field) evaluates the answer.
     [[nodiscard]] bool okMoeglich() const { return okMoeglich_; }
+    // Whether the answer standing is the one last judged, unchanged since.
+    [[nodiscard]] bool antwortBeurteilt() const { return antwortBeurteilt_; }
+    // Whether Ok goes on to the next task instead: once the right answer
+    // has been shown under an answer already judged and left as it was,
+    // judging it again would only count the same mistake twice, and the
+    // pupil's Enter means «weiter». Each answer given counts once.
+    [[nodiscard]] bool okGehtWeiter() const
+    {
+        return phase_ == Phase::LoesungGezeigt && antwortBeurteilt_ && naechsteMoeglich_;
+    }
     [[nodiscard]] bool naechsteMoeglich() const { return naechsteMoeglich_; }
     [[nodiscard]] bool loesungSichtbar() const { return loesungSichtbar_; }
     [[nodiscard]] bool loesungMoeglich() const { return loesungMoeglich_; }
@@ -200,6 +210,7 @@ private:
     std::uint64_t bildZeichnungen_ = 0;
 
     bool okMoeglich_ = false;
+    bool antwortBeurteilt_ = false;
     bool naechsteMoeglich_ = false;
     bool loesungSichtbar_ = false;
     bool loesungMoeglich_ = true;

@@ -268,6 +268,34 @@ INSTANTIATE_TEST_SUITE_P(Spiel, Spielregeln, testing::Values(
         z.falschText = "falsch : 1";
         return z;
     }},
+    // Under the right answer shown, Ok on the same answer counts it no more.
+    Fall{"OkOnTheSameAnswerUnderTheSolutionCountsNoMore", {antworten("1"), loesungZeigen, nochmalOk("1")}, [] {
+        Zustand z = gestartet();
+        z.phase = Phase::LoesungGezeigt;
+        z.falsch = 1;
+        z.bild = Bild::Trauer;
+        z.ok = true;
+        z.naechste = true;
+        z.loesungSichtbar = true;
+        z.ergebnis = "12 000 305  wäre richtig";
+        z.richtigText = "richtig : 0";
+        z.falschText = "falsch : 1";
+        return z;
+    }},
+    // ... but a changed answer is judged, the same digits typed anew too.
+    Fall{"TheSameDigitsTypedAnewUnderTheSolutionCountAgain",
+         {antworten("1"), loesungZeigen, tippen(""), tippen("1"), nochmalOk("1")}, [] {
+        Zustand z = gestartet();
+        z.phase = Phase::Falsch;
+        z.falsch = 2;
+        z.bild = Bild::Trauer;
+        z.ok = true;
+        z.naechste = true;
+        z.loesungSichtbar = true;
+        z.richtigText = "richtig : 0";
+        z.falschText = "falsch : 2";
+        return z;
+    }},
     Fall{"NextNumberKeepsTheScoresAndLocksEverything", {antworten("1"), loesungZeigen, naechsteZahl}, [] {
         Zustand z;
         z.zahl = "40 705";
@@ -281,6 +309,45 @@ INSTANTIATE_TEST_SUITE_P(Spiel, Spielregeln, testing::Values(
     }}),
     [](const testing::TestParamInfo<Fall>& fall) { return std::string(fall.param.name); });
 // clang-format on
+
+// Whether the answer standing is the one judged, and whether Ok goes on
+// to the next task instead of judging it: only the same answer under the
+// right one shown, in every exercise.
+TEST(Spiel, OkGoesOnOnlyForTheSameAnswerUnderTheSolution)
+{
+    struct Fall {
+        const char* name;
+        std::vector<Schritt> schritte;
+        bool beurteilt;
+        bool weiter;
+    };
+    const std::vector<Fall> faelle = {
+        {"start", {}, false, false},
+        {"typed", {tippen("1")}, false, false},
+        {"judged", {antworten("1")}, true, false},
+        {"judged twice", {antworten("1"), nochmalOk("1")}, true, false},
+        {"right", {antworten("12000305")}, true, false},
+        {"solution shown", {antworten("1"), loesungZeigen}, true, true},
+        {"ok under the solution", {antworten("1"), loesungZeigen, nochmalOk("1")}, true, true},
+        {"changed under the solution", {antworten("1"), loesungZeigen, tippen("12")}, false, false},
+        {"changed and judged", {antworten("1"), loesungZeigen, tippen("12"), nochmalOk("12")}, true, false},
+        {"next number", {antworten("1"), loesungZeigen, naechsteZahl}, false, false},
+        {"next number, no answer yet", {antworten("1"), naechsteZahl, loesungZeigen}, false, false},
+    };
+    for (const Uebung uebung : {Uebung::Lesen, Uebung::Hoeren, Uebung::Schreiben}) {
+        for (const Fall& fall : faelle) {
+            Spiel spiel;
+            spiel.uebungSetzen(uebung);
+            spiel.zufallsquelleSetzen(Skriptzufall(hintereinander({Aufgabe12000305, Aufgabe40705})));
+            spiel.starten();
+            for (const Schritt& schritt : fall.schritte) {
+                schritt(spiel);
+            }
+            EXPECT_EQ(spiel.antwortBeurteilt(), fall.beurteilt) << fall.name << ", " << uebung.name();
+            EXPECT_EQ(spiel.okGehtWeiter(), fall.weiter) << fall.name << ", " << uebung.name();
+        }
+    }
+}
 
 // When the first activation is cut short by an unreadable settings file,
 // no task is drawn, and the empty task's digits are the empty text.
