@@ -18,9 +18,12 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Befehlszeile.h"
 #include "FensterHilfen.h"
+#include "Mitschreiber.h"
+#include "Protokollzeile.h"
 #include "SpielImFenster.h"
 
 class Spielablauf : public QObject {
@@ -82,6 +85,243 @@ private Q_SLOTS:
         QTest::keyClick(spiel.zufall(), Qt::Key_Return);
         QCOMPARE(spiel.zahl(), QStringLiteral("40 705"));
         QCOMPARE(QApplication::focusWidget(), spiel.antwortfeld());
+    }
+
+    // The three exercises, with what is wrong and what is right for the
+    // first task; the listening one with a voice that only takes notes.
+    static void uebungenMitAntworten()
+    {
+        QTest::addColumn<lesoplan::Uebung>("uebung");
+        QTest::addColumn<QString>("falsch");
+        QTest::addColumn<QString>("richtig");
+        QTest::addColumn<QString>("knopf");
+        const QString worte = QStringLiteral("zwölf Millionen dreihundertfünf");
+        struct Art {
+            const char* name;
+            lesoplan::Uebung uebung;
+            QString falsch;
+            QString richtig;
+            QStringList knoepfe;
+        };
+        const std::vector<Art> uebungen = {
+            {"lesen",
+             lesoplan::Uebung::Lesen,
+             QStringLiteral("1"),
+             QStringLiteral("12000305"),
+             {QStringLiteral("BuZufall"), QStringLiteral("BuOk"), QStringLiteral("BuZeigen")}},
+            {"hoeren",
+             lesoplan::Uebung::Hoeren,
+             QStringLiteral("120"),
+             QStringLiteral("12 000 305"),
+             {QStringLiteral("BuZufall"), QStringLiteral("BuOk"), QStringLiteral("BuZeigen"),
+              QStringLiteral("BuHoeren")}},
+            {"schreiben",
+             lesoplan::Uebung::Schreiben,
+             QStringLiteral("zwölf Millionen"),
+             worte,
+             {QStringLiteral("BuZufall"), QStringLiteral("BuOk"), QStringLiteral("BuZeigen")}},
+        };
+        for (const auto& u : uebungen) {
+            for (const QString& knopf : u.knoepfe) {
+                QTest::addRow("%s, %s", u.name, qPrintable(knopf)) << u.uebung << u.falsch << u.richtig << knopf;
+            }
+        }
+    }
+
+    static bool einrichten(::Spiel& spiel, lesoplan::Uebung uebung, const QString& ordner = QString())
+    {
+        Befehlszeile befehlszeile;
+        befehlszeile.uebung = uebung;
+        if (!ordner.isEmpty()) {
+            befehlszeile.protokoll = ordner.toStdString();
+        }
+        spiel.form.befehlszeileSetzen(befehlszeile);
+        spiel.form.sprecherfabrikSetzen(Mitschreiber::fabrik(std::make_shared<Mitschreiber::Protokoll>()));
+        return spiel.starten();
+    }
+
+    // Key by key, umlauts too, which QTest::keyClicks cannot type; each
+    // to whatever has the focus then.
+    static void tippen(const QString& text)
+    {
+        for (const QChar zeichen : text) {
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(zeichen),
+                                Qt::NoModifier);
+        }
+    }
+
+    // A pupil told «falsch» types the right answer on whichever button has
+    // the focus: it replaces the old one, and it is right.
+    void typingOnAButtonAfterAnAnswerStartsItAnew_data() { uebungenMitAntworten(); }
+    void typingOnAButtonAfterAnAnswerStartsItAnew()
+    {
+        QFETCH(lesoplan::Uebung, uebung);
+        QFETCH(QString, falsch);
+        QFETCH(QString, richtig);
+        QFETCH(QString, knopf);
+        ::Spiel spiel(ZweiAufgaben);
+        QVERIFY(einrichten(spiel, uebung));
+        tippen(falsch);
+        QTest::mouseClick(spiel.ok(), Qt::LeftButton);
+        QCOMPARE(spiel.form.anzahlFalsch(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), spiel.zufall());
+        auto* taste = spiel.kind<QPushButton>(qPrintable(knopf));
+        QVERIFY(taste->isVisible());
+        taste->setFocus();
+        QCOMPARE(QApplication::focusWidget(), taste);
+
+        tippen(richtig);
+        QCOMPARE(QApplication::focusWidget(), spiel.antwortfeld());
+        QCOMPARE(spiel.antwortText(), richtig);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(spiel.form.anzahlRichtig(), 1);
+        QCOMPARE(spiel.form.anzahlFalsch(), 1);
+        QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
+    }
+
+    // Backspace, Delete and the arrows on a button edit the old answer from
+    // its end; once it is edited, what is typed on a button goes on from
+    // its end too. Space still presses the button.
+    void editingKeysOnAButtonEditTheAnswer_data() { uebungenMitAntworten(); }
+    void editingKeysOnAButtonEditTheAnswer()
+    {
+        QFETCH(lesoplan::Uebung, uebung);
+        QFETCH(QString, falsch);
+        QFETCH(QString, knopf);
+        ::Spiel spiel(ZweiAufgaben);
+        QVERIFY(einrichten(spiel, uebung));
+        tippen(falsch);
+        QTest::mouseClick(spiel.ok(), Qt::LeftButton);
+        auto* taste = spiel.kind<QPushButton>(qPrintable(knopf));
+        const auto caret = [&spiel] {
+            auto* woerter = qobject_cast<QPlainTextEdit*>(spiel.antwortfeld());
+            return woerter != nullptr ? woerter->textCursor().position() : spiel.antwort()->cursorPosition();
+        };
+        const auto markiert = [&spiel] {
+            auto* woerter = qobject_cast<QPlainTextEdit*>(spiel.antwortfeld());
+            return woerter != nullptr ? woerter->textCursor().hasSelection() : spiel.antwort()->hasSelectedText();
+        };
+
+        taste->setFocus();
+        QTest::keyClick(taste, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), spiel.antwortfeld());
+        QCOMPARE(spiel.antwortText(), falsch);
+        QCOMPARE(caret(), falsch.size() - 1);
+        QVERIFY(!markiert());
+        taste->setFocus();
+        QTest::keyClick(taste, Qt::Key_Right);
+        QCOMPARE(caret(), falsch.size());
+        taste->setFocus();
+        QTest::keyClick(taste, Qt::Key_Delete);
+        QCOMPARE(spiel.antwortText(), falsch);
+        QCOMPARE(spiel.form.anzahlFalsch(), 1);
+
+        taste->setFocus();
+        QTest::keyClick(taste, Qt::Key_Backspace);
+        QCOMPARE(QApplication::focusWidget(), spiel.antwortfeld());
+        QCOMPARE(spiel.antwortText(), falsch.chopped(1));
+        // Edited, the answer is the pupil's own again: typing on a button
+        // goes on where it ends.
+        taste->setFocus();
+        tippen(falsch.right(1));
+        QCOMPARE(spiel.antwortText(), falsch);
+
+        // Space presses the button, as on every button.
+        QTest::mouseClick(spiel.ok(), Qt::LeftButton);
+        QCOMPARE(spiel.form.anzahlFalsch(), 2);
+        spiel.zufall()->setFocus();
+        QTest::keyClick(spiel.zufall(), Qt::Key_Space);
+        QCOMPARE(spiel.zahl(), QStringLiteral("40 705"));
+        QCOMPARE(spiel.antwortText(), QString());
+    }
+
+    // The record has the correction as the pupil typed it.
+    void theRecordHasTheCorrectionAsTyped()
+    {
+        QTemporaryDir klasse;
+        QVERIFY(klasse.isValid());
+        {
+            ::Spiel spiel(ZweiAufgaben);
+            QVERIFY(einrichten(spiel, lesoplan::Uebung::Lesen, klasse.path()));
+            tippen(QStringLiteral("21000305"));
+            QTest::keyClick(spiel.antwort(), Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), spiel.zufall());
+            tippen(QStringLiteral("12000305"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(spiel.form.anzahlRichtig(), 1);
+            QVERIFY(spiel.form.close());
+        }
+        const QStringList dateien = QDir(klasse.path()).entryList(QDir::Files);
+        QCOMPARE(dateien.size(), 1);
+        QFile datei(klasse.filePath(dateien.front()));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const lesoplan::GelesenesProtokoll gelesen = lesoplan::protokollLesen(datei.readAll().toStdString());
+        QVERIFY2(gelesen.fehler.empty(), gelesen.fehler.c_str());
+        QCOMPARE(gelesen.eintraege.size(), std::size_t{2});
+        QCOMPARE(gelesen.eintraege[0].antwort, std::string("21000305"));
+        QVERIFY(!gelesen.eintraege[0].richtig);
+        QCOMPARE(gelesen.eintraege[1].antwort, std::string("12000305"));
+        QVERIFY(gelesen.eintraege[1].richtig);
+    }
+
+    // Alt+Z puts the focus into the field; an Enter right after it, or Ok,
+    // is meant for «nächste Zahl» and does not count the same answer as
+    // wrong once more. A changed answer is judged as always.
+    void enterUnderTheShownAnswerGoesOn_data()
+    {
+        QTest::addColumn<lesoplan::Uebung>("uebung");
+        QTest::addColumn<QString>("falsch");
+        QTest::addColumn<bool>("mitOk");
+        QTest::newRow("lesen, Enter") << lesoplan::Uebung::Lesen << QStringLiteral("76") << false;
+        QTest::newRow("lesen, Ok") << lesoplan::Uebung::Lesen << QStringLiteral("76") << true;
+        QTest::newRow("hoeren, Enter") << lesoplan::Uebung::Hoeren << QStringLiteral("76") << false;
+        QTest::newRow("schreiben, Enter") << lesoplan::Uebung::Schreiben << QStringLiteral("zwölf") << false;
+        QTest::newRow("schreiben, Ok") << lesoplan::Uebung::Schreiben << QStringLiteral("zwölf") << true;
+    }
+    void enterUnderTheShownAnswerGoesOn()
+    {
+        QFETCH(lesoplan::Uebung, uebung);
+        QFETCH(QString, falsch);
+        QFETCH(bool, mitOk);
+        QTemporaryDir klasse;
+        QVERIFY(klasse.isValid());
+        {
+            ::Spiel spiel(ZweiAufgaben);
+            QVERIFY(einrichten(spiel, uebung, klasse.path()));
+            const auto bestaetigen = [&spiel, mitOk] {
+                if (mitOk) {
+                    QTest::mouseClick(spiel.ok(), Qt::LeftButton);
+                } else {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                }
+            };
+            // A changed answer under the shown one is judged.
+            tippen(falsch);
+            QTest::keyClick(spiel.antwortfeld(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), spiel.antwortfeld());
+            tippen(falsch);
+            bestaetigen();
+            QCOMPARE(spiel.form.anzahlFalsch(), 2);
+            QCOMPARE(spiel.zahl(), QStringLiteral("12 000 305"));
+
+            // The same answer, unchanged: the next number.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+            QCOMPARE(spiel.antwortText(), falsch);
+            bestaetigen();
+            QCOMPARE(spiel.form.anzahlFalsch(), 2);
+            QCOMPARE(spiel.text("LaFalsch"), QStringLiteral("falsch : 2"));
+            QCOMPARE(spiel.zahl(), QStringLiteral("40 705"));
+            QCOMPARE(spiel.antwortText(), QString());
+            QVERIFY(spiel.form.close());
+        }
+        const QStringList dateien = QDir(klasse.path()).entryList(QDir::Files);
+        QCOMPARE(dateien.size(), 1);
+        QFile datei(klasse.filePath(dateien.front()));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const lesoplan::GelesenesProtokoll gelesen = lesoplan::protokollLesen(datei.readAll().toStdString());
+        QVERIFY2(gelesen.fehler.empty(), gelesen.fehler.c_str());
+        QCOMPARE(gelesen.eintraege.size(), std::size_t{2});
     }
 
     void beforeActivationButtonsAreGreyAndLabelsShowNothing()

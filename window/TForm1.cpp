@@ -61,19 +61,33 @@ void tastenkuerzel(QWidget& fenster, Qt::Key taste, QPushButton* knopf)
     });
 }
 
-// A key that edits an answer: a letter, a digit, a blank or a sign, or
-// Backspace or Delete. Enter, Tab, the arrows, F5 and the shortcuts with
-// Alt or Ctrl keep what they do.
-bool korrekturtaste(const QKeyEvent& taste)
+// What a key pressed on a button after an answer does to the answer: a
+// letter, a digit or a sign starts it anew; Backspace, Delete and the
+// arrows edit it. Enter, Space, Tab, F5 and the shortcuts with Alt or Ctrl
+// keep what they do on the button.
+enum class Korrektur { Keine, Neu, Bearbeiten };
+
+Korrektur korrektur(const QKeyEvent& taste)
 {
     if ((taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier) {
-        return false;
+        return Korrektur::Keine;
     }
-    if (taste.key() == Qt::Key_Backspace || taste.key() == Qt::Key_Delete) {
-        return true;
+    switch (taste.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return Korrektur::Bearbeiten;
+    default:
+        break;
     }
     const QString text = taste.text();
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar zeichen) { return zeichen.isPrint(); });
+    const bool geschrieben = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar zeichen) {
+        return zeichen.isPrint() && !zeichen.isSpace();
+    });
+    return geschrieben ? Korrektur::Neu : Korrektur::Keine;
 }
 
 } // namespace
@@ -116,7 +130,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ansage(*this)
     ui.Memo1->installEventFilter(this);
     ui.Memo1->viewport()->installEventFilter(this);
     ui.MaskEdit1->installEventFilter(this);
-    ui.BuZufall->installEventFilter(this);
+    for (QPushButton* knopf : {ui.BuZufall, ui.BuOk, ui.BuZeigen, ui.BuHoeren}) {
+        knopf->installEventFilter(this);
+    }
 
     connect(ui.BuZufall, &QPushButton::clicked, this, &TForm1::BuZufallClick);
     connect(ui.BuOk, &QPushButton::clicked, this, &TForm1::BuOkClick);
@@ -278,24 +294,9 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() == QEvent::ToolTip && (objekt == ui.Memo1 || objekt == ui.Memo1->viewport())) {
         return true;
     }
-    if (objekt == ui.BuZufall && ereignis->type() == QEvent::KeyPress &&
-        korrekturtaste(*static_cast<QKeyEvent*>(ereignis))) {
-        // After an answer the focus waits on «nächste Zahl» for a second
-        // Enter; a pupil who goes on typing means the answer, so the key
-        // goes there and the correction is not lost.
-        QWidget* feld = antwortfeld();
-        feld->setFocus(Qt::OtherFocusReason);
-        // The focus selects the old answer for a screen reader; a
-        // correction goes on from its end instead of replacing it.
-        if (inWorten()) {
-            wortfeld->moveCursor(QTextCursor::End);
-        } else {
-            ui.MaskEdit1->deselect();
-            ui.MaskEdit1->end(false);
-        }
-        QKeyEvent weiter(QEvent::KeyPress, static_cast<QKeyEvent*>(ereignis)->key(),
-                         static_cast<QKeyEvent*>(ereignis)->modifiers(), static_cast<QKeyEvent*>(ereignis)->text());
-        QCoreApplication::sendEvent(feld, &weiter);
+    if (ereignis->type() == QEvent::KeyPress && spiel.letztesUrteil() &&
+        (objekt == ui.BuZufall || objekt == ui.BuOk || objekt == ui.BuZeigen || objekt == ui.BuHoeren) &&
+        korrekturAnnehmen(*static_cast<QKeyEvent*>(ereignis))) {
         return true;
     }
     if (objekt == ui.MaskEdit1 && ereignis->type() == QEvent::KeyPress) {
@@ -305,6 +306,37 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
         }
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+bool TForm1::korrekturAnnehmen(const QKeyEvent& taste)
+{
+    const Korrektur art = korrektur(taste);
+    if (art == Korrektur::Keine) {
+        return false;
+    }
+    // After an answer the focus waits on a button; a pupil who goes on
+    // typing means the answer, so the key goes there. A letter or a digit
+    // on the answer as it was judged starts a new one, as it would in the
+    // field: the pupil types the whole number again, and a correction is
+    // not added to the old digits. Backspace, Delete and the arrows edit
+    // from its end, as does typing on an answer changed since.
+    QWidget* feld = antwortfeld();
+    feld->setFocus(Qt::OtherFocusReason);
+    const bool neu = art == Korrektur::Neu && spiel.antwortBeurteilt();
+    if (inWorten() && neu) {
+        wortfeld->selectAll();
+    } else if (inWorten()) {
+        wortfeld->moveCursor(QTextCursor::End);
+    } else if (neu) {
+        ui.MaskEdit1->selectAll();
+    } else {
+        ui.MaskEdit1->deselect();
+        ui.MaskEdit1->end(false);
+    }
+    QKeyEvent weiter(QEvent::KeyPress, taste.key(), taste.modifiers(), taste.text(), taste.isAutoRepeat(),
+                     static_cast<quint16>(taste.count()));
+    QCoreApplication::sendEvent(feld, &weiter);
+    return true;
 }
 
 void TForm1::FormActivate()
@@ -420,6 +452,12 @@ void TForm1::BuZufallClick()
 
 void TForm1::BuOkClick()
 {
+    // Under the right answer shown, the answer judged before and left as
+    // it was: the pupil's Enter is meant for «nächste Zahl».
+    if (spiel.okGehtWeiter()) {
+        BuZufallClick();
+        return;
+    }
     const std::string antwort = antwortText().toStdString();
     const lesoplan::Urteil urteil = spiel.antworten(antwort);
     if (protokoll) {

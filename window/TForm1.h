@@ -94,6 +94,9 @@ protected:
 
 private:
     void AblageLesen();
+    // A key pressed on a button after an answer that is meant for the
+    // answer: it goes to the field, which takes the focus. Whether it was.
+    bool korrekturAnnehmen(const QKeyEvent& taste);
     // A new task may be dictated twice; a repeat is said once.
     void AufgabeSprechen(bool neueAufgabe);
     Sprecher& sprecher();
