@@ -9,6 +9,19 @@
 
 namespace lesoplan {
 
+std::chrono::milliseconds gruppenpause(Sprechtempo tempo)
+{
+    switch (tempo) {
+    case Sprechtempo::Langsam:
+        return std::chrono::milliseconds(320);
+    case Sprechtempo::Schnell:
+        return std::chrono::milliseconds(60);
+    case Sprechtempo::Normal:
+        break;
+    }
+    return std::chrono::milliseconds(170);
+}
+
 std::vector<Satz> vortrag(const KurzText& zahl, const Einstellungen& einstellungen, bool neueAufgabe)
 {
     if (zahl.leer()) {
@@ -16,12 +29,20 @@ std::vector<Satz> vortrag(const KurzText& zahl, const Einstellungen& einstellung
     }
     const Wortschreibung schreibweise = wortschreibung(einstellungen);
     const std::vector<std::string> gruppen = sprechgruppen(zahl, schreibweise, einstellungen.sprechweise);
-    std::vector<Satz> saetze{{sprechtext(zahl, schreibweise, einstellungen.sprechweise), einstellungen.sprechtempo}};
-    if (neueAufgabe && einstellungen.diktat == Diktat::Zweimal) {
+    std::vector<Satz> saetze;
+    const auto gruppenweise = [&](Sprechtempo tempo) {
         for (const std::string& gruppe : gruppen) {
-            saetze.push_back({gruppe, Sprechtempo::Langsam});
+            saetze.push_back({gruppe, tempo, gruppenpause(tempo)});
         }
+    };
+    gruppenweise(einstellungen.sprechtempo);
+    if (neueAufgabe && einstellungen.diktat == Diktat::Zweimal) {
+        // Between the whole number and its slow groups as long as between these.
+        saetze.back().pauseDanach = gruppenpause(Sprechtempo::Langsam);
+        gruppenweise(Sprechtempo::Langsam);
     }
+    // Nothing to wait for after the last.
+    saetze.back().pauseDanach = std::chrono::milliseconds(0);
     return saetze;
 }
 

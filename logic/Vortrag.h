@@ -6,6 +6,7 @@
 
 // How a task is said: in which sentences, and how fast each.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,28 @@
 
 namespace lesoplan {
 
-// One sentence for the voice, in UTF-8; the voice pauses between them.
+// One sentence for the voice, in UTF-8, and how long the voice waits
+// after it before the next.
 struct Satz {
     std::string text;
     Sprechtempo tempo = Sprechtempo::Normal;
+    std::chrono::milliseconds pauseDanach{0};
     friend bool operator==(const Satz&, const Satz&) = default;
 };
 
-// The sentences for the task `zahl`. Said once, the number is one sentence
-// with a pause after each group. A new task in a dictation is said twice,
-// as a teacher dictates: whole, then group by group, slowly, so that each
-// can be written down before the next. A repeat is said once.
+// The wait after a group of a number said at `tempo`. speech-dispatcher
+// with espeak-ng adds its own silence at the end and start of a sentence,
+// about 0.33 s at the normal pace and 0.54 s when slow, so that a pupil
+// hears about half a second between groups at the normal pace and 0.85 s
+// when slow: time to write a group down, as in a dictation.
+[[nodiscard]] std::chrono::milliseconds gruppenpause(Sprechtempo tempo);
+
+// The sentences for the task `zahl`: each group of a thousand on its own,
+// with a pause after it, for espeak-ng pauses only briefly at a comma and
+// reads other marks out where a user has it read punctuation. A new task
+// in a dictation is said twice, as a teacher dictates: whole, then group
+// by group, slowly, so that each can be written down before the next. A
+// repeat is said once.
 [[nodiscard]] std::vector<Satz> vortrag(const KurzText& zahl, const Einstellungen& einstellungen, bool neueAufgabe);
 
 } // namespace lesoplan

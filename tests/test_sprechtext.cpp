@@ -421,31 +421,54 @@ using lesoplan::Diktat;
 using lesoplan::Satz;
 using lesoplan::Sprechtempo;
 
-TEST(Vortrag, EinmalIstEinSatzImGewaehltenTempo)
+// Each group is a sentence of its own, with the pause of its pace after
+// it and none after the last.
+TEST(Vortrag, EinmalIstGruppeFuerGruppeImGewaehltenTempo)
 {
+    using std::chrono::milliseconds;
     lesoplan::Einstellungen einstellungen;
     const KurzText zahl{"12 000 305"};
+    const milliseconds normal = lesoplan::gruppenpause(Sprechtempo::Normal);
     EXPECT_EQ(lesoplan::vortrag(zahl, einstellungen, true),
-              (std::vector<Satz>{{"zwölf Millionen, drei-hundert-fünf", Sprechtempo::Normal}}));
+              (std::vector<Satz>{{"zwölf Millionen", Sprechtempo::Normal, normal},
+                                 {"drei-hundert-fünf", Sprechtempo::Normal, milliseconds(0)}}));
     einstellungen.sprechtempo = Sprechtempo::Schnell;
-    EXPECT_EQ(lesoplan::vortrag(zahl, einstellungen, true),
-              (std::vector<Satz>{{"zwölf Millionen, drei-hundert-fünf", Sprechtempo::Schnell}}));
+    EXPECT_EQ(
+        lesoplan::vortrag(zahl, einstellungen, true),
+        (std::vector<Satz>{{"zwölf Millionen", Sprechtempo::Schnell, lesoplan::gruppenpause(Sprechtempo::Schnell)},
+                           {"drei-hundert-fünf", Sprechtempo::Schnell, milliseconds(0)}}));
+    EXPECT_EQ(lesoplan::vortrag(KurzText{"305"}, einstellungen, true),
+              (std::vector<Satz>{{"drei-hundert-fünf", Sprechtempo::Schnell, milliseconds(0)}}));
     EXPECT_TRUE(lesoplan::vortrag(KurzText{}, einstellungen, true).empty());
+    // A slow pace waits longer and a fast one less; the voice's own
+    // silence comes on top (what is heard: tst_ton).
+    EXPECT_GE(normal, milliseconds(100));
+    EXPECT_GT(lesoplan::gruppenpause(Sprechtempo::Langsam), normal + milliseconds(100));
+    EXPECT_LT(lesoplan::gruppenpause(Sprechtempo::Schnell), normal);
+    // No mark for the voice to read out, only the group's words.
+    for (const Satz& satz : lesoplan::vortrag(KurzText{"345 678 912 021"}, einstellungen, true)) {
+        EXPECT_EQ(satz.text.find_first_of(",.;:!?"), std::string::npos) << satz.text;
+    }
 }
 
 TEST(Vortrag, EinDiktatSagtDieNeueAufgabeGanzUndDannGruppenweiseLangsam)
 {
+    using std::chrono::milliseconds;
     lesoplan::Einstellungen einstellungen;
     einstellungen.diktat = Diktat::Zweimal;
     einstellungen.sprechweise = Sprechweise::Zehneins;
     const KurzText zahl{"12 021 305"};
+    const milliseconds normal = lesoplan::gruppenpause(Sprechtempo::Normal);
+    const milliseconds langsam = lesoplan::gruppenpause(Sprechtempo::Langsam);
     EXPECT_EQ(lesoplan::vortrag(zahl, einstellungen, true),
-              (std::vector<Satz>{{"zehn-zwei Millionen, zwanzig-ein-tausend, drei-hundert-fünf", Sprechtempo::Normal},
-                                 {"zehn-zwei Millionen", Sprechtempo::Langsam},
-                                 {"zwanzig-ein-tausend", Sprechtempo::Langsam},
-                                 {"drei-hundert-fünf", Sprechtempo::Langsam}}));
+              (std::vector<Satz>{{"zehn-zwei Millionen", Sprechtempo::Normal, normal},
+                                 {"zwanzig-ein-tausend", Sprechtempo::Normal, normal},
+                                 {"drei-hundert-fünf", Sprechtempo::Normal, langsam},
+                                 {"zehn-zwei Millionen", Sprechtempo::Langsam, langsam},
+                                 {"zwanzig-ein-tausend", Sprechtempo::Langsam, langsam},
+                                 {"drei-hundert-fünf", Sprechtempo::Langsam, milliseconds(0)}}));
     // F5 repeats it once.
-    EXPECT_EQ(lesoplan::vortrag(zahl, einstellungen, false).size(), 1U);
+    EXPECT_EQ(lesoplan::vortrag(zahl, einstellungen, false).size(), 3U);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ Befehlszeile mitHoeren()
 }
 
 const QString Hinweis =
-    QStringLiteral("Hör gut zu! Die Zahl wird Dir vorgesprochen.\nMit F5 hörst Du sie noch einmal.");
+    QStringLiteral("Hör gut zu! Die Zahl wird dir vorgesprochen.\nMit F5 hörst du sie noch einmal.");
 const QString Worte12000305 = QStringLiteral("zwölf Millionen dreihundertfünf");
 const QString Worte40705 = QStringLiteral("vierzigtausend siebenhundertfünf");
 // What the voice is handed: the standard spelling, one word below a million.
@@ -168,7 +168,8 @@ private Q_SLOTS:
         QVERIFY(hoerknopf(spiel)->isVisible());
         QVERIFY(hoerknopf(spiel)->isEnabled());
         QVERIFY(hoerknopf(spiel)->toolTip().contains(QStringLiteral("F5")));
-        QCOMPARE(spiel.text("Label1"), QStringLiteral("Schreibe die gehörte Zahl in Ziffern."));
+        QCOMPARE(spiel.text("Label1"), QStringLiteral("Schreib die gehörte Zahl in Ziffern."));
+        QCOMPARE(spiel.text("Label2"), QStringLiteral("Zwischen die Ziffern darfst du Lücken oder Punkte setzen."));
         QTRY_COMPARE(QApplication::focusWidget(), spiel.antwort());
 
         // Right and wrong count as in the reading game; the words stay hidden.
@@ -214,14 +215,19 @@ private Q_SLOTS:
         QVERIFY(spiel.starten());
         using lesoplan::Satz;
         using lesoplan::Sprechtempo;
-        const std::vector<Satz> diktat = {{"zwölf Millionen, drei-hundert-fünf", Sprechtempo::Schnell},
-                                          {"zwölf Millionen", Sprechtempo::Langsam},
-                                          {"drei-hundert-fünf", Sprechtempo::Langsam}};
+        const auto schnell = lesoplan::gruppenpause(Sprechtempo::Schnell);
+        const auto langsam = lesoplan::gruppenpause(Sprechtempo::Langsam);
+        const std::chrono::milliseconds keine(0);
+        const std::vector<Satz> diktat = {{"zwölf Millionen", Sprechtempo::Schnell, schnell},
+                                          {"drei-hundert-fünf", Sprechtempo::Schnell, langsam},
+                                          {"zwölf Millionen", Sprechtempo::Langsam, langsam},
+                                          {"drei-hundert-fünf", Sprechtempo::Langsam, keine}};
         QCOMPARE(protokoll->vorgetragen.size(), std::size_t{1});
         QVERIFY(protokoll->vorgetragen.back() == diktat);
         f5(spiel);
         QCOMPARE(protokoll->vorgetragen.size(), std::size_t{2});
-        QVERIFY(protokoll->vorgetragen.back() == std::vector<Satz>{diktat.front()});
+        QVERIFY(protokoll->vorgetragen.back() ==
+                (std::vector<Satz>{diktat[0], {"drei-hundert-fünf", Sprechtempo::Schnell, keine}}));
         QCOMPARE(protokoll->gesagt, QStringList(2, Worte12000305));
     }
 
@@ -236,8 +242,11 @@ private Q_SLOTS:
         spiel.form.sprecherfabrikSetzen(Mitschreiber::fabrik(protokoll));
         QVERIFY(spiel.starten());
         QCOMPARE(protokoll->vorgetragen.size(), std::size_t{1});
-        QVERIFY(protokoll->vorgetragen.back() == (std::vector<lesoplan::Satz>{{"zehn-zwei Millionen, drei-hundert-fünf",
-                                                                               lesoplan::Sprechtempo::Langsam}}));
+        const auto langsam = lesoplan::gruppenpause(lesoplan::Sprechtempo::Langsam);
+        QVERIFY(protokoll->vorgetragen.back() ==
+                (std::vector<lesoplan::Satz>{
+                    {"zehn-zwei Millionen", lesoplan::Sprechtempo::Langsam, langsam},
+                    {"drei-hundert-fünf", lesoplan::Sprechtempo::Langsam, std::chrono::milliseconds(0)}}));
         // Only the voice counts in the order of the places.
         spiel.antworten(QStringLiteral("1"));
         QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);

@@ -31,6 +31,7 @@
 #include "FensterHilfen.h"
 #include "SpielImFenster.h"
 #include "Sprachausgabe.h"
+#include "Vortrag.h"
 
 namespace {
 
@@ -146,15 +147,15 @@ private:
         return QTest::qWaitFor([&] { return laut >= ziel; }, sekunden * 1000);
     }
 
-    // Waits until the voice has finished: nothing loud for a moment.
-    void stilleAbwarten() const
+    // Waits until the voice has finished: nothing loud for `ruhe` ms.
+    void stilleAbwarten(int ruhe = 600) const
     {
         QElapsedTimer gewartet;
         gewartet.start();
         qint64 zuletzt = -1;
         while (gewartet.elapsed() < 15000) {
             zuletzt = laut;
-            QTest::qWait(600);
+            QTest::qWait(ruhe);
             if (laut == zuletzt) {
                 return;
             }
@@ -166,7 +167,11 @@ private:
     struct Dauer {
         qint64 gesamt = 0;
         qint64 laengstePause = 0;
+        // Each quiet stretch between of at least GruppenStille, in order.
+        std::vector<qint64> pausen;
     };
+    // Longer than espeak-ng's pauses within a group of a thousand.
+    static constexpr qint64 GruppenStille = 250;
     [[nodiscard]] Dauer dauerSeit(std::size_t ab) const
     {
         Dauer dauer;
@@ -182,6 +187,9 @@ private:
                 erster = static_cast<qint64>(i);
             } else {
                 dauer.laengstePause = std::max(dauer.laengstePause, stille * 10);
+                if (stille * 10 >= GruppenStille) {
+                    dauer.pausen.push_back(stille * 10);
+                }
             }
             letzter = static_cast<qint64>(i);
             stille = 0;
@@ -190,8 +198,9 @@ private:
         return dauer;
     }
 
-    // Says `saetze` with the desktop's voice and gives how long it took.
-    Dauer gesprochen(Sprachausgabe& stimme, const std::vector<lesoplan::Satz>& saetze)
+    // Says `saetze` with the desktop's voice and gives how long it took;
+    // done once nothing is heard for `ruhe` ms.
+    Dauer gesprochen(Sprachausgabe& stimme, const std::vector<lesoplan::Satz>& saetze, int ruhe = 600)
     {
         stilleAbwarten();
         const std::size_t ab = rahmen.size();
@@ -199,7 +208,7 @@ private:
         if (!hoerbar(HalbeSekunde / 2, 20)) {
             return {};
         }
-        stilleAbwarten();
+        stilleAbwarten(ruhe);
         return dauerSeit(ab);
     }
 
@@ -410,6 +419,38 @@ private Q_SLOTS:
         QVERIFY2(
             normal.laengstePause >= ohnePause.laengstePause + 80,
             qPrintable(QStringLiteral("%1 ms gegen %2 ms").arg(normal.laengstePause).arg(ohnePause.laengstePause)));
+    }
+
+    // A number of three groups as the game says it: a pause of about half
+    // a second after each group at the normal pace, a longer one when
+    // slow, and none within a group that long.
+    void theGroupsOfANumberArePausedAfter()
+    {
+        Sprachausgabe stimme;
+        lesoplan::Einstellungen einstellungen;
+        const lesoplan::KurzText zahl{"345 678 912"};
+        const auto pausen = [&](lesoplan::Sprechtempo tempo) {
+            einstellungen.sprechtempo = tempo;
+            // Longer than any pause between groups, so that all are heard.
+            return gesprochen(stimme, lesoplan::vortrag(zahl, einstellungen, false), 2500).pausen;
+        };
+        const std::vector<qint64> normal = pausen(lesoplan::Sprechtempo::Normal);
+        const std::vector<qint64> langsam = pausen(lesoplan::Sprechtempo::Langsam);
+        const auto text = [](const std::vector<qint64>& liste) {
+            QStringList teile;
+            for (const qint64 pause : liste) {
+                teile << QString::number(pause);
+            }
+            return teile.join(QStringLiteral(", "));
+        };
+        qInfo("Pausen zwischen den Gruppen: normal %s ms, langsam %s ms", qPrintable(text(normal)),
+              qPrintable(text(langsam)));
+        QCOMPARE(normal.size(), std::size_t{2});
+        QCOMPARE(langsam.size(), std::size_t{2});
+        for (std::size_t i = 0; i < normal.size(); ++i) {
+            QVERIFY2(normal[i] >= 400 && normal[i] <= 750, qPrintable(text(normal)));
+            QVERIFY2(langsam[i] >= normal[i] + 150, qPrintable(text(langsam) + QStringLiteral(" / ") + text(normal)));
+        }
     }
 
     void aNewTaskIsHeardAndTheRepeatKeyMakesMore()

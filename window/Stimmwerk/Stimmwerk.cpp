@@ -21,9 +21,6 @@
 
 namespace {
 
-// Between two sentences of a dictation, time to write a group down.
-constexpr std::chrono::milliseconds SatzPause(450);
-
 // QTextToSpeech's rate runs from -1 to 1. speech-dispatcher's espeak-ng
 // says a 12-digit number in about five seconds at 0: too fast to take
 // down; at -0.5 it takes about half as long again.
@@ -88,7 +85,6 @@ public:
             }
         });
         pause_.setSingleShot(true);
-        pause_.setInterval(SatzPause);
         connect(&pause_, &QTimer::timeout, this, &QtStimmwerk::naechsterSatz);
         connect(maschine_, &QTextToSpeech::errorOccurred, this, [this] {
             // Reported once; the window then goes on without a voice.
@@ -117,7 +113,7 @@ public:
 
 private:
     // Qt 6.4 has no queue of its own: each sentence is said once the last
-    // has ended and the pause after it is over.
+    // has ended and the pause the last asked for is over.
     void naechsterSatz()
     {
         if (folgende_.empty() || maschine_ == nullptr) {
@@ -125,6 +121,8 @@ private:
         }
         const lesoplan::Satz satz = folgende_.front();
         folgende_.pop_front();
+        // The wait after this sentence, once the voice has said it.
+        pause_.setInterval(satz.pauseDanach);
         const double rate = rateFuer(satz.tempo, grundRate_);
         // The user's own rate stays untouched until another is asked for.
         if (rate != maschine_->rate()) {
