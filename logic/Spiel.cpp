@@ -104,7 +104,7 @@ void Spiel::neueAufgabe()
 Urteil Spiel::antworten(std::string_view antwort)
 {
     // The same answer under the right one shown is not judged again.
-    if (okGehtWeiter() && letztesUrteil_) {
+    if (okGehtWeiter(antwort) && letztesUrteil_) {
         return *letztesUrteil_;
     }
     Urteil urteil = uebungsform_->beurteilen(antwort, zahl_, einstellungen_);
@@ -115,6 +115,7 @@ Urteil Spiel::antworten(std::string_view antwort)
     letztesUrteil_ = urteil;
     antwortBeurteilt_ = true;
     zeilenBilden();
+    beurteilteAntwort_ = antwort;
     if (urteil.richtig) {
         ++anzahlRichtig_;
         phase_ = Phase::Richtig;

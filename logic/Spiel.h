@@ -147,13 +147,15 @@ public:
     [[nodiscard]] bool okMoeglich() const { return okMoeglich_; }
     // Whether the answer standing is the one last judged, unchanged since.
     [[nodiscard]] bool antwortBeurteilt() const { return antwortBeurteilt_; }
-    // Whether Ok goes on to the next task instead: once the right answer
-    // has been shown under an answer already judged and left as it was,
-    // judging it again would only count the same mistake twice, and the
-    // pupil's Enter means «weiter». Each answer given counts once.
-    [[nodiscard]] bool okGehtWeiter() const
+    // Whether Ok on `antwort` (UTF-8) goes on to the next task instead:
+    // once the right answer has been shown under an answer already judged
+    // and left as it was, judging it again would only count the same
+    // mistake twice, and the pupil's Enter means «weiter». Each answer
+    // given counts once.
+    [[nodiscard]] bool okGehtWeiter(std::string_view antwort) const
     {
-        return phase_ == Phase::LoesungGezeigt && antwortBeurteilt_ && naechsteMoeglich_;
+        return phase_ == Phase::LoesungGezeigt && antwortBeurteilt_ && naechsteMoeglich_ &&
+               antwort == beurteilteAntwort_;
     }
     [[nodiscard]] bool naechsteMoeglich() const { return naechsteMoeglich_; }
     [[nodiscard]] bool loesungSichtbar() const { return loesungSichtbar_; }
@@ -215,6 +217,7 @@ private:
     bool loesungSichtbar_ = false;
     bool loesungMoeglich_ = true;
     std::string ergebnisText_;
+    std::string beurteilteAntwort_;
     std::string richtigText_;
     std::string falschText_ = " ";
 };

@@ -282,7 +282,20 @@ INSTANTIATE_TEST_SUITE_P(Spiel, Spielregeln, testing::Values(
         z.falschText = "falsch : 1";
         return z;
     }},
-    // ... but a changed answer is judged, the same digits typed anew too.
+    // ... but another answer is judged, also where the change was not told.
+    Fall{"AnotherAnswerUnderTheSolutionCountsAgain", {antworten("1"), loesungZeigen, nochmalOk("12")}, [] {
+        Zustand z = gestartet();
+        z.phase = Phase::Falsch;
+        z.falsch = 2;
+        z.bild = Bild::Trauer;
+        z.ok = true;
+        z.naechste = true;
+        z.loesungSichtbar = true;
+        z.richtigText = "richtig : 0";
+        z.falschText = "falsch : 2";
+        return z;
+    }},
+    // ... and a changed answer is judged, the same digits typed anew too.
     Fall{"TheSameDigitsTypedAnewUnderTheSolutionCountAgain",
          {antworten("1"), loesungZeigen, tippen(""), tippen("1"), nochmalOk("1")}, [] {
         Zustand z = gestartet();
@@ -318,21 +331,29 @@ TEST(Spiel, OkGoesOnOnlyForTheSameAnswerUnderTheSolution)
     struct Fall {
         const char* name;
         std::vector<Schritt> schritte;
+        // What the answer field holds then.
+        const char* antwort;
         bool beurteilt;
         bool weiter;
     };
     const std::vector<Fall> faelle = {
-        {"start", {}, false, false},
-        {"typed", {tippen("1")}, false, false},
-        {"judged", {antworten("1")}, true, false},
-        {"judged twice", {antworten("1"), nochmalOk("1")}, true, false},
-        {"right", {antworten("12000305")}, true, false},
-        {"solution shown", {antworten("1"), loesungZeigen}, true, true},
-        {"ok under the solution", {antworten("1"), loesungZeigen, nochmalOk("1")}, true, true},
-        {"changed under the solution", {antworten("1"), loesungZeigen, tippen("12")}, false, false},
-        {"changed and judged", {antworten("1"), loesungZeigen, tippen("12"), nochmalOk("12")}, true, false},
-        {"next number", {antworten("1"), loesungZeigen, naechsteZahl}, false, false},
-        {"next number, no answer yet", {antworten("1"), naechsteZahl, loesungZeigen}, false, false},
+        {"start", {}, "", false, false},
+        {"typed", {tippen("1")}, "1", false, false},
+        {"judged", {antworten("1")}, "1", true, false},
+        {"judged twice", {antworten("1"), nochmalOk("1")}, "1", true, false},
+        {"right", {antworten("12000305")}, "12000305", true, false},
+        {"solution shown", {antworten("1"), loesungZeigen}, "1", true, true},
+        {"another answer under the solution", {antworten("1"), loesungZeigen}, "12", true, false},
+        {"ok under the solution", {antworten("1"), loesungZeigen, nochmalOk("1")}, "1", true, true},
+        {"changed under the solution", {antworten("1"), loesungZeigen, tippen("12")}, "12", false, false},
+        {"changed back under the solution",
+         {antworten("1"), loesungZeigen, tippen(""), tippen("1")},
+         "1",
+         false,
+         false},
+        {"changed and judged", {antworten("1"), loesungZeigen, tippen("12"), nochmalOk("12")}, "12", true, false},
+        {"next number", {antworten("1"), loesungZeigen, naechsteZahl}, "", false, false},
+        {"next number, no answer yet", {antworten("1"), naechsteZahl, loesungZeigen}, "", false, false},
     };
     for (const Uebung uebung : {Uebung::Lesen, Uebung::Hoeren, Uebung::Schreiben}) {
         for (const Fall& fall : faelle) {
@@ -344,7 +365,7 @@ TEST(Spiel, OkGoesOnOnlyForTheSameAnswerUnderTheSolution)
                 schritt(spiel);
             }
             EXPECT_EQ(spiel.antwortBeurteilt(), fall.beurteilt) << fall.name << ", " << uebung.name();
-            EXPECT_EQ(spiel.okGehtWeiter(), fall.weiter) << fall.name << ", " << uebung.name();
+            EXPECT_EQ(spiel.okGehtWeiter(fall.antwort), fall.weiter) << fall.name << ", " << uebung.name();
         }
     }
 }

@@ -454,11 +454,10 @@ void TForm1::BuOkClick()
 {
     // Under the right answer shown, the answer judged before and left as
     // it was: the pupil's Enter is meant for «nächste Zahl».
-    if (spiel.okGehtWeiter()) {
+    if (spiel.okGehtWeiter(antwort)) {
         BuZufallClick();
         return;
     }
-    const std::string antwort = antwortText().toStdString();
     const lesoplan::Urteil urteil = spiel.antworten(antwort);
     if (protokoll) {
         protokoll->beantwortet(spiel.einstellungen(), antwort, urteil);
@@ -504,6 +503,7 @@ void TForm1::BuZeigenClick()
 
 void TForm1::MaskEdit1Change()
 {
+    const std::string antwort = antwortText().toStdString();
     spiel.antwortGeaendert(antwortText().toStdString());
     zeigen();
 }
