@@ -34,7 +34,8 @@ Ansicht ansichtVon(const Spiel& spiel)
     ansicht.loesungMoeglich = spiel.loesungMoeglich();
     const Uebungsform& form = spiel.uebungsform();
     ansicht.anweisung = form.anweisung();
-    ansicht.zweiteAnweisung = form.zweiteAnweisung();
+    ansicht.zweiteAnweisung =
+        spiel.wiederholt() && !spiel.letztesUrteil() ? wiederholungSatz() : form.zweiteAnweisung();
     ansicht.antwortgrenze = spiel.antwortgrenze();
     ansicht.tafel = tafelansichtVon(spiel);
     ansicht.aufgabeBeschreibung = aufgabeBeschreibung(spiel.uebung());

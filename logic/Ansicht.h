@@ -46,7 +46,9 @@ struct Ansicht {
     bool loesungSichtbar = false;
     bool loesungMoeglich = true;
 
-    // The exercise's instructions and the answer field's length.
+    // The exercise's instructions and the answer field's length. While a
+    // missed number has come back and is not yet answered, the second line
+    // says so instead.
     std::string anweisung;
     std::string zweiteAnweisung;
     std::size_t antwortgrenze = 0;

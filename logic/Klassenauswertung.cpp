@@ -93,7 +93,8 @@ Klassenbild klasseAuswerten(const std::vector<Sitzung>& sitzungen)
                 ++z.bild.sitzungen;
             }
             ++z.bild.antworten;
-            if (eintrag.versuch <= 1) {
+            // A missed number come back is the same task again.
+            if (eintrag.versuch <= 1 && !eintrag.wiederholung) {
                 ++z.bild.aufgaben;
                 z.bild.sofortRichtig += eintrag.richtig ? 1 : 0;
             }

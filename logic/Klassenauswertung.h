@@ -29,7 +29,8 @@ inline constexpr std::size_t GezeigteSchueler = 3;
 struct Schuelerbild {
     std::string name;
     std::size_t sitzungen = 0;
-    // A task is each first try: later tries at it are the same task.
+    // A task is each first try: later tries at it, and a missed number
+    // that came back, are the same task.
     std::size_t aufgaben = 0;
     std::size_t antworten = 0;
     std::size_t sofortRichtig = 0;

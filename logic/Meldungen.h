@@ -38,4 +38,7 @@ namespace lesoplan {
 // for another number; empty for a right answer.
 [[nodiscard]] std::string_view fehlerartName(const Urteil& urteil);
 
+// What a pupil is told while a number missed before comes back.
+[[nodiscard]] std::string wiederholungSatz();
+
 } // namespace lesoplan

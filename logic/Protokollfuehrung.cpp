@@ -49,12 +49,13 @@ Protokollfuehrung::Protokollfuehrung(std::string name, std::unique_ptr<Protokoll
 {
 }
 
-void Protokollfuehrung::aufgabeGezeigt(std::string_view aufgabe)
+void Protokollfuehrung::aufgabeGezeigt(std::string_view aufgabe, bool wiederholung)
 {
     aufgabe_ = aufgabe;
     gezeigt_ = messuhr_();
     versuch_ = 0;
     loesungGezeigt_ = false;
+    wiederholung_ = wiederholung;
 }
 
 void Protokollfuehrung::beantwortet(const Einstellungen& einstellungen, std::string_view antwort, const Urteil& urteil)
@@ -73,6 +74,7 @@ void Protokollfuehrung::beantwortet(const Einstellungen& einstellungen, std::str
     eintrag.fehlerart = fehlerartFuerProtokoll(urteil);
     eintrag.versuch = ++versuch_;
     eintrag.loesungGezeigt = loesungGezeigt_;
+    eintrag.wiederholung = wiederholung_;
     const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(messuhr_() - gezeigt_).count();
     eintrag.zehntelsekunden = (dauer + 50) / 100;
     datei_->anhaengen(protokollzeile(eintrag));

@@ -49,8 +49,9 @@ public:
                     .count();
             });
 
-    // A new task is shown: its digits, grouped.
-    void aufgabeGezeigt(std::string_view aufgabe);
+    // A new task is shown: its digits, grouped; `wiederholung` where it is
+    // a number missed before that has come back.
+    void aufgabeGezeigt(std::string_view aufgabe, bool wiederholung = false);
     // «Ergebnis zeigen» was pressed.
     void loesungGezeigt() { loesungGezeigt_ = true; }
     // An answer was judged; writes its line.
@@ -69,6 +70,7 @@ private:
     std::chrono::steady_clock::time_point gezeigt_;
     int versuch_ = 0;
     bool loesungGezeigt_ = false;
+    bool wiederholung_ = false;
 };
 
 } // namespace lesoplan

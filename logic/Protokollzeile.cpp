@@ -15,8 +15,13 @@ namespace lesoplan {
 namespace {
 
 constexpr std::string_view Kopf =
-    "Zeit;Name;Übung;Schreibweise;Aufgabe;Antwort;Ergebnis;Fehlerart;Versuch;Lösung gezeigt;Sekunden\r\n";
-constexpr std::size_t Spalten = 11;
+    "Zeit;Name;Übung;Schreibweise;Aufgabe;Antwort;Ergebnis;Fehlerart;Versuch;Lösung "
+    "gezeigt;Sekunden;Wiederholung\r\n";
+constexpr std::size_t Spalten = 12;
+// The columns every record has had; the later ones may be missing.
+constexpr std::size_t AlteSpalten = 11;
+constexpr std::string_view AlterKopf =
+    "Zeit;Name;Übung;Schreibweise;Aufgabe;Antwort;Ergebnis;Fehlerart;Versuch;Lösung gezeigt;Sekunden";
 constexpr std::string_view Zeilenende = "\r\n";
 
 // What a spreadsheet takes for the start of a formula, and the apostrophe
@@ -114,7 +119,7 @@ std::optional<std::vector<std::string>> datensatzLesen(std::string_view text, st
 
 std::optional<Protokolleintrag> eintragAus(std::vector<std::string> felder)
 {
-    if (felder.size() != Spalten) {
+    if (felder.size() < AlteSpalten) {
         return std::nullopt;
     }
     for (std::string& feld : felder) {
@@ -143,6 +148,12 @@ std::optional<Protokolleintrag> eintragAus(std::vector<std::string> felder)
         return std::nullopt;
     }
     eintrag.zehntelsekunden = *zehntel;
+    if (felder.size() > AlteSpalten) {
+        if (felder[11] != "ja" && felder[11] != "nein" && !felder[11].empty()) {
+            return std::nullopt;
+        }
+        eintrag.wiederholung = felder[11] == "ja";
+    }
     return eintrag;
 }
 
@@ -188,6 +199,7 @@ std::string protokollzeile(const Protokolleintrag& eintrag)
         std::to_string(std::max(eintrag.versuch, 1)),
         eintrag.loesungGezeigt ? "ja" : "nein",
         zehntelAlsText(eintrag.zehntelsekunden),
+        eintrag.wiederholung ? "ja" : "nein",
     };
     std::string zeile;
     for (const std::string& feld : felder) {
@@ -221,10 +233,9 @@ GelesenesProtokoll protokollLesen(std::string_view text)
     if (text.starts_with(ProtokollBom)) {
         text.remove_prefix(ProtokollBom.size());
     }
-    std::string_view kopf = Kopf;
-    kopf.remove_suffix(Zeilenende.size());
-    const std::string_view rest = text.starts_with(kopf) ? text.substr(kopf.size()) : std::string_view();
-    if (!rest.starts_with(Zeilenende) && !rest.starts_with("\n")) {
+    // The old header, then the line end or the later columns.
+    const std::string_view rest = text.starts_with(AlterKopf) ? text.substr(AlterKopf.size()) : std::string_view();
+    if (!rest.starts_with(Zeilenende) && !rest.starts_with("\n") && !rest.starts_with(";")) {
         ergebnis.fehler = "keine Protokolldatei von Lesoplan";
         return ergebnis;
     }

@@ -38,6 +38,10 @@ struct Protokolleintrag {
     bool loesungGezeigt = false;
     // From the task shown to this answer, in tenths of a second.
     std::int64_t zehntelsekunden = 0;
+    // Whether the task is a number missed before that has come back: its
+    // tries count afresh from 1. The last column, which records written
+    // before it lack; they read as no repeat.
+    bool wiederholung = false;
 
     friend bool operator==(const Protokolleintrag&, const Protokolleintrag&) = default;
 };
@@ -73,7 +77,9 @@ struct GelesenesProtokoll {
 };
 
 // Reads a record's text. A text whose first line is not the header is no
-// record.
+// record; the header without its last column «Wiederholung», as records
+// had it before, is one, and so is a header with further columns after it,
+// which are passed over in every line.
 [[nodiscard]] GelesenesProtokoll protokollLesen(std::string_view text);
 
 } // namespace lesoplan

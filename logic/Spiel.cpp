@@ -43,6 +43,7 @@ void Spiel::aufgabeZiehen()
         aufgabe = aufgabenquelle_.ziehen(zufall_, nachrichtenVerteilen_);
     }
     verfehlt_ = false;
+    wiederholt_ = zurueck.has_value();
     ziffern_ = aufgabe.ziffern;
     zahl_ = aufgabe.zahl;
     worte_ = std::move(aufgabe.worte);

@@ -122,6 +122,9 @@ public:
     // none otherwise.
     [[nodiscard]] const std::optional<Markierung>& markierung() const { return markierung_; }
     [[nodiscard]] const std::string& markierungAnsage() const { return markierungAnsage_; }
+    // Whether the task being played is a number missed before that has
+    // come back (Wiederholung.h).
+    [[nodiscard]] bool wiederholt() const { return wiederholt_; }
     // The verdict on the last answer to the task being played; none before
     // its first answer.
     [[nodiscard]] const std::optional<Urteil>& letztesUrteil() const { return letztesUrteil_; }
@@ -190,6 +193,7 @@ private:
     Wiederholung wiederholung_;
     // Whether any answer to the task being played was wrong.
     bool verfehlt_ = false;
+    bool wiederholt_ = false;
 
     KurzText ziffern_;
     KurzText zahl_;

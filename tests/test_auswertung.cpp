@@ -132,6 +132,32 @@ TEST(Klassenauswertung, CountsEachPupilsSessionsTasksFirstTriesMistakesAndNumber
     EXPECT_TRUE(bild.meiste[art(bild, "Stelle verschoben")].empty());
 }
 
+// A missed number that came back is the same task again: its answers and
+// mistakes count, but not as another task right or wrong at the first try.
+TEST(Klassenauswertung, AMissedNumberThatCameBackIsNoNewTask)
+{
+    Protokolleintrag zurueck = antwort("Cem", "47", "");
+    zurueck.wiederholung = true;
+    Protokolleintrag wiederFalsch = antwort("Cem", "305", "Null fehlt");
+    wiederFalsch.wiederholung = true;
+    const std::vector<Sitzung> sitzungen = {
+        {"c1.csv",
+         {antwort("Cem", "47", "Zahlendreher"), antwort("Cem", "47", "", 2), antwort("Cem", "305", "Null fehlt"),
+          antwort("Cem", "12", ""), zurueck, wiederFalsch}},
+    };
+    const lesoplan::Klassenbild bild = lesoplan::klasseAuswerten(sitzungen);
+    ASSERT_EQ(bild.schueler.size(), 1U);
+    const lesoplan::Schuelerbild& cem = bild.schueler.front();
+    EXPECT_EQ(cem.aufgaben, 3U);
+    EXPECT_EQ(cem.antworten, 6U);
+    EXPECT_EQ(cem.sofortRichtig, 1U);
+    EXPECT_EQ(cem.fehler[art(bild, "Null fehlt")], 2U);
+    EXPECT_EQ(cem.oftFalsch.front(), (lesoplan::Haeufigkeit{"305", 2}));
+    // Read back from the file as written.
+    const lesoplan::GelesenesProtokoll gelesen = lesoplan::protokollLesen(alsDatei(sitzungen.front().eintraege));
+    EXPECT_EQ(lesoplan::klasseAuswerten({{"c1.csv", gelesen.eintraege}}).schueler.front().aufgaben, 3U);
+}
+
 TEST(Klassenauswertung, TheTableHasOneRowPerPupilThatASpreadsheetReadsAsItIs)
 {
     std::vector<Sitzung> sitzungen = klasse();

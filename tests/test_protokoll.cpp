@@ -120,7 +120,7 @@ TEST(Protokollzeile, FelderSindGeschuetztUndZitiert)
 TEST(Protokollzeile, GanzeZeileMitDezimalkomma)
 {
     EXPECT_EQ(protokollzeile(beispiel("12354")),
-              "2026-03-02T08:15:30+01:00;Jürgen;lesen;Lesoplan;12 345;12354;falsch;andere Zahl;2;ja;3,5\r\n");
+              "2026-03-02T08:15:30+01:00;Jürgen;lesen;Lesoplan;12 345;12354;falsch;andere Zahl;2;ja;3,5;nein\r\n");
     Protokolleintrag richtig = beispiel("12345");
     richtig.richtig = true;
     richtig.fehlerart.clear();
@@ -128,9 +128,13 @@ TEST(Protokollzeile, GanzeZeileMitDezimalkomma)
     richtig.loesungGezeigt = false;
     richtig.zehntelsekunden = 1203;
     EXPECT_EQ(protokollzeile(richtig),
-              "2026-03-02T08:15:30+01:00;Jürgen;lesen;Lesoplan;12 345;12345;richtig;;1;nein;120,3\r\n");
+              "2026-03-02T08:15:30+01:00;Jürgen;lesen;Lesoplan;12 345;12345;richtig;;1;nein;120,3;nein\r\n");
+    richtig.wiederholung = true;
+    EXPECT_EQ(protokollzeile(richtig),
+              "2026-03-02T08:15:30+01:00;Jürgen;lesen;Lesoplan;12 345;12345;richtig;;1;nein;120,3;ja\r\n");
     EXPECT_EQ(protokollkopf(),
-              "Zeit;Name;Übung;Schreibweise;Aufgabe;Antwort;Ergebnis;Fehlerart;Versuch;Lösung gezeigt;Sekunden\r\n");
+              "Zeit;Name;Übung;Schreibweise;Aufgabe;Antwort;Ergebnis;Fehlerart;Versuch;Lösung "
+              "gezeigt;Sekunden;Wiederholung\r\n");
 }
 
 TEST(Protokollzeile, ZeitMitVersatz)
@@ -184,6 +188,68 @@ TEST(Protokollzeile, LeserUeberspringtAbgerisseneUndSchadhafteZeilen)
         EXPECT_EQ(gelesen.schadhafteZeilen, fall.schadhaft) << fall.name;
         EXPECT_EQ(gelesen.fehler.empty(), fall.protokoll) << fall.name;
     }
+}
+
+// Records written before the column «Wiederholung» still read, as no
+// repeat; a repeat reads back as one; columns a later version adds after
+// it are passed over.
+TEST(Protokollzeile, AlteProtokolleOhneWiederholungLesenSichWeiter)
+{
+    const std::string alterKopf =
+        "Zeit;Name;Übung;Schreibweise;Aufgabe;Antwort;Ergebnis;Fehlerart;Versuch;Lösung gezeigt;Sekunden\r\n";
+    const std::string alteZeile =
+        "2026-03-02T08:15:30+01:00;Jürgen;lesen;Lesoplan;12 345;12354;falsch;andere Zahl;2;ja;3,5\r\n";
+    Protokolleintrag wieder = beispiel("12345");
+    wieder.wiederholung = true;
+    struct Fall {
+        std::string name;
+        std::string text;
+        std::vector<bool> wiederholungen;
+        std::size_t schadhaft;
+    };
+    const std::vector<Fall> faelle = {
+        {"alter Kopf, alte Zeilen", std::string(ProtokollBom) + alterKopf + alteZeile + alteZeile, {false, false}, 0},
+        {"alter Kopf ohne BOM, mit LF",
+         "Zeit;Name;Übung;Schreibweise;Aufgabe;Antwort;Ergebnis;Fehlerart;Versuch;Lösung "
+         "gezeigt;Sekunden\n" +
+             alteZeile,
+         {false},
+         0},
+        {"neuer Kopf, alte und neue Zeilen", kopfMitBom() + alteZeile + protokollzeile(wieder), {false, true}, 0},
+        {"spätere Spalten",
+         std::string(ProtokollBom) +
+             "Zeit;Name;Übung;Schreibweise;Aufgabe;Antwort;Ergebnis;Fehlerart;Versuch;Lösung "
+             "gezeigt;Sekunden;Wiederholung;Später\r\n" +
+             "2026-03-02T08:15:30+01:00;Jürgen;lesen;Lesoplan;12 345;12345;richtig;;1;nein;3,5;ja;x\r\n",
+         {true},
+         0},
+        {"Unsinn statt ja oder nein",
+         kopfMitBom() + protokollzeile(wieder).substr(0, protokollzeile(wieder).size() - 4) + "vielleicht\r\n" +
+             protokollzeile(wieder),
+         {true},
+         1},
+        {"alter Kopf mit Anhang ist keiner",
+         "Zeit;Name;Übung;Schreibweise;Aufgabe;Antwort;Ergebnis;Fehlerart;Versuch;Lösung "
+         "gezeigt;Sekundenzeiger\r\n" +
+             alteZeile,
+         {},
+         0},
+    };
+    for (const Fall& fall : faelle) {
+        const GelesenesProtokoll gelesen = protokollLesen(fall.text);
+        std::vector<bool> wiederholungen;
+        for (const Protokolleintrag& eintrag : gelesen.eintraege) {
+            wiederholungen.push_back(eintrag.wiederholung);
+        }
+        EXPECT_EQ(wiederholungen, fall.wiederholungen) << fall.name;
+        EXPECT_EQ(gelesen.schadhafteZeilen, fall.schadhaft) << fall.name;
+        EXPECT_EQ(gelesen.fehler.empty(), !fall.wiederholungen.empty()) << fall.name;
+    }
+    // The old line reads as it always did.
+    Protokolleintrag alt = beispiel("12354");
+    const GelesenesProtokoll gelesen = protokollLesen(alterKopf + alteZeile);
+    ASSERT_EQ(gelesen.eintraege.size(), 1U);
+    EXPECT_EQ(gelesen.eintraege.front(), alt);
 }
 
 TEST(Protokollname, DateinameIstSicher)
@@ -355,9 +421,15 @@ TEST_F(Ordner, FuehrungZaehltVersucheUndZeit)
     einstellungen.uebung = Uebung::Schreiben;
     einstellungen.schreibweise = Wortschreibung::Duden;
     fuehrung.beantwortet(einstellungen, "=sieben", zahlwortBewerten("=sieben", KurzText("7"), Wortschreibung::Duden));
+    // The missed number comes back: its tries count afresh, as a repeat.
+    fuehrung.aufgabeGezeigt("12 345", true);
+    einstellungen = Einstellungen{};
+    fuehrung.beantwortet(einstellungen, "12345", ziffernBeurteilen("12345", "12345"));
+    fuehrung.aufgabeGezeigt("8");
+    fuehrung.beantwortet(einstellungen, "8", ziffernBeurteilen("8", "8"));
     ASSERT_TRUE(fuehrung.abschliessen().empty());
     const GelesenesProtokoll gelesen = protokollLesen(inhalt(klasse / "Anna.csv"));
-    ASSERT_EQ(gelesen.eintraege.size(), 3U);
+    ASSERT_EQ(gelesen.eintraege.size(), 5U);
     const auto& a = gelesen.eintraege;
     EXPECT_EQ(a[0].versuch, 1);
     EXPECT_EQ(a[0].zehntelsekunden, 35);
@@ -373,6 +445,11 @@ TEST_F(Ordner, FuehrungZaehltVersucheUndZeit)
     EXPECT_EQ(a[2].schreibweise, "Duden");
     EXPECT_EQ(a[2].antwort, "=sieben");
     EXPECT_EQ(a[2].fehlerart, "Rechtschreibung");
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].wiederholung, i == 3) << i;
+    }
+    EXPECT_EQ(a[3].versuch, 1);
+    EXPECT_EQ(a[3].aufgabe, "12 345");
 }
 
 TEST(Protokollort, OrdnerUndErsatz)

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Missed numbers come back after three other tasks, after ten more if they
-// were missed again, and not once they were answered right.
+// were missed again, and not once they were answered right; while one is
+// back and not yet answered, the window says so.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "Ansicht.h"
 #include "Einstellungen.h"
+#include "Meldungen.h"
 #include "Spiel.h"
 
 namespace {
@@ -67,6 +70,12 @@ TEST_P(Wiederkehr, BringsMissedNumbersBackInTheirOrder)
             }
         }
         gespielt.push_back(ziffern);
+        // Told exactly where it is one, in the line under the instruction.
+        const bool zurueck = fall.wiederkehr.contains(nummer);
+        EXPECT_EQ(spiel.wiederholt(), zurueck) << "task " << nummer;
+        EXPECT_EQ(lesoplan::ansichtVon(spiel).zweiteAnweisung,
+                  zurueck ? lesoplan::wiederholungSatz() : spiel.uebungsform().zweiteAnweisung())
+            << "task " << nummer;
         // The writing exercise wants the words, the others the digits.
         const std::string richtig = fall.uebung == Uebung::Schreiben ? spiel.vorleseText() : ziffern;
         if (fall.falsch.contains(nummer)) {
@@ -76,6 +85,8 @@ TEST_P(Wiederkehr, BringsMissedNumbersBackInTheirOrder)
         } else {
             EXPECT_TRUE(spiel.antworten(richtig).richtig) << richtig;
         }
+        // Once answered, the instruction is the exercise's own again.
+        EXPECT_EQ(lesoplan::ansichtVon(spiel).zweiteAnweisung, spiel.uebungsform().zweiteAnweisung());
         spiel.neueAufgabe();
     }
     EXPECT_EQ(wiederkehr, fall.wiederkehr);

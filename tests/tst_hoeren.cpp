@@ -13,14 +13,18 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
 
+#include "Befehlszeile.h"
 #include "FensterHilfen.h"
+#include "Meldungen.h"
 #include "Mitschreiber.h"
+#include "Protokollzeile.h"
 #include "SpielImFenster.h"
 #include "Sprachausgabe.h"
 #include "Umgebung.h"
@@ -181,6 +185,58 @@ private Q_SLOTS:
         QCOMPARE(spiel.memo(), Hinweis);
         QCOMPARE(protokoll->gesagt, (QStringList{Worte12000305, Gesagt40705}));
         QCOMPARE(protokoll->gebaut, 1);
+    }
+
+    // A number missed comes back after three others: it is said at once,
+    // as every task, the line under the instruction tells the pupil it is
+    // one missed before, and the record marks its answer as a repeat.
+    void aMissedNumberComesBackToldAndRecorded()
+    {
+        QTemporaryDir klasse;
+        QVERIFY(klasse.isValid());
+        const QString wiederholung = QString::fromStdString(lesoplan::wiederholungSatz());
+        const QString zweiteZeile = QStringLiteral("Zwischen die Ziffern darfst du Lücken oder Punkte setzen.");
+        QString verfehlt;
+        {
+            Spiel spiel(Spiel::Startwert{5});
+            auto protokoll = std::make_shared<Protokoll>();
+            spiel.form.befehlszeileSetzen(befehlszeileLesen({QStringLiteral("lesoplan"), QStringLiteral("--hoeren"),
+                                                             QStringLiteral("--protokoll"), klasse.path()})
+                                              .befehlszeile);
+            spiel.form.sprecherfabrikSetzen(Mitschreiber::fabrik(protokoll));
+            QVERIFY(spiel.starten());
+            verfehlt = spiel.zahl();
+            for (int aufgabe = 1; aufgabe <= 5; ++aufgabe) {
+                const bool zurueck = aufgabe == 5;
+                QCOMPARE(spiel.zahl() == verfehlt, aufgabe == 1 || zurueck);
+                QCOMPARE(spiel.text("Label2"), zurueck ? wiederholung : zweiteZeile);
+                // Said as soon as it is drawn, the repeat too.
+                QCOMPARE(protokoll->vorgetragen.size(), static_cast<std::size_t>(aufgabe));
+                if (aufgabe == 1) {
+                    spiel.antworten(QStringLiteral("1"));
+                }
+                spiel.antworten(spiel.zahl());
+                QCOMPARE(spiel.text("Label2"), zweiteZeile);
+                QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+            }
+            QVERIFY(spiel.form.close());
+        }
+        const QStringList dateien = QDir(klasse.path()).entryList(QDir::Files);
+        QCOMPARE(dateien.size(), 1);
+        QFile datei(klasse.filePath(dateien.front()));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray text = datei.readAll();
+        const lesoplan::GelesenesProtokoll gelesen =
+            lesoplan::protokollLesen({text.constData(), std::size_t(text.size())});
+        QVERIFY2(gelesen.fehler.empty(), gelesen.fehler.c_str());
+        const auto& e = gelesen.eintraege;
+        QCOMPARE(e.size(), std::size_t{6});
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            QCOMPARE(e[i].wiederholung, i == 5);
+        }
+        QCOMPARE(e[5].aufgabe, verfehlt.toStdString());
+        QCOMPARE(e[5].versuch, 1);
+        QVERIFY(e[5].richtig);
     }
 
     // A teacher sets the exercise for the class in the settings file.

@@ -452,6 +452,7 @@ void TForm1::BuZufallClick()
 
 void TForm1::BuOkClick()
 {
+    const std::string antwort = antwortText().toStdString();
     // Under the right answer shown, the answer judged before and left as
     // it was: the pupil's Enter is meant for «nächste Zahl».
     if (spiel.okGehtWeiter(antwort)) {
@@ -503,7 +504,6 @@ void TForm1::BuZeigenClick()
 
 void TForm1::MaskEdit1Change()
 {
-    const std::string antwort = antwortText().toStdString();
     spiel.antwortGeaendert(antwortText().toStdString());
     zeigen();
 }
