@@ -512,7 +512,7 @@ std::string urteilstext(const Urteil& urteil)
     case Fehlerart::Keiner:
         return {};
     case Fehlerart::InZiffern:
-        return "Schreibe die Zahl in Worten, nicht in Ziffern.";
+        return "Schreib die Zahl in Worten, nicht in Ziffern.";
     case Fehlerart::KeinZahlwort:
         return urteil.lesefehler ? "Das ist kein Zahlwort: " + begruendung(*urteil.lesefehler) + "." : std::string();
     case Fehlerart::FalscheZahl:

@@ -57,7 +57,7 @@ TEST(Ansicht, TakesTheExercisesTexts)
     lesoplan::Spiel spiel;
     spiel.uebungSetzen(lesoplan::Uebung::Schreiben);
     const lesoplan::Ansicht schreiben = lesoplan::ansichtVon(spiel);
-    EXPECT_EQ(schreiben.anweisung, "Schreibe die obige Zahl in Worten.");
+    EXPECT_EQ(schreiben.anweisung, "Schreib die Zahl oben in Worten.");
     EXPECT_EQ(schreiben.antwortfeldName, "Deine Antwort in Worten");
     EXPECT_GT(schreiben.antwortgrenze, 60U);
     spiel.uebungSetzen(lesoplan::Uebung::Lesen);

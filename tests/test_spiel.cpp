@@ -587,8 +587,8 @@ TEST(Spiel, EachExerciseShowsItsOwnSpellingUnlessOneIsChosen)
 
 namespace {
 
-const std::vector<std::string> Hoerhinweis = {"Hör gut zu! Die Zahl wird Dir vorgesprochen.",
-                                              "Mit F5 hörst Du sie noch einmal."};
+const std::vector<std::string> Hoerhinweis = {"Hör gut zu! Die Zahl wird dir vorgesprochen.",
+                                              "Mit F5 hörst du sie noch einmal."};
 const std::vector<std::string> Worte12000305 = {"zwölf Millionen dreihundertfünf"};
 
 struct Aufgabenbox {

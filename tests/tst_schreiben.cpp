@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(spiel.starten());
         QCOMPARE(spiel.form.uebung(), lesoplan::Uebung::Schreiben);
         QCOMPARE(spiel.memo(), QStringLiteral("12 000 305"));
-        QCOMPARE(spiel.text("Label1"), QStringLiteral("Schreibe die obige Zahl in Worten."));
+        QCOMPARE(spiel.text("Label1"), QStringLiteral("Schreib die Zahl oben in Worten."));
         QTRY_COMPARE(QApplication::focusWidget(), spiel.wortfeld());
 
         // A lower-case power word: wrong, and the box says why.

@@ -21,13 +21,18 @@ std::vector<std::string> Hoeruebung::aufgabenZeilen(const Aufgabenstand& stand) 
         return {"Die Stimme macht sich bereit.", "Gleich hörst du die Zahl."};
     }
     // While the number is only heard.
-    return {"Hör gut zu! Die Zahl wird Dir vorgesprochen.", "Mit F5 hörst Du sie noch einmal."};
+    return {"Hör gut zu! Die Zahl wird dir vorgesprochen.", "Mit F5 hörst du sie noch einmal."};
 }
 
 std::string Hoeruebung::anweisung() const
 {
     // Nothing stands above to be read while the pupil listens.
-    return "Schreibe die gehörte Zahl in Ziffern.";
+    return "Schreib die gehörte Zahl in Ziffern.";
+}
+
+std::string Hoeruebung::zweiteAnweisung() const
+{
+    return "Zwischen die Ziffern darfst du Lücken oder Punkte setzen.";
 }
 
 std::string Hoeruebung::aufgabeBeschreibung() const

@@ -17,6 +17,8 @@ public:
     [[nodiscard]] std::vector<std::string_view> optionHilfe() const override;
     [[nodiscard]] std::vector<std::string> aufgabenZeilen(const Aufgabenstand& stand) const override;
     [[nodiscard]] std::string anweisung() const override;
+    // Its own words; the reading game keeps its classic line.
+    [[nodiscard]] std::string zweiteAnweisung() const override;
     [[nodiscard]] std::string aufgabeBeschreibung() const override;
     [[nodiscard]] std::string aufgabeVorlesen(const Aufgabenstand& stand) const override;
     [[nodiscard]] bool sprichtAufgaben() const override { return true; }

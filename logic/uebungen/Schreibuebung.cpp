@@ -50,7 +50,7 @@ std::vector<std::string> Schreibuebung::aufgabenZeilen(const Aufgabenstand& stan
 
 std::string Schreibuebung::anweisung() const
 {
-    return "Schreibe die obige Zahl in Worten.";
+    return "Schreib die Zahl oben in Worten.";
 }
 
 std::string Schreibuebung::zweiteAnweisung() const

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(KeinZahlwort, Schreibregeln, testing::Values(
           "(Zeichen 9)."},
     Regel{"OnlyBlanks", "12", Lesoplan, " ", "Das ist kein Zahlwort: der Text enthält kein Wort."},
     Regel{"TheDigitsThemselves", "12 000 305", Lesoplan, "12 000 305",
-          "Schreibe die Zahl in Worten, nicht in Ziffern."}),
+          "Schreib die Zahl in Worten, nicht in Ziffern."}),
     [](const testing::TestParamInfo<Regel>& fall) { return std::string(fall.param.name); });
 // clang-format on
 
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Sonst, Kinderhinweise, testing::Values(
     Kinderfall{"PowerWordsOutOfOrder", "1 001 000", Lesoplan, Alle, "tausend Millionen",
                "Das Größere kommt zuerst: «Millionen» gehört vor «tausend».", "Millionen"},
     Kinderfall{"OnlyBlanks", "12", Lesoplan, Alle, " ", "Schreib die Zahl in Worten in das Feld.", ""},
-    Kinderfall{"TheDigitsThemselves", "12", Lesoplan, Alle, "12", "Schreibe die Zahl in Worten, nicht in Ziffern.", ""},
+    Kinderfall{"TheDigitsThemselves", "12", Lesoplan, Alle, "12", "Schreib die Zahl in Worten, nicht in Ziffern.", ""},
     Kinderfall{"AnotherNumber", "40 705", Lesoplan, Alle, "vierzigtausendsiebenhundertfünfzig",
                "Das ist 40 750. Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher.", ""},
     Kinderfall{"StrictlyEinhundert", "100", Lesoplan, Streng, "hundert",

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Einstellungen.h"
 #include "KurzText.h"
@@ -160,4 +162,68 @@ TEST(Uebungen, SayTheWholeTaskAsOneText)
               "eins zwei, null null null, drei null fünf. zwölf Millionen dreihundertfünf wäre richtig");
     const Uebungsform& hoeren = lesoplan::uebungsform(lesoplan::Uebung::Hoeren);
     EXPECT_EQ(hoeren.aufgabeVorlesen(aufgabe12000305(false)).find("zwölf"), std::string::npos);
+}
+
+namespace {
+
+// Every text an exercise shows or says, at every step of a task.
+std::vector<std::string> alleTexte(const Uebungsform& form)
+{
+    std::vector<std::string> texte = {form.anweisung(), form.zweiteAnweisung(), form.aufgabeBeschreibung(),
+                                      form.antwortfeldName(), form.antwortfeldBeschreibung()};
+    for (const bool gezeigt : {false, true}) {
+        for (const bool bereit : {false, true}) {
+            Aufgabenstand stand = aufgabe12000305(gezeigt);
+            stand.stimmeWirdBereit = bereit;
+            const std::vector<std::string> zeilen = form.aufgabenZeilen(stand);
+            texte.insert(texte.end(), zeilen.begin(), zeilen.end());
+            texte.push_back(form.aufgabeVorlesen(stand));
+        }
+    }
+    texte.push_back(form.loesungText(aufgabe12000305(true)));
+    texte.push_back(form.loesungAnsage(aufgabe12000305(true)));
+    return texte;
+}
+
+// Where a word begins in the middle of a sentence: after a blank that does
+// not follow a full stop, a «!» or a «?».
+bool mittenImSatz(const std::string& text, std::size_t stelle)
+{
+    if (stelle == 0 || text[stelle - 1] != ' ') {
+        return false;
+    }
+    std::size_t vorher = stelle - 1;
+    while (vorher > 0 && text[vorher - 1] == ' ') {
+        --vorher;
+    }
+    return vorher > 0 && text[vorher - 1] != '.' && text[vorher - 1] != '!' && text[vorher - 1] != '?';
+}
+
+} // namespace
+
+// The exercises beside the classic game speak to the child as a teacher
+// does: «du» and «dir» in lower case within a sentence, and «Schreib», not
+// «Schreibe». The reading game keeps its classic texts as they always were.
+TEST(Uebungen, TheNewExercisesSayDuInLowerCaseAndSchreib)
+{
+    for (const Uebungsform* form : lesoplan::alleUebungen()) {
+        if (form->art() == lesoplan::Uebung::Lesen) {
+            continue;
+        }
+        for (const std::string& text : alleTexte(*form)) {
+            for (const std::string_view wort : {"Du", "Dir", "Dich", "Dein", "Deine"}) {
+                for (std::size_t stelle = text.find(wort); stelle != std::string::npos;
+                     stelle = text.find(wort, stelle + 1)) {
+                    const std::size_t ende = stelle + wort.size();
+                    const bool ganzesWort = ende == text.size() || text[ende] == ' ' || text[ende] == '.' ||
+                                            text[ende] == ',' || text[ende] == '!';
+                    EXPECT_FALSE(ganzesWort && mittenImSatz(text, stelle)) << form->name() << ": " << text;
+                }
+            }
+            EXPECT_EQ(text.find("Schreibe "), std::string::npos) << form->name() << ": " << text;
+        }
+    }
+    const Uebungsform& lesen = lesoplan::uebungsform(lesoplan::Uebung::Lesen);
+    EXPECT_EQ(lesen.anweisung(), "Schreibe die obige Zahl in Ziffern. ");
+    EXPECT_EQ(lesen.zweiteAnweisung(), "Zur Gliederung kannst Du beliebige Zeichen verwenden.");
 }
