@@ -15,7 +15,7 @@ std::optional<Tafelansicht> tafelansichtVon(const Spiel& spiel)
     if (!urteil || urteil->art != Fehlerart::FalscheZahl || !zeigtStellenwerttafel(spiel.einstellungen())) {
         return std::nullopt;
     }
-    return Tafelansicht{urteil->erwartet, urteil->gegeben, tafelsatz(*urteil)};
+    return Tafelansicht{urteil->erwartet, urteil->gegeben, spiel.uebungsform().tafelsatz(*urteil)};
 }
 
 Ansicht ansichtVon(const Spiel& spiel)

@@ -289,8 +289,10 @@ Kinderhinweis kinderhinweisGeben(std::string_view antwort, const Urteil& urteil)
             return hinweis;
         }
         break;
-    case Fehlerart::InZiffern:
     case Fehlerart::FalscheZahl:
+        hinweis.text = zahlwortSatz(urteil);
+        return hinweis;
+    case Fehlerart::InZiffern:
         break;
     }
     // The verdict's own sentence, without the counted character.

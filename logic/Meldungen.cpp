@@ -251,16 +251,19 @@ std::string zahlworte(std::string_view ziffern)
     return worte;
 }
 
+// Whether the swapped digits are the units and tens of one group, where
+// the words say the units first; «elf» and «zwölf» say neither digit.
+bool einerZuerstGesagt(std::size_t untereStelle, char einer, char zehner)
+{
+    return untereStelle % 3 == 0 && einer != '0' && zehner != '0' && !(zehner == '1' && (einer == '1' || einer == '2'));
+}
+
 std::string zahlendreherSatz(const Urteil& urteil)
 {
     const std::vector<std::size_t>& stellen = urteil.ziffern.stellen;
     const char einer = zifferAnStelle(urteil.erwartet, stellen.front());
     const char zehner = zifferAnStelle(urteil.erwartet, stellen.back());
-    // Units and tens of one group, where the words say the units first;
-    // «elf» and «zwölf» say neither digit.
-    const bool einerZuerst =
-        stellen.front() % 3 == 0 && einer != '0' && zehner != '0' && !(zehner == '1' && (einer == '1' || einer == '2'));
-    if (!einerZuerst) {
+    if (!einerZuerstGesagt(stellen.front(), einer, zehner)) {
         return "Zahlendreher: Zwei Ziffern haben die Plätze getauscht. Schau in der Tafel, wohin jede gehört.";
     }
     return "Zahlendreher: Bei «" + zahlworte(std::string{zehner, einer}) + "» hörst du zuerst die " +
@@ -506,6 +509,50 @@ std::string hinweistext(const Grammatikhinweis& hinweis)
            zeichenangabe(hinweis.stelle);
 }
 
+namespace {
+
+// «siebzig», «zehn»; «dreissig» where the Swiss spelling is asked for.
+std::string zehnerwort(char zehner, Wortschreibung schreibweise)
+{
+    std::string wort = zahlworte(std::string{zehner, '0'});
+    if (schreibweise == Wortschreibung::Schweiz) {
+        for (std::size_t i = wort.find("\xC3\x9F"); i != std::string::npos; i = wort.find("\xC3\x9F", i)) {
+            wort.replace(i, 2, "ss");
+        }
+    }
+    return wort;
+}
+
+} // namespace
+
+std::string zahlwortSatz(const Urteil& urteil)
+{
+    if (urteil.art != Fehlerart::FalscheZahl) {
+        return {};
+    }
+    std::string satz = "Das ist " + Gliedern(KurzText(urteil.gegeben), ' ').alsUtf8() + ".";
+    if (urteil.ziffern.art == Ziffernfehler::Zahlendreher) {
+        const std::vector<std::size_t>& stellen = urteil.ziffern.stellen;
+        const char einer = zifferAnStelle(urteil.erwartet, stellen.front());
+        const char zehner = zifferAnStelle(urteil.erwartet, stellen.back());
+        // In words the units come first, the other way round from the
+        // digits: the child hears which word to begin with.
+        if (einerZuerstGesagt(stellen.front(), einer, zehner)) {
+            return satz + " Bei " + std::string{zehner, einer} + " sagst du zuerst die " +
+                   std::string(ziffernName(einer)) + ", dann " + zehnerwort(zehner, urteil.schreibweise) + ".";
+        }
+    }
+    return satz + fehlerartSatz(urteil.erwartet, urteil.gegeben);
+}
+
+std::string tafelsatzInWorten(const Urteil& urteil)
+{
+    if (urteil.art != Fehlerart::FalscheZahl) {
+        return {};
+    }
+    return grossAnfangen(std::string(fehlerartName(urteil.ziffern.art))) + ".";
+}
+
 std::string urteilstext(const Urteil& urteil)
 {
     switch (urteil.art) {
@@ -546,11 +593,6 @@ std::string_view fehlerartName(const Urteil& urteil)
         return "Schreibweise";
     }
     return {};
-}
-
-std::string wiederholungSatz()
-{
-    return "Diese Zahl hattest du vorhin falsch. Versuch es noch einmal.";
 }
 
 } // namespace lesoplan

@@ -34,6 +34,15 @@ namespace lesoplan {
 // Stellenwerte.h). Empty unless the verdict is another number.
 [[nodiscard]] std::string tafelsatz(const Urteil& urteil);
 
+// The writing exercise's sentences for words that read as another number,
+// for a child of eight: what the words say and, in one sentence, the slip
+// as it is made in words («Bei 75 sagst du zuerst die Fünf, dann
+// siebzig.»); the place-value table below then only names the kind, so
+// that one slip has one sentence. Empty unless the verdict is another
+// number.
+[[nodiscard]] std::string zahlwortSatz(const Urteil& urteil);
+[[nodiscard]] std::string tafelsatzInWorten(const Urteil& urteil);
+
 // The mistake's name as a teacher reads it, «Zahlendreher» or «Null fehlt»
 // for another number; empty for a right answer.
 [[nodiscard]] std::string_view fehlerartName(const Urteil& urteil);

@@ -105,10 +105,15 @@ TEST(Ansicht, ShowsThePlaceValueTableAfterAWrongNumberUntilTheNextTask)
         if (!fall.tafel) {
             continue;
         }
-        EXPECT_EQ(*tafel, (lesoplan::Tafelansicht{"12000305", "12305",
-                                                  "Stelle verschoben: Die Hunderttausender, Zehntausender und "
-                                                  "Tausender fehlen. Darum stimmen auch die Zehnmillionen und "
-                                                  "Millionen nicht. Eine leere Stelle bekommt immer eine Null."}));
+        // The writing exercise says the slip in its task box; its table
+        // only names the kind.
+        EXPECT_EQ(*tafel,
+                  (lesoplan::Tafelansicht{"12000305", "12305",
+                                          fall.uebung == Uebung::Schreiben
+                                              ? "Stelle verschoben."
+                                              : "Stelle verschoben: Die Hunderttausender, Zehntausender und "
+                                                "Tausender fehlen. Darum stimmen auch die Zehnmillionen und "
+                                                "Millionen nicht. Eine leere Stelle bekommt immer eine Null."}));
         spiel.loesungZeigen();
         EXPECT_EQ(lesoplan::ansichtVon(spiel).tafel, tafel);
         spiel.neueAufgabe();

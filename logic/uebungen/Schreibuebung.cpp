@@ -9,6 +9,7 @@
 
 #include "Aufgabenquelle.h"
 #include "Kinderhinweise.h"
+#include "Meldungen.h"
 #include "Schreibbewertung.h"
 #include "Uebungen.h"
 #include "ZahlInWorte.h"
@@ -111,6 +112,11 @@ Urteil Schreibuebung::beurteilen(std::string_view antwort, const KurzText& zahl,
 Kinderhinweis Schreibuebung::hinweis(std::string_view antwort, const Urteil& urteil) const
 {
     return kinderhinweisGeben(antwort, urteil);
+}
+
+std::string Schreibuebung::tafelsatz(const Urteil& urteil) const
+{
+    return tafelsatzInWorten(urteil);
 }
 
 std::string Schreibuebung::loesungText(const Aufgabenstand& /*stand*/) const

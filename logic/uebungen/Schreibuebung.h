@@ -31,6 +31,9 @@ public:
     [[nodiscard]] Urteil beurteilen(std::string_view antwort, const KurzText& zahl,
                                     const Einstellungen& einstellungen) const override;
     [[nodiscard]] Kinderhinweis hinweis(std::string_view antwort, const Urteil& urteil) const override;
+    // The hint in the task box says the slip in words; the table only
+    // names its kind.
+    [[nodiscard]] std::string tafelsatz(const Urteil& urteil) const override;
     [[nodiscard]] std::string loesungText(const Aufgabenstand& stand) const override;
     [[nodiscard]] std::string loesungAnsage(const Aufgabenstand& stand) const override;
 };

@@ -20,6 +20,7 @@
 #include "Einstellungen.h"
 #include "Kinderhinweise.h"
 #include "KurzText.h"
+#include "Meldungen.h"
 #include "Urteil.h"
 
 namespace lesoplan {
@@ -75,6 +76,10 @@ public:
     // What the task box tells of a wrong answer `antwort` (UTF-8), and the
     // part of it the answer field selects; empty where it tells nothing.
     [[nodiscard]] virtual Kinderhinweis hinweis(std::string_view antwort, const Urteil& urteil) const = 0;
+    // The sentence over the place-value table after a wrong number: where
+    // digits are written, how the digits go; where words are, the
+    // exercise's own.
+    [[nodiscard]] virtual std::string tafelsatz(const Urteil& urteil) const { return lesoplan::tafelsatz(urteil); }
     // The result label after «Ergebnis zeigen».
     [[nodiscard]] virtual std::string loesungText(const Aufgabenstand& stand) const = 0;
     // What a screen reader is told then, before its blanks are tidied.

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Ansicht.h"
 #include "Einstellungen.h"
 #include "Kinderhinweise.h"
 #include "KurzText.h"
@@ -305,6 +306,27 @@ INSTANTIATE_TEST_SUITE_P(EinerUndZehner, Kinderhinweise, testing::Values(
                "Es heißt «Einundzwanzig», nicht «Einsundzwanzig».", "Eins"}),
     [](const testing::TestParamInfo<Kinderfall>& fall) { return std::string(fall.param.name); });
 
+// Words for another number: what they say, and the slip in words. German
+// says the units first, so the child hears which word to begin with.
+INSTANTIATE_TEST_SUITE_P(AndereZahl, Kinderhinweise, testing::Values(
+    Kinderfall{"UnitsAndTensSwapped", "75", Duden, Alle, "siebenundfünfzig",
+               "Das ist 57. Bei 75 sagst du zuerst die Fünf, dann siebzig.", ""},
+    Kinderfall{"ATeenSwapped", "17", Duden, Alle, "einundsiebzig",
+               "Das ist 71. Bei 17 sagst du zuerst die Sieben, dann zehn.", ""},
+    Kinderfall{"SwappedInTheThousands", "34 030", Duden, Alle, "dreiundvierzigtausenddreißig",
+               "Das ist 43 030. Bei 34 sagst du zuerst die Vier, dann dreißig.", ""},
+    Kinderfall{"SwappedInTheSwissSpelling", "34", Schweiz, Alle, "dreiundvierzig",
+               "Das ist 43. Bei 34 sagst du zuerst die Vier, dann dreissig.", ""},
+    Kinderfall{"SwappedInTheGamesSpelling", "4 075", Lesoplan, Alle, "viertausend siebenundfünfzig",
+               "Das ist 4 057. Bei 75 sagst du zuerst die Fünf, dann siebzig.", ""},
+    Kinderfall{"SwappedButNotUnitsAndTens", "305", Duden, Alle, "dreihundertfünfzig",
+               "Das ist 350. Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher.", ""},
+    Kinderfall{"ZwoelfHasNeitherDigitFirst", "12", Duden, Alle, "einundzwanzig",
+               "Das ist 21. Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher.", ""},
+    Kinderfall{"AZeroLeftOut", "40 705", Duden, Alle, "viertausendsiebenhundertfünf",
+               "Das ist 4 705. Es fehlt eine Null.", ""}),
+    [](const testing::TestParamInfo<Kinderfall>& fall) { return std::string(fall.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Sonst, Kinderhinweise, testing::Values(
     Kinderfall{"Right", "100", Lesoplan, Alle, "hundert", "", ""},
     Kinderfall{"ASingularAfterTwo", "2 000 000", Lesoplan, Alle, "zwei Million",
@@ -407,6 +429,31 @@ TEST(Schreibuebung, PlaysATaskWithItsHintsFacesAndScores)
     EXPECT_EQ(spiel.aufgabenZeilen(),
               (std::vector<std::string>{
                   "40 705", "", "Das ist 40 750. Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher."}));
+}
+
+// One slip, one sentence: the task box says it in words, and the table
+// below, which shows it by its places, only names its kind.
+TEST(Schreibuebung, TellsASlipOnceAndTheTableNamesItsKind)
+{
+    Spiel spiel = schreibspiel();
+    spiel.neueAufgabe(); // 40 705
+    struct Fall {
+        const char* antwort;
+        const char* hinweis;
+        const char* tafel;
+    };
+    for (const Fall& fall : {
+             Fall{"vierzigtausendsiebenhundertfünfzig",
+                  "Das ist 40 750. Zwei Ziffern nebeneinander sind vertauscht: ein Zahlendreher.", "Zahlendreher."},
+             Fall{"viertausend siebenhundertfünf", "Das ist 4 705. Es fehlt eine Null.", "Null fehlt."},
+             Fall{"vierzigtausend siebenhundertsechs", "Das ist 40 706.", "Ziffer falsch."},
+         }) {
+        antworten(spiel, fall.antwort);
+        EXPECT_EQ(spiel.hinweis(), fall.hinweis);
+        const auto tafel = lesoplan::ansichtVon(spiel).tafel;
+        ASSERT_TRUE(tafel.has_value()) << fall.antwort;
+        EXPECT_EQ(tafel->satz, fall.tafel);
+    }
 }
 
 // Whatever the reader notes, the writers' own words for a task are right.

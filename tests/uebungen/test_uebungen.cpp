@@ -227,3 +227,18 @@ TEST(Uebungen, TheNewExercisesSayDuInLowerCaseAndSchreib)
     EXPECT_EQ(lesen.anweisung(), "Schreibe die obige Zahl in Ziffern. ");
     EXPECT_EQ(lesen.zweiteAnweisung(), "Zur Gliederung kannst Du beliebige Zeichen verwenden.");
 }
+
+// The sentence over the place-value table: the digits' own where digits
+// are written; in the writing exercise only the kind, since the task box
+// says the slip in words.
+TEST(Uebungen, TheWritingExerciseNamesTheKindOverTheTable)
+{
+    const lesoplan::Urteil dreher = lesoplan::ziffernBeurteilen("75", "57");
+    for (const Uebungsform* form : lesoplan::alleUebungen()) {
+        EXPECT_EQ(form->tafelsatz(dreher), form->antwortInWorten()
+                                               ? "Zahlendreher."
+                                               : "Zahlendreher: Bei «fünfundsiebzig» hörst du zuerst die Fünf, "
+                                                 "geschrieben wird zuerst die Sieben.")
+            << form->name();
+    }
+}
