@@ -595,4 +595,9 @@ std::string_view fehlerartName(const Urteil& urteil)
     return {};
 }
 
+std::string wiederholungSatz()
+{
+    return "Diese Zahl hattest du vorhin falsch. Versuch es noch einmal.";
+}
+
 } // namespace lesoplan

@@ -367,7 +367,7 @@ void TForm1::FormActivate()
     protokoll = protokollBeginnen(spiel.einstellungen(), this);
     spiel.starten();
     if (protokoll) {
-        protokoll->aufgabeGezeigt(spiel.zahl().alsUtf8());
+        protokoll->aufgabeGezeigt(spiel.zahl().alsUtf8(), spiel.wiederholt());
     }
     zeigen();
     ansagen(*antwortfeld(), lesoplan::ansageNeueAufgabe(spiel));
@@ -426,7 +426,7 @@ void TForm1::BuZufallClick()
 {
     spiel.neueAufgabe();
     if (protokoll) {
-        protokoll->aufgabeGezeigt(spiel.zahl().alsUtf8());
+        protokoll->aufgabeGezeigt(spiel.zahl().alsUtf8(), spiel.wiederholt());
     }
     // The focus comes first, which says the task as it comes, and it leaves
     // «nächste Zahl» before the button is locked: a locked button would
