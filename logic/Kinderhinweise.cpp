@@ -10,8 +10,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Meldungen.h"
+#include "WorteInZahl.h"
 
 namespace lesoplan {
 
@@ -149,8 +152,7 @@ std::optional<Kinderhinweis> einerUndZehner(std::string_view antwort, const Lese
             : fehler.stelle.byte;
     Kinderhinweis hinweis;
     if (unter(Einerwoerter, vorher) && unter(Zehnerwoerter, stueck)) {
-        hinweis.text = "Zwischen " + in(vorher) + " und " + in(stueck) +
-                       " fehlt «und»: " + in(vorUnd(vorher) + "und" + stueck) + ".";
+        hinweis.text = "Zwischen " + in(vorher) + " und " + in(stueck) + " fehlt «und».";
         markieren(hinweis, antwort, anfang, fehler.stelle.byte + fehler.stelle.bytes - anfang);
         return hinweis;
     }
@@ -175,8 +177,185 @@ std::optional<Kinderhinweis> einerUndZehner(std::string_view antwort, const Lese
     if (einer.empty()) {
         return std::nullopt;
     }
-    hinweis.text = "Zuerst kommen die Einer, dann die Zehner: " + in(vorUnd(einer) + "und" + vorher) + ".";
+    // How the parts go, not the whole word: the child puts it together.
+    hinweis.text = "Die Einer kommen zuerst: " + in(vorUnd(einer)) + ", dann «und», dann die Zehner.";
     markieren(hinweis, antwort, anfang, ende - anfang);
+    return hinweis;
+}
+
+// The characters of a UTF-8 text, each as its bytes.
+std::vector<std::string_view> zeichenVon(std::string_view utf8)
+{
+    std::vector<std::string_view> zeichen;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t n = 1;
+        while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0U) == 0x80U) {
+            ++n;
+        }
+        zeichen.push_back(utf8.substr(i, n));
+        i += n;
+    }
+    return zeichen;
+}
+
+std::size_t bytesVon(const std::vector<std::string_view>& zeichen, std::size_t anzahl)
+{
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < anzahl && i < zeichen.size(); ++i) {
+        bytes += zeichen[i].size();
+    }
+    return bytes;
+}
+
+// The words a misspelt piece is looked for in; the short ones «ein»,
+// «elf» and «und» are left out, one letter off they could be anything.
+// The power words as a pupil writes them, with their capital.
+constexpr std::array<std::string_view, 27> Zahlwoerter = {
+    "zwanzig", "dreißig",  "vierzig",  "fünfzig", "sechzig", "siebzig", "achtzig",   "neunzig",   "hundert",
+    "tausend", "sechzehn", "siebzehn", "zwölf",   "sieben",  "sechs",   "zwei",      "drei",      "vier",
+    "fünf",    "acht",     "neun",     "zehn",    "eins",    "Million", "Millionen", "Milliarde", "Milliarden",
+};
+
+// A piece that is a number word with one letter wrong, missing or too
+// many: the word, how many characters the piece has, and the sentence.
+struct Verbesserung {
+    std::string wort;
+    std::size_t zeichen = 0;
+    std::string satz;
+};
+
+// Whether the typed characters from `ab` on begin with those of `wort`
+// from `von` on.
+bool weiterGleich(const std::vector<std::string_view>& getippt, std::size_t ab,
+                  const std::vector<std::string_view>& wort, std::size_t von)
+{
+    return getippt.size() >= ab + wort.size() - von &&
+           std::equal(wort.begin() + static_cast<std::ptrdiff_t>(von), wort.end(),
+                      getippt.begin() + static_cast<std::ptrdiff_t>(ab));
+}
+
+// The ways the typed characters begin with `ganz` but for one letter, at
+// the first one that differs: «fümf», «achzig», «zwanzieg». A letter typed
+// twice is left out: «vierr» is not told as a letter too many.
+std::vector<Verbesserung> einBuchstabeAnders(const std::vector<std::string_view>& getippt, const std::string& ganz)
+{
+    const std::string gesucht = klein(ganz);
+    const std::vector<std::string_view> wort = zeichenVon(gesucht);
+    const std::size_t n = wort.size();
+    std::size_t i = 0;
+    while (i < n && i < getippt.size() && getippt[i] == wort[i]) {
+        ++i;
+    }
+    std::vector<Verbesserung> moeglich;
+    if (i == n) {
+        return moeglich;
+    }
+    std::string gross = ganz;
+    if (gross.front() >= 'a' && gross.front() <= 'z') {
+        gross.front() = static_cast<char>(gross.front() - 'a' + 'A');
+    }
+    const auto sagen = [&](std::string_view wie, std::string_view buchstabe, std::size_t zeichen) {
+        moeglich.push_back(
+            {ganz, zeichen,
+             gross + " schreibst du " + std::string(wie) + std::string(buchstabe) + ": " + in(ganz) + "."});
+    };
+    if (i < getippt.size() && weiterGleich(getippt, i + 1, wort, i + 1)) {
+        sagen("mit ", wort[i], n);
+    }
+    if (weiterGleich(getippt, i, wort, i + 1)) {
+        // «Milion»: one of two letters alike left out.
+        const bool zwei = (i > 0 && wort[i - 1] == wort[i]) || (i + 1 < n && wort[i + 1] == wort[i]);
+        sagen(zwei ? "mit zwei " : "mit ", wort[i], n - 1);
+    }
+    if (i < getippt.size() && (i == 0 || getippt[i] != wort[i - 1]) && weiterGleich(getippt, i + 1, wort, i)) {
+        sagen("ohne ", getippt[i], n + 1);
+    }
+    return moeglich;
+}
+
+// A piece put right, where it begins and how far the answer then reads.
+struct Fund {
+    Verbesserung verbessert;
+    std::size_t anfang = 0;
+    std::size_t bytes = 0;
+    std::size_t weite = 0;
+};
+
+// The piece at `anfang` put right as `verbessert` says, where it reaches
+// the place `stelle` where the reader stopped and makes the answer read
+// past it without a slip of grammar, as «neun» would make of «zwei
+// Millionnen» and «Million» of «zwei Milion».
+std::optional<Fund> verbessertLesen(std::string_view antwort, std::size_t anfang, std::size_t stelle,
+                                    const std::vector<std::string_view>& getippt, Verbesserung verbessert)
+{
+    const std::size_t bytes = bytesVon(getippt, verbessert.zeichen);
+    if (anfang + bytes <= stelle) {
+        return std::nullopt;
+    }
+    const Zahlwortlesung lesung = WorteInZahl(std::string(antwort.substr(0, anfang)) + verbessert.wort +
+                                              std::string(antwort.substr(anfang + bytes)));
+    if (lesung.gelesen() && !lesung.hinweise.empty()) {
+        return std::nullopt;
+    }
+    const std::size_t weite = lesung.gelesen() ? std::string::npos : lesung.fehler->stelle.byte;
+    if (weite <= anfang + verbessert.wort.size()) {
+        return std::nullopt;
+    }
+    return Fund{std::move(verbessert), anfang, bytes, weite};
+}
+
+// The answer reads furthest, then the piece begins latest, then the word is longest.
+bool besserAls(const Fund& neu, const std::optional<Fund>& bisher)
+{
+    if (!bisher || neu.weite != bisher->weite) {
+        return !bisher || neu.weite > bisher->weite;
+    }
+    if (neu.anfang != bisher->anfang) {
+        return neu.anfang > bisher->anfang;
+    }
+    return neu.verbessert.wort.size() > bisher->verbessert.wort.size();
+}
+
+// «fümfundvierzig»: where the reader stops at a piece that is a number
+// word but for one letter, the hint names that word and how it is
+// written, and the field selects the piece. The piece begins where the
+// reader stopped or earlier in the same word, as in «dreissik», read as
+// far as «drei». Of the words it could be, the one with which the answer
+// reads furthest counts (besserAls), so «fümfzig» is «fünfzig», not «fünf».
+std::optional<Kinderhinweis> buchstabeFalsch(std::string_view antwort, const Urteil& urteil)
+{
+    const Lesefehler& fehler = *urteil.lesefehler;
+    if (fehler.art != Lesefehlerart::Unbekannt || fehler.stelle.byte >= antwort.size()) {
+        return std::nullopt;
+    }
+    std::size_t wortanfang = fehler.stelle.byte;
+    while (wortanfang > 0 && !istLeer(antwort[wortanfang - 1])) {
+        --wortanfang;
+    }
+    const bool schweiz = urteil.schreibweise == Wortschreibung::Schweiz;
+    std::optional<Fund> beste;
+    for (std::size_t anfang = wortanfang; anfang <= fehler.stelle.byte; ++anfang) {
+        if ((static_cast<unsigned char>(antwort[anfang]) & 0xC0U) == 0x80U) {
+            continue;
+        }
+        const std::string rest = klein(antwort.substr(anfang));
+        const std::vector<std::string_view> getippt = zeichenVon(rest);
+        for (const std::string_view zahlwort : Zahlwoerter) {
+            const std::string wort = schweiz && zahlwort == "dreißig" ? std::string("dreissig") : std::string(zahlwort);
+            for (Verbesserung& verbessert : einBuchstabeAnders(getippt, wort)) {
+                auto fund = verbessertLesen(antwort, anfang, fehler.stelle.byte, getippt, std::move(verbessert));
+                if (fund && besserAls(*fund, beste)) {
+                    beste = std::move(fund);
+                }
+            }
+        }
+    }
+    if (!beste) {
+        return std::nullopt;
+    }
+    Kinderhinweis hinweis;
+    hinweis.text = beste->verbessert.satz;
+    markieren(hinweis, antwort, beste->anfang, beste->bytes);
     return hinweis;
 }
 
@@ -205,8 +384,8 @@ std::string keinZahlwortSatz(const Lesefehler& fehler)
     return {};
 }
 
-// «es heißt «ein», nicht «eins»», said of the whole word it is in:
-// «einundzwanzig», not «einsundzwanzig».
+// «es heißt «Millionen», nicht «Million»», said of the whole word it is
+// in, or before «und» of the piece alone.
 Kinderhinweis grammatikHinweis(std::string_view antwort, const Grammatikhinweis& grammatik)
 {
     Kinderhinweis hinweis;
@@ -224,6 +403,14 @@ Kinderhinweis grammatikHinweis(std::string_view antwort, const Grammatikhinweis&
     const char erstes = bytes > 0 ? antwort[byte] : 'a';
     if (!richtig.empty() && erstes >= 'A' && erstes <= 'Z' && richtig.front() >= 'a' && richtig.front() <= 'z') {
         richtig.front() = static_cast<char>(richtig.front() - 'a' + 'A');
+    }
+    // «einsundzwanzig»: said of the piece before «und», not of the whole
+    // word, which may be the whole number.
+    if (klein(antwort.substr(byte + bytes)).starts_with("und")) {
+        hinweis.text = "Vor «und» schreibst du " + in(klein(grammatik.richtig)) + ", nicht " +
+                       in(klein(antwort.substr(byte, bytes))) + ".";
+        markieren(hinweis, antwort, byte, bytes);
+        return hinweis;
     }
     const std::string geschrieben(antwort.substr(anfang, ende - anfang));
     const std::string gemeint = std::string(antwort.substr(anfang, byte - anfang)) + richtig +
@@ -271,6 +458,9 @@ Kinderhinweis kinderhinweisGeben(std::string_view antwort, const Urteil& urteil)
         }
         if (auto reihenfolge = einerUndZehner(antwort, *urteil.lesefehler)) {
             return *reihenfolge;
+        }
+        if (auto buchstabe = buchstabeFalsch(antwort, urteil)) {
+            return *buchstabe;
         }
         hinweis.text = keinZahlwortSatz(*urteil.lesefehler);
         if (urteil.lesefehler->art != Lesefehlerart::Leer) {

@@ -285,25 +285,61 @@ INSTANTIATE_TEST_SUITE_P(Verschrieben, Kinderhinweise, testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(EinerUndZehner, Kinderhinweise, testing::Values(
     Kinderfall{"UndMissing", "94", Lesoplan, Alle, "vierneunzig",
-               "Zwischen «vier» und «neunzig» fehlt «und»: «vierundneunzig».", "vierneunzig"},
+               "Zwischen «vier» und «neunzig» fehlt «und».", "vierneunzig"},
     Kinderfall{"UndMissingAfterEins", "21", Lesoplan, Alle, "einszwanzig",
-               "Zwischen «eins» und «zwanzig» fehlt «und»: «einundzwanzig».", "einszwanzig"},
+               "Zwischen «eins» und «zwanzig» fehlt «und».", "einszwanzig"},
     Kinderfall{"UndMissingAfterHundreds", "394", Duden, Alle, "dreihundertvierneunzig",
-               "Zwischen «vier» und «neunzig» fehlt «und»: «vierundneunzig».", "vierneunzig"},
+               "Zwischen «vier» und «neunzig» fehlt «und».", "vierneunzig"},
     Kinderfall{"UndMissingBeforeAnUmlaut", "55", Duden, Alle, "fünffünfzig",
-               "Zwischen «fünf» und «fünfzig» fehlt «und»: «fünfundfünfzig».", "fünffünfzig"},
+               "Zwischen «fünf» und «fünfzig» fehlt «und».", "fünffünfzig"},
     Kinderfall{"TensFirst", "24", Lesoplan, Alle, "zwanzigvier",
-               "Zuerst kommen die Einer, dann die Zehner: «vierundzwanzig».", "zwanzigvier"},
+               "Die Einer kommen zuerst: «vier», dann «und», dann die Zehner.", "zwanzigvier"},
     Kinderfall{"TensFirstWithUnd", "24", Lesoplan, Alle, "zwanzigundvier",
-               "Zuerst kommen die Einer, dann die Zehner: «vierundzwanzig».", "zwanzigundvier"},
+               "Die Einer kommen zuerst: «vier», dann «und», dann die Zehner.", "zwanzigundvier"},
     Kinderfall{"TensFirstWithEins", "91", Lesoplan, Alle, "neunzigeins",
-               "Zuerst kommen die Einer, dann die Zehner: «einundneunzig».", "neunzigeins"},
+               "Die Einer kommen zuerst: «ein», dann «und», dann die Zehner.", "neunzigeins"},
     Kinderfall{"TensFirstAfterTausend", "2 031", Duden, Alle, "zweitausenddreißigeins",
-               "Zuerst kommen die Einer, dann die Zehner: «einunddreißig».", "dreißigeins"},
+               "Die Einer kommen zuerst: «ein», dann «und», dann die Zehner.", "dreißigeins"},
+    Kinderfall{"TensFirstDreissig", "34", Duden, Alle, "dreißigvier",
+               "Die Einer kommen zuerst: «vier», dann «und», dann die Zehner.", "dreißigvier"},
     Kinderfall{"EinsBeforeUnd", "21", Lesoplan, Alle, "einsundzwanzig",
-               "Es heißt «einundzwanzig», nicht «einsundzwanzig».", "eins"},
+               "Vor «und» schreibst du «ein», nicht «eins».", "eins"},
     Kinderfall{"EinsBeforeUndWithACapital", "21", Lesoplan, Alle, "Einsundzwanzig",
-               "Es heißt «Einundzwanzig», nicht «Einsundzwanzig».", "Eins"}),
+               "Vor «und» schreibst du «ein», nicht «eins».", "Eins"},
+    // The piece alone: the whole word would be the whole number.
+    Kinderfall{"EinsBeforeUndInALongerNumber", "3 421", Duden, Alle, "dreitausendvierhunderteinsundzwanzig",
+               "Vor «und» schreibst du «ein», nicht «eins».", "eins"}),
+    [](const testing::TestParamInfo<Kinderfall>& fall) { return std::string(fall.param.name); });
+
+// A number word with one letter wrong, left out or too many: the hint
+// says which word it is and how it is written, not the whole number, and
+// the field selects the piece.
+INSTANTIATE_TEST_SUITE_P(EinBuchstabe, Kinderhinweise, testing::Values(
+    Kinderfall{"AtTheStartOfTheWord", "45", Duden, Alle, "fümfundvierzig", "Fünf schreibst du mit n: «fünf».",
+               "fümf"},
+    Kinderfall{"WithACapital", "45", Duden, Alle, "Fümfundvierzig", "Fünf schreibst du mit n: «fünf».", "Fümf"},
+    Kinderfall{"TheLongestWordThatFits", "57", Duden, Alle, "siebenundfümfzig",
+               "Fünfzig schreibst du mit n: «fünfzig».", "fümfzig"},
+    Kinderfall{"AnUmlautForAnother", "12", Duden, Alle, "zwelf", "Zwölf schreibst du mit ö: «zwölf».", "zwelf"},
+    Kinderfall{"ALetterLeftOut", "80", Duden, Alle, "achzig", "Achtzig schreibst du mit t: «achtzig».", "achzig"},
+    Kinderfall{"ALetterLeftOutInside", "19", Duden, Alle, "neunzen", "Zehn schreibst du mit h: «zehn».", "zen"},
+    Kinderfall{"ALetterTooMany", "20", Duden, Alle, "zwanzieg", "Zwanzig schreibst du ohne e: «zwanzig».",
+               "zwanzieg"},
+    Kinderfall{"OneOfTwoLettersLeftOut", "1 000 000", Duden, Alle, "eine Milion",
+               "Million schreibst du mit zwei l: «Million».", "Milion"},
+    Kinderfall{"APowerWordWithItsCapital", "2 000 000 000", Duden, Alle, "zwei milliarten",
+               "Milliarden schreibst du mit d: «Milliarden».", "milliarten"},
+    Kinderfall{"WithAnotherSlipFurtherOn", "45", Duden, Alle, "fümfundvirzig", "Fünf schreibst du mit n: «fünf».",
+               "fümf"},
+    Kinderfall{"TheSwissWord", "30", Schweiz, Alle, "dreissik", "Dreissig schreibst du mit g: «dreissig».",
+               "dreissik"},
+    Kinderfall{"AfterAPowerWordWithoutItsBlank", "2 000 004", Duden, Alle, "zwei Millionenvir",
+               "Vier schreibst du mit e: «vier».", "vir"},
+    // Put right as «neun» or «Million», the words would be a slip of grammar.
+    Kinderfall{"NotAWordThatMakesASlipOfGrammar", "2 000 000", Duden, Alle, "zwei Millionnen",
+               "In «Millionnen» stimmt etwas nicht. Schau dir «nen» genau an.", "nen"},
+    Kinderfall{"NotASingularAfterTwo", "2 000 000", Duden, Alle, "zwei Milion",
+               "Das Wort «milion» gibt es bei den Zahlen nicht. Schau es dir genau an.", "Milion"}),
     [](const testing::TestParamInfo<Kinderfall>& fall) { return std::string(fall.param.name); });
 
 // Words for another number: what they say, and the slip in words. German
@@ -333,10 +369,13 @@ INSTANTIATE_TEST_SUITE_P(Sonst, Kinderhinweise, testing::Values(
                "Es heißt «Millionen», nicht «Million».", "Million"},
     Kinderfall{"ALowerCaseMillion", "12 000 305", Lesoplan, Alle, "zwölf millionen dreihundertfünf",
                "Million schreibt man groß.", "m"},
-    Kinderfall{"AnUnknownWord", "5", Lesoplan, Alle, "fümf",
-               "Das Wort «fümf» gibt es bei den Zahlen nicht. Schau es dir genau an.", "fümf"},
+    Kinderfall{"AnUnknownWord", "5", Lesoplan, Alle, "fümf", "Fünf schreibst du mit n: «fünf».", "fümf"},
     Kinderfall{"AnUnknownPieceAfterAnUmlaut", "40 705", Lesoplan, Alle, "vierzigtausend siebenhundertfümf",
-               "In «siebenhundertfümf» stimmt etwas nicht. Schau dir «fümf» genau an.", "fümf"},
+               "Fünf schreibst du mit n: «fünf».", "fümf"},
+    Kinderfall{"AWordThatIsNoNumberWord", "4", Lesoplan, Alle, "fir",
+               "Das Wort «fir» gibt es bei den Zahlen nicht. Schau es dir genau an.", "fir"},
+    Kinderfall{"AnUnknownPieceFarFromAnyWord", "90", Lesoplan, Alle, "neunzich",
+               "In «neunzich» stimmt etwas nicht. Schau dir «zich» genau an.", "zich"},
     Kinderfall{"AWordMissingAtTheEnd", "200", Lesoplan, Alle, "zweihundertund",
                "Nach «und» fehlt noch ein Zahlwort.", ""},
     Kinderfall{"PowerWordsOutOfOrder", "1 001 000", Lesoplan, Alle, "tausend Millionen",
@@ -454,6 +493,10 @@ TEST(Schreibuebung, TellsASlipOnceAndTheTableNamesItsKind)
         ASSERT_TRUE(tafel.has_value()) << fall.antwort;
         EXPECT_EQ(tafel->satz, fall.tafel);
     }
+    // Words that read as no number have no table, only their hint.
+    antworten(spiel, "vierzigtausend siebenhundertfümf");
+    EXPECT_EQ(spiel.hinweis(), "Fünf schreibst du mit n: «fünf».");
+    EXPECT_FALSE(lesoplan::ansichtVon(spiel).tafel.has_value());
 }
 
 // Whatever the reader notes, the writers' own words for a task are right.
