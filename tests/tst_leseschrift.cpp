@@ -5,6 +5,8 @@
 // The task at reading size: the words and hints in a larger face, the box
 // and the window as high as the longest task needs, the rest classic.
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
@@ -12,12 +14,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <map>
 #include <optional>
 #include <string>
 
+#include "Aufgabenbox.h"
 #include "Aufgabenquelle.h"
 #include "Befehlszeile.h"
 #include "Cp1252.h"
@@ -251,6 +256,96 @@ private Q_SLOTS:
         QVERIFY(lang.starten());
         QVERIFY(lang.form.height() > 453);
         QVERIFY(ohneBlaettern(*aufgabe(lang), leseschrift::laengsteAufgaben(std::nullopt).front()));
+    }
+
+    // A word is broken between its parts, with a hyphen, and only there;
+    // a word that is not all of number parts is never broken.
+    void numberWordsGetSoftHyphensBetweenTheirParts_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("geteilt");
+        QTest::newRow("lang") << "siebenhundertsiebenundachtzigtausend"
+                              << "sieben|hundert|sieben|und|achtzig|tausend";
+        QTest::newRow("Woerter") << "zwölf Millionen dreihundertfünf"
+                                 << "zwölf Millionen drei|hundert|fünf";
+        QTest::newRow("sechzehn vor sechs") << "sechzehntausendsechsundsechzig"
+                                            << "sechzehn|tausend|sechs|und|sechzig";
+        QTest::newRow("ein und eins") << "einhunderteinundzwanzigtausendeins"
+                                      << "ein|hundert|ein|und|zwanzig|tausend|eins";
+        QTest::newRow("dreissig") << "dreißigtausendelf"
+                                  << "dreißig|tausend|elf";
+        QTest::newRow("Satz") << "Hör gut zu! Mit F5 hörst du sie noch einmal."
+                              << "Hör gut zu! Mit F5 hörst du sie noch einmal.";
+        QTest::newRow("fast eine Zahl") << "einen Achtzig achtzigste"
+                                        << "einen Achtzig achtzigste";
+    }
+    void numberWordsGetSoftHyphensBetweenTheirParts()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(QString, geteilt);
+        geteilt.replace(QLatin1Char('|'), aufgabenbox::Trennstelle);
+        QCOMPARE(aufgabenbox::mitTrennstellen(zeile), geteilt);
+        QCOMPARE(aufgabenbox::ohneTrennstellen(geteilt), zeile);
+    }
+
+    // At reading size the longest tasks break their lines only between
+    // words, or between the parts of a word with a hyphen; the screen
+    // reader and what is copied get the words without soft hyphens. In
+    // the classic face no word is too long for a line, and the text is as
+    // the game made it.
+    void theBoxBreaksLinesOnlyBetweenWordsOrWithAHyphen_data()
+    {
+        QTest::addColumn<bool>("gross");
+        QTest::newRow("Leseschrift") << true;
+        QTest::newRow("klassisch") << false;
+    }
+    void theBoxBreaksLinesOnlyBetweenWordsOrWithAHyphen()
+    {
+        QFETCH(bool, gross);
+        Spiel spiel;
+        spiel.form.befehlszeileSetzen(mitSchrift(gross ? lesoplan::Schrift::Gross : lesoplan::Schrift::Klassisch));
+        QVERIFY(spiel.starten());
+        auto* memo = spiel.kind<QPlainTextEdit>("Memo1");
+        int getrennt = 0;
+        for (const QStringList& zeilen : leseschrift::laengsteAufgaben(std::nullopt)) {
+            QStringList gezeigt;
+            for (const QString& zeile : zeilen) {
+                gezeigt << aufgabenbox::zeileFuerBox(*memo, zeile);
+            }
+            memo->setPlainText(gezeigt.join(QLatin1Char('\n')));
+            QApplication::processEvents();
+            for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+                const QString text = block.text();
+                const QTextLayout* satz = block.layout();
+                for (int i = 0; i + 1 < satz->lineCount(); ++i) {
+                    const QTextLine linie = satz->lineAt(i);
+                    const int ende = linie.textStart() + linie.textLength();
+                    const QChar letztes = text.at(ende - 1);
+                    QVERIFY2(letztes == QLatin1Char(' ') || letztes == aufgabenbox::Trennstelle,
+                             qPrintable(text.left(ende) + QStringLiteral(" / ") + text.mid(ende)));
+                    getrennt += letztes == aufgabenbox::Trennstelle ? 1 : 0;
+                }
+            }
+            if (!gross) {
+                QCOMPARE(memo->toPlainText(), zeilen.join(QLatin1Char('\n')));
+            }
+        }
+        // At reading size some of them are broken inside a word.
+        QCOMPARE(getrennt > 0, gross);
+
+        // The screen reader and the clipboard get the words as they are.
+        memo->setPlainText(aufgabenbox::zeileFuerBox(
+            *memo, QStringLiteral("siebenhundertsiebenundsiebzigtausendsiebenhundertsiebenundsiebzig")));
+        memo->selectAll();
+        memo->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("siebenhundertsiebenundsiebzigtausendsiebenhundertsiebenundsiebzig"));
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(memo);
+        QVERIFY(zugang != nullptr && zugang->textInterface() != nullptr);
+        for (const QString& gelesen : {zugang->text(QAccessible::Name), zugang->text(QAccessible::Value),
+                                       zugang->textInterface()->text(0, zugang->textInterface()->characterCount())}) {
+            QVERIFY2(!gelesen.contains(aufgabenbox::Trennstelle), qPrintable(gelesen));
+        }
     }
 };
 

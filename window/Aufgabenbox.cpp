@@ -5,12 +5,50 @@
 #include "Aufgabenbox.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStringList>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <array>
 
 namespace {
+
+// The parts German number words are made of, the longer before those they
+// begin with: «sechzehn» before «sechs», «eins» before «ein».
+constexpr std::array Wortteile{
+    u"siebzehn", u"sechzehn", u"dreizehn", u"vierzehn", u"fünfzehn", u"achtzehn", u"neunzehn", u"zwanzig",
+    u"dreißig",  u"vierzig",  u"fünfzig",  u"sechzig",  u"siebzig",  u"achtzig",  u"neunzig",  u"hundert",
+    u"tausend",  u"sieben",   u"zwölf",    u"sechs",    u"eins",     u"eine",     u"zwei",     u"drei",
+    u"vier",     u"fünf",     u"acht",     u"neun",     u"zehn",     u"elf",      u"ein",      u"und",
+};
+
+// The word with a soft hyphen between its parts; a word that is not made
+// of them all through is left as it is.
+QString geteilt(const QString& wort)
+{
+    QStringList teile;
+    qsizetype stelle = 0;
+    while (stelle < wort.size()) {
+        qsizetype laenge = 0;
+        for (const char16_t* teil : Wortteile) {
+            const QString vorlage = QString::fromUtf16(teil);
+            if (QStringView(wort).sliced(stelle).startsWith(vorlage) && vorlage.size() > laenge) {
+                laenge = vorlage.size();
+            }
+        }
+        if (laenge == 0) {
+            return wort;
+        }
+        teile << wort.sliced(stelle, laenge);
+        stelle += laenge;
+    }
+    return teile.join(aufgabenbox::Trennstelle);
+}
 
 // Qt's interfaces declare these without [[nodiscard]]; the overrides follow them.
 // NOLINTBEGIN(modernize-use-nodiscard)
@@ -80,9 +118,50 @@ private:
 
 namespace aufgabenbox {
 
+QString mitTrennstellen(const QString& zeile)
+{
+    QStringList woerter = zeile.split(QLatin1Char(' '));
+    for (QString& wort : woerter) {
+        wort = geteilt(wort);
+    }
+    return woerter.join(QLatin1Char(' '));
+}
+
+qreal zeilenbreite(const QPlainTextEdit& box)
+{
+    // The box shows its vertical scroll bar always.
+    return box.width() - 2 * box.frameWidth() - box.verticalScrollBar()->sizeHint().width() -
+           2 * box.document()->documentMargin();
+}
+
+QString zeileFuerBox(const QPlainTextEdit& box, const QString& zeile)
+{
+    const QFontMetricsF masse(box.font());
+    const qreal breite = zeilenbreite(box);
+    QStringList woerter = zeile.split(QLatin1Char(' '));
+    for (QString& wort : woerter) {
+        if (masse.horizontalAdvance(wort) > breite) {
+            wort = geteilt(wort);
+        }
+    }
+    return woerter.join(QLatin1Char(' '));
+}
+
+QString ohneTrennstellen(QString text)
+{
+    return text.remove(Trennstelle);
+}
+
 QAccessibleInterface* zugang(QPlainTextEdit* box)
 {
     return new Aufgabenzugang(box);
 }
 
 } // namespace aufgabenbox
+
+QMimeData* Aufgabenfeld::createMimeDataFromSelection() const
+{
+    auto* daten = new QMimeData;
+    daten->setText(aufgabenbox::ohneTrennstellen(textCursor().selection().toPlainText()));
+    return daten;
+}

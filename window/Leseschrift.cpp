@@ -6,7 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QVariant>
@@ -16,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "Aufgabenbox.h"
 #include "Cp1252.h"
 #include "KurzText.h"
 #include "Schriften.h"
@@ -102,12 +102,13 @@ int noetigeHoehe(const QPlainTextEdit& aufgabe, const QStringList& zeilen)
     // scroll bar that it always shows, within the document's margins.
     const qreal rand = aufgabe.document()->documentMargin();
     const int rahmen = aufgabe.frameWidth();
-    const qreal breite = aufgabe.width() - 2 * rahmen - aufgabe.verticalScrollBar()->sizeHint().width() - 2 * rand;
+    const qreal breite = aufgabenbox::zeilenbreite(aufgabe);
     QTextOption umbruch = aufgabe.document()->defaultTextOption();
     umbruch.setWrapMode(aufgabe.wordWrapMode());
     qreal hoehe = 0;
     for (const QString& zeile : zeilen) {
-        QTextLayout satz(zeile, aufgabe.font());
+        // Broken as the box breaks it, between the parts of a long word.
+        QTextLayout satz(aufgabenbox::zeileFuerBox(aufgabe, zeile), aufgabe.font());
         satz.setTextOption(umbruch);
         satz.beginLayout();
         for (QTextLine linie = satz.createLine(); linie.isValid(); linie = satz.createLine()) {

@@ -601,9 +601,10 @@ void TForm1::zeigen()
 
     // A new task is shown afresh; otherwise the box stays as it is,
     // selection and scrolling too, unless it is to show something else now.
+    // A word too long for a line breaks between its parts, with a hyphen.
     QStringList zeilen;
     for (const std::string& zeile : ansicht.aufgabenZeilen) {
-        zeilen << QString::fromStdString(zeile);
+        zeilen << aufgabenbox::zeileFuerBox(*ui.Memo1, QString::fromStdString(zeile));
     }
     if (ansicht.aufgabe != gezeigt.aufgabe || ui.Memo1->toPlainText() != zeilen.join(QLatin1Char('\n'))) {
         ui.Memo1->clear();
