@@ -40,6 +40,10 @@ lesoplan_fenstertest(tst_stellenwerttafel)
 lesoplan_fenstertest(tst_rueckmeldung)
 lesoplan_fenstertest(tst_leseschrift)
 lesoplan_fenstertest(tst_groesse)
+# Both measure the window at every size against the classic one: on a
+# screen with room for the largest, where it is not drawn smaller to fit.
+set_tests_properties(tst_groesse tst_rueckmeldung PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/grossbild.json;QT_QPA_OFFSCREEN_NO_GLX=1;XDG_RUNTIME_DIR=${LESOPLAN_LAUFZEIT};${LESOPLAN_OHNE_EINSTELLUNGEN}")
 # The place-value table on a projector's wide screen, where the height
 # decides how large the game is drawn.
 add_test(NAME tst_groesse_breitbild
@@ -50,6 +54,15 @@ set_tests_properties(tst_groesse_breitbild PROPERTIES
 # Both runs look for a settings file beside the same program, which the
 # other one writes.
 set_tests_properties(tst_groesse tst_groesse_breitbild PROPERTIES RESOURCE_LOCK tst_groesse_ablage)
+# The window at 200 % and 300 % on a school computer's and on a projector's
+# screen: all of it within the screen's free area.
+lesoplan_fenstertest(tst_bildschirmrand)
+add_test(NAME tst_bildschirmrand_breitbild COMMAND tst_bildschirmrand)
+set_tests_properties(tst_bildschirmrand PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/sxga.json;QT_QPA_OFFSCREEN_NO_GLX=1;XDG_RUNTIME_DIR=${LESOPLAN_LAUFZEIT};${LESOPLAN_OHNE_EINSTELLUNGEN}")
+set_tests_properties(tst_bildschirmrand_breitbild PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/breitbild.json;QT_QPA_OFFSCREEN_NO_GLX=1;XDG_RUNTIME_DIR=${LESOPLAN_LAUFZEIT};${LESOPLAN_OHNE_EINSTELLUNGEN}"
+  TIMEOUT 120)
 lesoplan_fenstertest(tst_protokoll)
 # F1 and the handbook, which the test puts where the game looks for it.
 lesoplan_fenstertest(tst_handbuch)

@@ -621,7 +621,19 @@ private Q_SLOTS:
             QVERIFY2(tafel->horizontalHeader()->length() + tafel->verticalHeader()->width() <= tafel->width(),
                      qPrintable(wo));
             if (groesse > 0) {
-                QCOMPARE(tafel->font().pointSizeF(), Stellenwerttafel::Punktgroesse * groesse / 100.0);
+                // At the size asked for where the screen has room for it,
+                // else at the smaller one the window is drawn at, to the
+                // rounding of the labels' pixel sizes.
+                const int pixel = spiel.kind<QLabel>("Label1")->font().pixelSize();
+                if (pixel == qRound(19 * groesse / 100.0)) {
+                    QCOMPARE(tafel->font().pointSizeF(), Stellenwerttafel::Punktgroesse * groesse / 100.0);
+                } else {
+                    QVERIFY2(pixel < qRound(19 * groesse / 100.0), qPrintable(wo));
+                    QVERIFY2(qAbs(tafel->font().pointSizeF() - Stellenwerttafel::Punktgroesse * pixel / 19.0) <=
+                                 Stellenwerttafel::Punktgroesse * 0.5 / 19,
+                             qPrintable(wo));
+                }
+                QVERIFY2(spiel.form.screen()->availableGeometry().contains(spiel.form.frameGeometry()), qPrintable(wo));
             }
         };
         spiel.antworten(QStringLiteral("12000350"));

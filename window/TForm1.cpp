@@ -205,6 +205,8 @@ void TForm1::leseschriftEinrichten(std::optional<lesoplan::Stellenbereich> stell
 void TForm1::groesseSetzen(int prozent)
 {
     groesse_ = std::clamp(prozent, lesoplan::KlassischeGroesse, lesoplan::GroessteGroesse);
+    // A size asked for anew is tried anew, as far as the screen lets it.
+    obergrenze = lesoplan::GroessteGroesse / 100.0;
     // The classic window is left as the form made it until it is to grow.
     if (!massstab && groesse_ == lesoplan::KlassischeGroesse) {
         return;
@@ -217,13 +219,8 @@ void TForm1::groesseSetzen(int prozent)
 
 void TForm1::groesseAnwenden()
 {
-    const qreal faktor = groesse_ / 100.0;
-    if (AboutBox != nullptr) {
-        if (!infomassstab) {
-            infomassstab = std::make_unique<Fenstermassstab>(*AboutBox);
-        }
-        infomassstab->setzen(faktor);
-    }
+    const qreal faktor = std::min(groesse_ / 100.0, obergrenze);
+    infofensterAnpassen(faktor);
     // On the full screen the screen's size decides; the size counts again
     // once the window is back.
     if (isFullScreen()) {
@@ -240,6 +237,61 @@ void TForm1::groesseAnwenden()
     }
     if (size() != vorher) {
         aufBildschirmZentrieren(*this);
+    }
+    insFreieBringen(gezeigt.tafel);
+}
+
+void TForm1::infofensterAnpassen(qreal faktor)
+{
+    if (AboutBox == nullptr) {
+        return;
+    }
+    if (!infomassstab) {
+        infomassstab = std::make_unique<Fenstermassstab>(*AboutBox);
+    }
+    if (infomassstab->faktor() != faktor) {
+        infomassstab->setzen(faktor);
+    }
+}
+
+void TForm1::insFreieBringen(const std::optional<lesoplan::Tafelansicht>& ansicht)
+{
+    const QScreen* schirm = screen();
+    if (schirm == nullptr || !isWindow() || isFullScreen()) {
+        return;
+    }
+    const QRect platz = schirm->availableGeometry();
+    // The window system's frame counts too, once the window has one.
+    const auto rahmen = [this] { return frameGeometry().size() - size(); };
+    const auto passt = [&] {
+        const QSize aussen = size() + rahmen();
+        return aussen.width() <= platz.width() && aussen.height() <= platz.height();
+    };
+    // Each step draws the window as much smaller as it is too large; the
+    // table's lines do not shrink quite in proportion, so a second step
+    // may be needed. Never smaller than the classic window.
+    for (int schritt = 0; massstab && !passt() && massstab->faktor() > 1 && schritt < 8; ++schritt) {
+        const qreal jetzt = massstab->faktor();
+        const qreal anteil = std::min(static_cast<qreal>(platz.width() - rahmen().width()) / width(),
+                                      static_cast<qreal>(platz.height() - rahmen().height()) / height());
+        obergrenze = std::max<qreal>(1, std::min(std::floor(jetzt * anteil * 100) / 100, jetzt - 0.01));
+        const bool mitTafel = tafel != nullptr && tafel->isVisible() && ansicht;
+        tafelWeg();
+        massstab->setzen(obergrenze);
+        if (mitTafel) {
+            tafelHin(*ansicht);
+        }
+        infofensterAnpassen(obergrenze);
+        aufBildschirmZentrieren(*this);
+    }
+    // And where it stands, all of it on the screen: a window centred for a
+    // smaller size, or grown downwards by the table, moves as far as it has
+    // to, its upper left corner first.
+    const QRect aussen = frameGeometry();
+    const int x = std::max(platz.left(), std::min(aussen.left(), platz.right() + 1 - aussen.width()));
+    const int y = std::max(platz.top(), std::min(aussen.top(), platz.bottom() + 1 - aussen.height()));
+    if (x != aussen.left() || y != aussen.top()) {
+        move(x, y);
     }
 }
 
@@ -707,6 +759,9 @@ void TForm1::tafelAnpassen(const lesoplan::Ansicht& ansicht)
         vollbildEinpassen(ansicht.tafel);
     } else if (ansicht.tafel) {
         tafelHin(*ansicht.tafel);
+        // A window centred for its size without the table would grow past
+        // the lower edge of the screen, or past all of it when large.
+        insFreieBringen(ansicht.tafel);
     }
 }
 
@@ -759,16 +814,6 @@ void TForm1::tafelHin(const lesoplan::Tafelansicht& ansicht)
     const QSize mit(breite, tafel->geometry().bottom() + 1 + rand);
     tafelZuwachs = mit - ohne;
     setFixedSize(mit);
-    // A window centred for its classic size would grow past the lower edge
-    // of the screen; it moves up as far as it has to.
-    if (const QScreen* schirm = screen(); schirm != nullptr && isWindow()) {
-        const QRect platz = schirm->availableGeometry();
-        const int rahmenUnten = frameGeometry().bottom() - geometry().bottom();
-        const int ueber = geometry().top() + mit.height() - 1 + rahmenUnten - platz.bottom();
-        if (ueber > 0) {
-            move(pos().x(), std::max(platz.top(), pos().y() - ueber));
-        }
-    }
     tafelsatz->show();
     tafel->show();
 }
@@ -821,6 +866,7 @@ void TForm1::wortfeldAnpassen()
     verschieben(*this, *ui.Panel1);
     ui.Panel1->resize(ui.Panel1->width(), ui.Panel1->height() + zuwachs);
     setFixedSize(width(), height() + zuwachs);
+    insFreieBringen(std::nullopt);
 }
 
 void TForm1::FrageZeichnen()

@@ -144,6 +144,13 @@ private:
     void leseschriftEinrichten(std::optional<lesoplan::Stellenbereich> stellen);
     // The size from the settings and the command line.
     void groesseAnwenden();
+    // The about dialog at the factor the window is drawn at.
+    void infofensterAnpassen(qreal faktor);
+    // The window, frame and all, within the screen's free area: drawn
+    // smaller, down to the classic size, where its size would not fit, and
+    // moved where it stands partly off it; the table, where `ansicht` has
+    // one and it is shown, laid out anew at the smaller size.
+    void insFreieBringen(const std::optional<lesoplan::Tafelansicht>& ansicht);
 
     Ui::TForm1 ui;
     lesoplan::Spiel spiel{[] { QCoreApplication::processEvents(); }};
@@ -178,6 +185,10 @@ private:
     std::unique_ptr<lesoplan::Protokollfuehrung> protokoll;
 
     int groesse_ = 100;
+    // The largest factor the screen had room for at this size, the table
+    // counted in once it was shown: the window does not grow and shrink
+    // again with every task.
+    qreal obergrenze = 3;
     // Made at the first size other than the classic one.
     std::unique_ptr<Fenstermassstab> massstab;
     std::unique_ptr<Fenstermassstab> infomassstab;
