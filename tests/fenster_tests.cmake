@@ -66,6 +66,10 @@ set_tests_properties(tst_bildschirmrand_breitbild PROPERTIES
 lesoplan_fenstertest(tst_protokoll)
 # F1 and the handbook, which the test puts where the game looks for it.
 lesoplan_fenstertest(tst_handbuch)
+# Its message at 200 % is measured against the classic one: on a screen
+# with room for the window at that size.
+set_tests_properties(tst_handbuch PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/grossbild.json;QT_QPA_OFFSCREEN_NO_GLX=1;XDG_RUNTIME_DIR=${LESOPLAN_LAUFZEIT};${LESOPLAN_OHNE_EINSTELLUNGEN}")
 file(RELATIVE_PATH handbuch_von_bin ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_FULL_DATAROOTDIR}/doc/lesoplan/handbuch/index.html)
 target_compile_definitions(tst_handbuch PRIVATE LESOPLAN_HANDBUCH_RELATIV="${handbuch_von_bin}"
