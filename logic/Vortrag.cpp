@@ -46,4 +46,23 @@ std::vector<Satz> vortrag(const KurzText& zahl, const Einstellungen& einstellung
     return saetze;
 }
 
+std::vector<Satz> amStueck(const std::vector<Satz>& saetze)
+{
+    // Only the number said whole: a dictation's slow groups after it stay
+    // apart, each to be written down, as they always were.
+    std::vector<Satz> ganz;
+    bool imGanzen = true;
+    for (const Satz& satz : saetze) {
+        if (imGanzen && !ganz.empty() && ganz.back().tempo == satz.tempo &&
+            ganz.back().pauseDanach == gruppenpause(ganz.back().tempo)) {
+            ganz.back().text += ", " + satz.text;
+            ganz.back().pauseDanach = satz.pauseDanach;
+            continue;
+        }
+        imGanzen = ganz.empty();
+        ganz.push_back(satz);
+    }
+    return ganz;
+}
+
 } // namespace lesoplan

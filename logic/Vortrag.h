@@ -39,4 +39,10 @@ struct Satz {
 // repeat is said once.
 [[nodiscard]] std::vector<Satz> vortrag(const KurzText& zahl, const Einstellungen& einstellungen, bool neueAufgabe);
 
+// The same sentences for a pupil whose screen reader talks through the
+// same voice: the groups of the number said whole as one sentence again,
+// joined by commas, for the screen reader would otherwise say what it has
+// to say in the pauses between them. A dictation's slow groups stay apart.
+[[nodiscard]] std::vector<Satz> amStueck(const std::vector<Satz>& saetze);
+
 } // namespace lesoplan

@@ -469,6 +469,18 @@ TEST(Vortrag, EinDiktatSagtDieNeueAufgabeGanzUndDannGruppenweiseLangsam)
                                  {"drei-hundert-fünf", Sprechtempo::Langsam, milliseconds(0)}}));
     // F5 repeats it once.
     EXPECT_EQ(lesoplan::vortrag(zahl, einstellungen, false).size(), 3U);
+    // With a screen reader the number said whole is one sentence; the
+    // dictation's slow groups stay apart.
+    EXPECT_EQ(lesoplan::amStueck(lesoplan::vortrag(zahl, einstellungen, true)),
+              (std::vector<Satz>{
+                  {"zehn-zwei Millionen, zwanzig-ein-tausend, drei-hundert-fünf", Sprechtempo::Normal, langsam},
+                  {"zehn-zwei Millionen", Sprechtempo::Langsam, langsam},
+                  {"zwanzig-ein-tausend", Sprechtempo::Langsam, langsam},
+                  {"drei-hundert-fünf", Sprechtempo::Langsam, milliseconds(0)}}));
+    EXPECT_EQ(lesoplan::amStueck(lesoplan::vortrag(zahl, einstellungen, false)),
+              (std::vector<Satz>{{"zehn-zwei Millionen, zwanzig-ein-tausend, drei-hundert-fünf", Sprechtempo::Normal,
+                                  milliseconds(0)}}));
+    EXPECT_TRUE(lesoplan::amStueck({}).empty());
 }
 
 } // namespace

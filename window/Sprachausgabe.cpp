@@ -4,6 +4,7 @@
 
 #include "Sprachausgabe.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QThread>
@@ -233,8 +234,10 @@ void Sprachausgabe::vortragen(const Vortrag& vortrag)
     if (verloren_) {
         return;
     }
+    // A screen reader speaks through the same speech-dispatcher.
+    std::vector<lesoplan::Satz> saetze = QAccessible::isActive() ? lesoplan::amStueck(vortrag.saetze) : vortrag.saetze;
     QMetaObject::invokeMethod(
-        stimme_, [stimme = stimme_, saetze = vortrag.saetze] { stimme->vortragen(saetze); }, Qt::QueuedConnection);
+        stimme_, [stimme = stimme_, saetze = std::move(saetze)] { stimme->vortragen(saetze); }, Qt::QueuedConnection);
 }
 
 void Sprachausgabe::gefunden()
