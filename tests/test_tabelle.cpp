@@ -106,17 +106,19 @@ TEST(Tabelle, CalcReadsTheRecordWithItsUmlautsAndColumnsAndRunsNoFormula)
     ASSERT_EQ(status, 0);
     const auto tabelle = zellen(gelesen);
     ASSERT_EQ(tabelle.size(), antworten.size() + 1) << gelesen;
-    EXPECT_EQ(tabelle[0], (std::vector<std::string>{"Zeit", "Name", "Übung", "Schreibweise", "Aufgabe", "Antwort",
-                                                    "Ergebnis", "Fehlerart", "Versuch", "Lösung gezeigt", "Sekunden"}));
+    EXPECT_EQ(tabelle[0],
+              (std::vector<std::string>{"Zeit", "Name", "Übung", "Schreibweise", "Aufgabe", "Antwort", "Ergebnis",
+                                        "Fehlerart", "Versuch", "Lösung gezeigt", "Sekunden", "Wiederholung"}));
     for (std::size_t i = 0; i < antworten.size(); ++i) {
         const std::vector<std::string>& zeile = tabelle[i + 1];
-        ASSERT_EQ(zeile.size(), 11U) << gelesen;
+        ASSERT_EQ(zeile.size(), 12U) << gelesen;
         EXPECT_EQ(zeile[1], "Jörg Weiß");
         EXPECT_EQ(zeile[4], "12 030");
         // German settings read «falsch» as the truth value, shown FALSCH.
         EXPECT_EQ(zeile[6], "FALSCH");
         EXPECT_EQ(zeile[9], "ja");
         EXPECT_EQ(zeile[10], "3,5");
+        EXPECT_EQ(zeile[11], "nein");
         // What looks like a formula stays text, with or without the
         // apostrophe that keeps a spreadsheet from running it.
         std::string antwort = zeile[5];
