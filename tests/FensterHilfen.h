@@ -162,3 +162,16 @@ inline const std::vector<int> ZweiAufgaben = [] {
     beide.insert(beide.end(), Aufgabe40705.begin(), Aufgabe40705.end());
     return beide;
 }();
+
+// The window's own named controls that are shown (none of Qt's inner parts).
+inline std::vector<QWidget*> gezeigte(QWidget& fenster)
+{
+    std::vector<QWidget*> ergebnis;
+    for (QWidget* widget : fenster.findChildren<QWidget*>()) {
+        if (widget->window() == &fenster && widget->isVisible() && !widget->objectName().isEmpty() &&
+            !widget->objectName().startsWith(QStringLiteral("qt_"))) {
+            ergebnis.push_back(widget);
+        }
+    }
+    return ergebnis;
+}

@@ -33,19 +33,6 @@ QRect aufDemSchirm(const QWidget& teil)
     return {teil.mapToGlobal(QPoint(0, 0)), teil.size()};
 }
 
-// The window's named parts that can be seen.
-std::vector<QWidget*> gezeigte(QWidget& fenster)
-{
-    std::vector<QWidget*> ergebnis;
-    for (QWidget* widget : fenster.findChildren<QWidget*>()) {
-        if (widget->window() == &fenster && widget->isVisible() && !widget->objectName().isEmpty() &&
-            !widget->objectName().startsWith(QStringLiteral("qt_"))) {
-            ergebnis.push_back(widget);
-        }
-    }
-    return ergebnis;
-}
-
 } // namespace
 
 class Bildschirmrand : public QObject {

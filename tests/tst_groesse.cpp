@@ -100,19 +100,6 @@ int farbenzahl(const QImage& bild)
     return static_cast<int>(farben.size());
 }
 
-// The controls that are shown, with the window's positions.
-std::vector<QWidget*> gezeigte(QWidget& fenster)
-{
-    std::vector<QWidget*> ergebnis;
-    for (QWidget* widget : fenster.findChildren<QWidget*>()) {
-        if (widget->window() == &fenster && widget->isVisible() && !widget->objectName().isEmpty() &&
-            !widget->objectName().startsWith(QStringLiteral("qt_"))) {
-            ergebnis.push_back(widget);
-        }
-    }
-    return ergebnis;
-}
-
 QRect imFenster(QWidget& widget)
 {
     return {widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()};

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "Befehlszeile.h"
+#include "Protokollhilfen.h"
 #include "Protokollname.h"
 #include "Protokollort.h"
 #include "Protokollzeile.h"
@@ -31,34 +32,6 @@ Befehlszeile mitProtokoll(const QString& ordner)
     const Befehlszeilenergebnis gelesen =
         befehlszeileLesen({QStringLiteral("lesoplan"), QStringLiteral("--protokoll"), ordner});
     return gelesen.befehlszeile;
-}
-
-QStringList dateienIn(const QString& ordner)
-{
-    QStringList dateien;
-    QDirIterator durch(ordner, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                       QDirIterator::Subdirectories);
-    while (durch.hasNext()) {
-        dateien << durch.next();
-    }
-    return dateien;
-}
-
-std::string inhalt(const QString& pfad)
-{
-    std::ifstream datei(pfad.toStdString(), std::ios::binary);
-    std::stringstream text;
-    text << datei.rdbuf();
-    return text.str();
-}
-
-lesoplan::GelesenesProtokoll einzigesProtokoll(const QString& ordner)
-{
-    const QStringList dateien = dateienIn(ordner);
-    if (dateien.size() != 1) {
-        return {{}, "nicht genau eine Datei: " + dateien.join(QLatin1Char(' ')).toStdString(), 0};
-    }
-    return lesoplan::protokollLesen(inhalt(dateien.front()));
 }
 
 QString ziffern(const Spiel& spiel)

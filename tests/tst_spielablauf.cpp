@@ -23,6 +23,7 @@
 #include "Befehlszeile.h"
 #include "FensterHilfen.h"
 #include "Mitschreiber.h"
+#include "Protokollhilfen.h"
 #include "Protokollzeile.h"
 #include "SpielImFenster.h"
 
@@ -251,11 +252,7 @@ private Q_SLOTS:
             QCOMPARE(spiel.form.anzahlRichtig(), 1);
             QVERIFY(spiel.form.close());
         }
-        const QStringList dateien = QDir(klasse.path()).entryList(QDir::Files);
-        QCOMPARE(dateien.size(), 1);
-        QFile datei(klasse.filePath(dateien.front()));
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        const lesoplan::GelesenesProtokoll gelesen = lesoplan::protokollLesen(datei.readAll().toStdString());
+        const lesoplan::GelesenesProtokoll gelesen = einzigesProtokoll(klasse.path());
         QVERIFY2(gelesen.fehler.empty(), gelesen.fehler.c_str());
         QCOMPARE(gelesen.eintraege.size(), std::size_t{2});
         QCOMPARE(gelesen.eintraege[0].antwort, std::string("21000305"));
@@ -315,11 +312,7 @@ private Q_SLOTS:
             QCOMPARE(spiel.antwortText(), QString());
             QVERIFY(spiel.form.close());
         }
-        const QStringList dateien = QDir(klasse.path()).entryList(QDir::Files);
-        QCOMPARE(dateien.size(), 1);
-        QFile datei(klasse.filePath(dateien.front()));
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        const lesoplan::GelesenesProtokoll gelesen = lesoplan::protokollLesen(datei.readAll().toStdString());
+        const lesoplan::GelesenesProtokoll gelesen = einzigesProtokoll(klasse.path());
         QVERIFY2(gelesen.fehler.empty(), gelesen.fehler.c_str());
         QCOMPARE(gelesen.eintraege.size(), std::size_t{2});
     }
