@@ -221,6 +221,7 @@ constexpr std::array<std::string_view, 27> Zahlwoerter = {
 struct Verbesserung {
     std::string wort;
     std::size_t zeichen = 0;
+    // cppcheck-suppress unusedStructMember ; set through the braces in einBuchstabeAnders
     std::string satz;
 };
 
