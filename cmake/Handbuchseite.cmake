@@ -10,12 +10,13 @@ find_program(LESOPLAN_GZIP gzip REQUIRED)
 
 function(lesoplan_handbuchseite seite)
   set(quelle ${CMAKE_CURRENT_SOURCE_DIR}/${seite})
-  set(ausgefuellt ${CMAKE_CURRENT_BINARY_DIR}/${seite})
+  get_filename_component(name ${seite} NAME)
+  set(ausgefuellt ${CMAKE_CURRENT_BINARY_DIR}/${name})
   set(gepackt ${ausgefuellt}.gz)
   configure_file(${quelle} ${ausgefuellt} @ONLY)
   add_custom_command(OUTPUT ${gepackt}
     COMMAND ${LESOPLAN_GZIP} -9 -n -c ${ausgefuellt} > ${gepackt}
     DEPENDS ${ausgefuellt} VERBATIM)
-  add_custom_target(handbuch_${seite} ALL DEPENDS ${gepackt})
+  add_custom_target(handbuch_${name} ALL DEPENDS ${gepackt})
   install(FILES ${gepackt} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()

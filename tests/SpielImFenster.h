@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "About/TAboutBox.h"
+#include "TAboutBox.h"
 #include "FensterHilfen.h"
 #include "TForm1.h"
 #include "Zufallsgenerator.h"

@@ -12,7 +12,7 @@ file(CHMOD ${LESOPLAN_LAUFZEIT} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWN
 
 
 function(lesoplan_fenstertest name)
-  add_executable(${name} ${name}.cpp FensterHilfen.h Mitschreiber.h Skriptzufall.h SpielImFenster.h)
+  add_executable(${name} window/${name}.cpp FensterHilfen.h Mitschreiber.h Skriptzufall.h SpielImFenster.h)
   set_target_properties(${name} PROPERTIES AUTOMOC ON
     # Each in a folder of its own: the game looks for its settings file
     # beside the executable, and some tests put one there.

@@ -12,7 +12,7 @@ input section in the linker's map and lists those sections by name, so
 that a new run changes only the lines of functions that came or went. A clone that the compiler numbers (.constprop.0, .isra.0, …) is
 named with its base, so that a new number does not lose it.
 
-    startabschnitte.py MAP PROGRAMM FUNKTIONEN > window/startfunktionen.cmake
+    startabschnitte.py MAP PROGRAMM FUNKTIONEN > window/start/startfunktionen.cmake
 """
 
 import bisect

@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Writes window/startfunktionen.cmake anew: runs build/window/lesoplan under
+# Writes window/start/startfunktionen.cmake anew: runs build/window/lesoplan under
 # callgrind in a private Xvfb until its about dialog is visible, and lists
 # the functions of the program that ran, in the order of the linker's map.
 # Run it after a change to what the game does at its start, then build
@@ -49,5 +49,5 @@ callgrind_annotate --threshold=100 "$ordner/start.$pid.cg" 2>/dev/null |
   awk -v p="[$programm]" 'index($0, p) { sub(/^ *[0-9,]+ +\([^)]*\) +[^:]*:/, ""); sub(/ \[[^]]*\]$/, ""); sub(/'"'"'[0-9]+$/, ""); print }' \
   >"$ordner/funktionen.txt"
 python3 -B tools/startabschnitte.py "$karte" build/window/lesoplan "$ordner/funktionen.txt" >"$ordner/startfunktionen.cmake"
-mv "$ordner/startfunktionen.cmake" window/startfunktionen.cmake
-echo "window/startfunktionen.cmake: $(grep -c '^  \.text' window/startfunktionen.cmake) Funktionen"
+mv "$ordner/startfunktionen.cmake" window/start/startfunktionen.cmake
+echo "window/start/startfunktionen.cmake: $(grep -c '^  \.text' window/start/startfunktionen.cmake) Funktionen"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "About/TAboutBox.h"
+#include "TAboutBox.h"
 #include "FensterHilfen.h"
 
 class Infofenster : public QObject {

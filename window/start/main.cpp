@@ -9,7 +9,7 @@
 #include <memory>
 #include <new>
 
-#include "About/TAboutBox.h"
+#include "TAboutBox.h"
 #include "Anwendung.h"
 #include "Anzeige.h"
 #include "Befehlszeile.h"

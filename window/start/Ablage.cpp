@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "Utf8.h"
+#include "QtUtf8.h"
 
 namespace {
 std::filesystem::path alsPfad(const QString& pfad)

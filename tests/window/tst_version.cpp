@@ -13,7 +13,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "About/TAboutBox.h"
+#include "TAboutBox.h"
 
 class Versionsangaben : public QObject {
     Q_OBJECT

@@ -18,7 +18,7 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "About/TAboutBox.h"
+#include "TAboutBox.h"
 #include "TForm1.h"
 #include "uebungen/Uebungen.h"
 #include "Wortfeld.h"

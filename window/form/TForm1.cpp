@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include "Ablage.h"
-#include "About/TAboutBox.h"
+#include "TAboutBox.h"
 #include "Ansagen.h"
 #include "Ansicht.h"
 #include "Anwendung.h"
@@ -35,7 +35,7 @@
 #include "Schriften.h"
 #include "Sprachausgabe.h"
 #include "uebungen/Uebungen.h"
-#include "Utf8.h"
+#include "QtUtf8.h"
 #include "Vorlesetext.h"
 
 namespace {

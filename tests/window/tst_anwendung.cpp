@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "About/TAboutBox.h"
+#include "TAboutBox.h"
 #include "Anwendung.h"
 #include "FensterHilfen.h"
 #include "TForm1.h"

@@ -13,7 +13,7 @@
 #include "Fensterlage.h"
 #include "LesoplanVersion.h"
 #include "Schriften.h"
-#include "Utf8.h"
+#include "QtUtf8.h"
 #include "Vorlesetext.h"
 
 TAboutBox::TAboutBox(QWidget* parent)
