@@ -14,40 +14,24 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
-#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Zahlworttrennung.h"
 
 namespace {
 
-// The parts German number words are made of, the longer before those they
-// begin with: «sechzehn» before «sechs», «eins» before «ein».
-constexpr std::array Wortteile{
-    u"siebzehn", u"sechzehn", u"dreizehn", u"vierzehn", u"fünfzehn", u"achtzehn", u"neunzehn", u"zwanzig",
-    u"dreißig",  u"vierzig",  u"fünfzig",  u"sechzig",  u"siebzig",  u"achtzig",  u"neunzig",  u"hundert",
-    u"tausend",  u"sieben",   u"zwölf",    u"sechs",    u"eins",     u"eine",     u"zwei",     u"drei",
-    u"vier",     u"fünf",     u"acht",     u"neun",     u"zehn",     u"elf",      u"ein",      u"und",
-};
-
-// The word with a soft hyphen between its parts; a word that is not made
-// of them all through is left as it is.
+// The word with a soft hyphen where the number words let it break; a word
+// that may break nowhere is left as it is.
 QString geteilt(const QString& wort)
 {
-    QStringList teile;
-    qsizetype stelle = 0;
-    while (stelle < wort.size()) {
-        qsizetype laenge = 0;
-        for (const char16_t* teil : Wortteile) {
-            const QString vorlage = QString::fromUtf16(teil);
-            if (QStringView(wort).sliced(stelle).startsWith(vorlage) && vorlage.size() > laenge) {
-                laenge = vorlage.size();
-            }
-        }
-        if (laenge == 0) {
-            return wort;
-        }
-        teile << wort.sliced(stelle, laenge);
-        stelle += laenge;
+    const std::string utf8 = wort.toStdString();
+    const std::vector<std::size_t> stellen = lesoplan::trennstellen(utf8);
+    if (stellen.empty()) {
+        return wort;
     }
-    return teile.join(aufgabenbox::Trennstelle);
+    return QString::fromStdString(lesoplan::mitTrennzeichen(utf8, stellen));
 }
 
 // Qt's interfaces declare these without [[nodiscard]]; the overrides follow them.

@@ -35,8 +35,9 @@ inline constexpr QChar Trennstelle{0x00AD};
 
 // A line of the task as the box shows it: every number word made of
 // several parts («sieben|hundert|sieben|und|achtzig|tausend») gets a soft
-// hyphen between them, so that a word too long for a line is broken
-// there, with a hyphen, and never inside a part. Other words stay whole.
+// hyphen between them, where the logic lets it break (Zahlworttrennung.h),
+// so that a word too long for a line is broken there, with a hyphen, and
+// never inside a part. Other words stay whole.
 [[nodiscard]] QString mitTrennstellen(const QString& zeile);
 // The line as `box` shows it: soft hyphens only in the words that are wider
 // than a line of the box in its face, so that a word that fits is never
