@@ -48,7 +48,7 @@ struct Trennfall {
 
 TEST(Zahlworttrennung, BreaksNumberWordsBetweenTheirPartsAndNothingElse)
 {
-    constexpr Trennfall Faelle[] = {
+    const std::vector<Trennfall> faelle = {
         // The game's writer.
         {"siebenhundertdreiundzwanzigtausend", "sieben|hundert|drei|und|zwanzig|tausend"},
         {"siebenhundertsiebenundachtzigtausend ", "sieben|hundert|sieben|und|achtzig|tausend "},
@@ -84,7 +84,7 @@ TEST(Zahlworttrennung, BreaksNumberWordsBetweenTheirPartsAndNothingElse)
         {"Hör gut zu! Mit F5 hörst du sie noch einmal.", "Hör gut zu! Mit F5 hörst du sie noch einmal."},
         {"", ""},
     };
-    for (const Trennfall& fall : Faelle) {
+    for (const Trennfall& fall : faelle) {
         SCOPED_TRACE(fall.zeile);
         const std::string geteilt = mitTrennzeichen(fall.zeile);
         EXPECT_EQ(sichtbar(geteilt), fall.geteilt);
