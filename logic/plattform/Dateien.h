@@ -46,7 +46,7 @@ public:
     [[nodiscard]] int info(Dateiinfo& info) const;
     // Up to `groesse` bytes, going on after interruptions: how many, 0 at
     // the end; on failure 0 and the errno value in `fehler`, else 0 there.
-    [[nodiscard]] std::size_t lesen(char* ziel, std::size_t groesse, int& fehler);
+    [[nodiscard]] std::size_t lesen(char* ziel, std::size_t groesse, int& fehler) const;
 
 private:
     int datei_ = -1;

@@ -77,7 +77,7 @@ int Lesedatei::info(Dateiinfo& info) const
     return 0;
 }
 
-std::size_t Lesedatei::lesen(char* ziel, std::size_t groesse, int& fehler)
+std::size_t Lesedatei::lesen(char* ziel, std::size_t groesse, int& fehler) const
 {
     fehler = 0;
     while (true) {

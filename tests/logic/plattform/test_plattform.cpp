@@ -21,6 +21,7 @@
 #include <future>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "Dateien.h"
 #include "Standardkanaele.h"
@@ -47,7 +48,7 @@ TEST(Anhangdatei, NeverGoesThroughALinkNorOverAFile)
         const char* name;
         std::function<void()> anlegen;
     };
-    const Fall faelle[] = {
+    const std::vector<Fall> faelle{
         {"a file", [&] { std::ofstream(pfad) << "alt"; }},
         {"a link to a file", [&] { fs::create_symlink(ziel, pfad); }},
         // Followed, it would make the file wherever the link points.
