@@ -649,7 +649,8 @@ int pdfProgrammAusfuehren(const std::vector<std::string>& argumente, const Auftr
     std::fprintf(stderr, "lesoplan-worte: %s ist nicht fertig geschrieben: %s wurde durch das Signal %s (%d) beendet\n",
                  auftrag.auswertung ? "die Übersicht" : "das Arbeitsblatt", arbeitsblatt::Programm.data(),
                  lesoplan::signalname(signal).c_str(), signal);
-    // A request to stop ends this program the same way.
+    // A request to stop ends this program the same way, so that a script
+    // that runs it stops as well.
     lesoplan::wieAbgebrochenEnden(signal);
     return ExitFehler;
 }
