@@ -19,13 +19,12 @@
 #include <cmath>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "Aufgabenquelle.h"
 #include "Blattmasse.h"
 #include "Cp1252.h"
 #include "KurzText.h"
 #include "Seitenaufteilung.h"
+#include "Standardkanaele.h"
 #include "Systemfehler.h"
 #include "Zeilenaufteilung.h"
 #include "Zieldatei.h"
@@ -528,12 +527,12 @@ std::optional<std::string> speichern(const QByteArray& pdf, const std::optional<
 {
     const std::string_view daten(pdf.constData(), static_cast<std::size_t>(pdf.size()));
     if (!datei) {
-        if (const int fehler = lesoplan::allesSchreiben(STDOUT_FILENO, daten); fehler != 0) {
+        if (const int fehler = lesoplan::allesSchreiben(lesoplan::Standardausgabe, daten); fehler != 0) {
             return "Schreiben auf die Standardausgabe misslungen: " + lesoplan::Systemfehler(fehler);
         }
         return std::nullopt;
     }
-    if (const auto grund = inDateiSchreiben(*datei, daten)) {
+    if (const auto grund = lesoplan::inDateiSchreiben(*datei, daten)) {
         return "Kann Datei «" + *datei + "» nicht schreiben: " + *grund;
     }
     return std::nullopt;

@@ -247,7 +247,7 @@ int auswertungSchreiben(int argc, char** argv)
 int main(int argc, char** argv)
 {
     lesoplan::standardkanaeleBelegen();
-    arbeitsblatt::beiAbbruchAufraeumen();
+    lesoplan::beiAbbruchAufraeumen();
     std::set_terminate(ohneSpeicherBeenden);
     try {
         if (argc > 1 && argv[1] == arbeitsblatt::ModusBlaetter) {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "Cp1252.h"
-#include "Systemfehler.h"
+#include "Standardkanaele.h"
 
 // The room is left unwritten: only what the converter writes is ever sent.
 Ausgabe::Ausgabe(bool zeilenweise, int datei) : puffer_(new char[Kapazitaet]), datei_(datei), zeilenweise_(zeilenweise)

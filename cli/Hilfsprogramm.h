@@ -8,15 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include <sys/types.h>
+#include "Hilfsprozess.h"
 
 // How one of Lesoplan's own programs ran.
 struct Hilfslauf {
     // Why it could not start, in German; empty when it ran.
     std::string hindernis;
-    pid_t prozess = -1;
-    // Its status as waitpid tells it.
-    int status = 0;
+    lesoplan::Prozessnummer prozess = -1;
+    lesoplan::Prozessende ende{};
 };
 
 // Runs one of Lesoplan's own programs, found beside this one in the build

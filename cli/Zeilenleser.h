@@ -5,15 +5,13 @@
 #pragma once
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 #include "Ausgabe.h"
+#include "Standardkanaele.h"
 
 // Bytes that may always be read from the start of a line in the block,
 // past the end of what was read if need be.
@@ -24,10 +22,10 @@ inline constexpr auto KeineGanzenZeilen = [](const char*, const char*) -> std::s
 
 // Every line of standard input, of any length and any bytes, handed on with
 // its first `gebrauchte` bytes and whether it had more; the rest of a long
-// line is skipped unread into memory. Reads with read(2), which returns what
-// a terminal or a pipe partner has sent so far, where fread would wait for a
-// whole block. Returns 0 or the errno value of a failed read; stops when the
-// output fails.
+// line is skipped unread into memory. Reads with kanalLesen, which returns
+// what a terminal or a pipe partner has sent so far, where fread would wait
+// for a whole block. Returns 0 or the errno value of a failed read; stops
+// when the output fails.
 //
 // A line that begins in the block is first offered where it lies to
 // `ganz(anfang, ende)`, with Zeilenvorlauf bytes readable from `anfang` and
@@ -86,18 +84,16 @@ int zeilenLesen(std::size_t gebrauchte, const Ausgabe& ausgabe, Verarbeiten&& ve
     constexpr std::size_t Blockgroesse = std::size_t{64} * 1024;
     std::vector<char> block(Blockgroesse + Zeilenvorlauf);
     while (!ausgabe.fehlgeschlagen()) {
-        const ssize_t gelesen = ::read(STDIN_FILENO, block.data(), Blockgroesse);
-        if (gelesen < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
+        int fehler = 0;
+        const std::size_t gelesen = lesoplan::kanalLesen(lesoplan::Standardeingabe, block.data(), Blockgroesse, fehler);
+        if (fehler != 0) {
+            return fehler;
         }
         if (gelesen == 0) {
             break;
         }
-        detail::blockLesen(std::string_view(block.data(), static_cast<std::size_t>(gelesen)), block.data() + gelesen,
-                           gebrauchte, ausgabe, offen, verarbeiten, ganz);
+        detail::blockLesen(std::string_view(block.data(), gelesen), block.data() + gelesen, gebrauchte, ausgabe, offen,
+                           verarbeiten, ganz);
     }
     if (offen.offen && !ausgabe.fehlgeschlagen()) {
         verarbeiten(std::string_view(offen.zeile), offen.zuLang);

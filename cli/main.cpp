@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,9 +17,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "Ablagedatei.h"
 #include "Arbeitsblattaufruf.h"
@@ -390,8 +386,7 @@ void ablageAnwenden(Auftrag& auftrag)
     if (!auftrag.aufgaben && !auftrag.arbeitsblatt) {
         return;
     }
-    std::error_code fehler;
-    const std::filesystem::path hier = std::filesystem::read_symlink("/proc/self/exe", fehler).parent_path();
+    const std::filesystem::path hier = lesoplan::diesesProgramm().parent_path();
     const lesoplan::Ablagen ablage = lesoplan::ablagenSuchenUndLesen(hier, lesoplan::Umgebung::desProzesses());
     for (const std::string& meldung : ablage.meldungen()) {
         std::fprintf(stderr, "lesoplan-worte: Warnung: %s.\n", meldung.c_str());
@@ -643,25 +638,20 @@ int pdfProgrammAusfuehren(const std::vector<std::string>& argumente, const Auftr
                      lesoplan::sichtbar(lauf.hindernis, lesoplan::GezeigteMeldungszeichen).c_str());
         return ExitFehler;
     }
-    if (WIFEXITED(lauf.status)) {
-        return WEXITSTATUS(lauf.status);
+    if (!lauf.ende.durchSignal) {
+        return lauf.ende.wert;
     }
-    const int signal = WTERMSIG(lauf.status);
+    const int signal = lauf.ende.wert;
     // What a signal it could not catch left behind; the old file is whole.
     if (auftrag.ausgabe) {
-        arbeitsblatt::vorlaeufigeEntfernen(*auftrag.ausgabe, lauf.prozess);
+        lesoplan::vorlaeufigeEntfernen(*auftrag.ausgabe, lauf.prozess);
     }
-    const char* kurz = ::sigabbrev_np(signal);
-    std::fprintf(stderr,
-                 "lesoplan-worte: %s ist nicht fertig geschrieben: %s wurde durch das Signal %s%s (%d) beendet\n",
+    std::fprintf(stderr, "lesoplan-worte: %s ist nicht fertig geschrieben: %s wurde durch das Signal %s (%d) beendet\n",
                  auftrag.auswertung ? "die Übersicht" : "das Arbeitsblatt", arbeitsblatt::Programm.data(),
-                 kurz != nullptr ? "SIG" : "", kurz != nullptr ? kurz : "", signal);
+                 lesoplan::signalname(signal).c_str(), signal);
     // A request to stop ends this program the same way, so that a script
     // that runs it stops as well.
-    if (signal == SIGINT || signal == SIGTERM || signal == SIGHUP) {
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-    }
+    lesoplan::wieAbgebrochenEnden(signal);
     return ExitFehler;
 }
 
@@ -858,7 +848,7 @@ int auswertungSchreiben(const Auftrag& auftrag)
     const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(*auftrag.auswertung);
     warnungenZeigen(sammlung);
     const std::string tabelle = lesoplan::klassenbildAlsCsv(lesoplan::klasseAuswerten(sammlung.sitzungen));
-    if (const auto grund = arbeitsblatt::inDateiSchreiben(*auftrag.ausgabe, tabelle)) {
+    if (const auto grund = lesoplan::inDateiSchreiben(*auftrag.ausgabe, tabelle)) {
         throw Dateifehler{"Kann Datei " + zitiert(*auftrag.ausgabe) + " nicht schreiben: " + *grund};
     }
     return 0;
@@ -867,7 +857,7 @@ int auswertungSchreiben(const Auftrag& auftrag)
 // The help or the version, all of it or a message why not.
 int auskunftGeben(const std::string& text)
 {
-    if (const int fehler = lesoplan::allesSchreiben(STDOUT_FILENO, text); fehler != 0) {
+    if (const int fehler = lesoplan::allesSchreiben(lesoplan::Standardausgabe, text); fehler != 0) {
         std::fprintf(stderr, "lesoplan-worte: Schreiben auf die Standardausgabe misslungen: %s\n",
                      lesoplan::Systemfehler(fehler).c_str());
         return ExitFehler;
@@ -884,7 +874,7 @@ int main(int argc, char** argv)
     lesoplan::standardkanaeleBelegen();
     // A file that grows past the size limit (ulimit -f) is a failed write
     // with its reason, not an end without a word.
-    std::signal(SIGXFSZ, SIG_IGN);
+    lesoplan::dateigrenzeAlsFehler();
     const std::vector<std::string_view> argumente(argv + 1, argv + argc);
     Auftrag auftrag;
     try {
@@ -919,7 +909,8 @@ int main(int argc, char** argv)
 
     // Someone at a terminal waits for each line; a file or a pipe is
     // faster served by blocks.
-    Ausgabe ausgabe(auftrag.zeilenweise || ::isatty(STDIN_FILENO) != 0 || ::isatty(STDOUT_FILENO) != 0);
+    Ausgabe ausgabe(auftrag.zeilenweise || lesoplan::istTerminal(lesoplan::Standardeingabe) ||
+                    lesoplan::istTerminal(lesoplan::Standardausgabe));
     int lesefehler = 0;
     if (auftrag.aufgaben) {
         aufgabenAusgeben(*auftrag.aufgaben, auftrag.keim, zahlenwahl(auftrag), ausgabe);

@@ -7,6 +7,7 @@
 # Static checks of our own sources, all of which must be clean: every file
 # names its licence (reuse lint), the layout
 # of .clang-format, every NOLINT naming a check that .clang-tidy turns on,
+# the system's calls only in logic/plattform/,
 # clang-tidy with .clang-tidy, and cppcheck. Uses the compile commands of
 # build/, which tools/einrichten.sh makes, or of the build folder given
 # (clang is not told about GCC's link-time optimisation flags).
@@ -25,6 +26,7 @@ echo "clang-format: ${#quellen[@]} Dateien"
 clang-format --dry-run -Werror "${quellen[@]}"
 
 bash tools/nolint_pruefen.sh
+bash tools/plattform_pruefen.sh
 
 echo "clang-tidy: ${#einheiten[@]} Übersetzungseinheiten"
 printf '%s\n' "${einheiten[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$bau" --quiet --extra-arg=-Wno-ignored-optimization-argument 2>/dev/null

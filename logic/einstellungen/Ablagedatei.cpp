@@ -9,10 +9,7 @@
 #include <iterator>
 #include <string_view>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "Dateien.h"
 #include "SichtbarerText.h"
 #include "Systemfehler.h"
 
@@ -50,70 +47,50 @@ std::string zuGross(const fs::path& pfad)
     return "Datei " + sichtbar(pfad.string(), GezeigtePfadzeichen) + " ist zu groß";
 }
 
-// Closes the descriptor on every way out.
-class Datei {
-public:
-    explicit Datei(int fd) : fd_(fd) {}
-    Datei(const Datei&) = delete;
-    Datei& operator=(const Datei&) = delete;
-    ~Datei()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    [[nodiscard]] int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // The whole file, or the message why not. The name is looked at before it is
 // opened, since opening a pipe would wait for a writer and opening a device
 // can do things; the open file is looked at again, in case the name was
 // swapped meanwhile.
 std::string inhaltLesen(const fs::path& pfad, std::string& inhalt, std::string& grund)
 {
-    struct stat info {};
-    if (::stat(pfad.c_str(), &info) != 0) {
-        return nichtLesbar(pfad, grund, Systemfehler(errno));
+    Dateiinfo info;
+    if (const int fehler = dateiAnsehen(pfad, info); fehler != 0) {
+        return nichtLesbar(pfad, grund, Systemfehler(fehler));
     }
-    if (!S_ISREG(info.st_mode)) {
-        return nichtLesbar(pfad, grund, keineGewoehnlicheDatei(info.st_mode));
+    if (info.art != Dateiart::Gewoehnlich) {
+        return nichtLesbar(pfad, grund, keineGewoehnlicheDatei(info.art));
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > GroessteAblage) {
+    if (info.groesse > GroessteAblage) {
         return zuGross(pfad);
     }
-    const Datei datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (datei.fd() < 0 || ::fstat(datei.fd(), &info) != 0) {
-        return nichtLesbar(pfad, grund, Systemfehler(errno));
+    Lesedatei datei;
+    if (int fehler = datei.oeffnen(pfad); fehler != 0 || (fehler = datei.info(info)) != 0) {
+        return nichtLesbar(pfad, grund, Systemfehler(fehler));
     }
-    if (!S_ISREG(info.st_mode)) {
-        return nichtLesbar(pfad, grund, keineGewoehnlicheDatei(info.st_mode));
+    if (info.art != Dateiart::Gewoehnlich) {
+        return nichtLesbar(pfad, grund, keineGewoehnlicheDatei(info.art));
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > GroessteAblage) {
+    if (info.groesse > GroessteAblage) {
         return zuGross(pfad);
     }
     // The size as the file says, and one byte more to see whether it grew
     // since; then room up to one byte past the limit, which tells a file
     // that grew too large.
-    inhalt.resize(static_cast<std::size_t>(info.st_size) + 1);
+    inhalt.resize(static_cast<std::size_t>(info.groesse) + 1);
     std::size_t gelesen = 0;
     while (gelesen <= GroessteAblage) {
         if (gelesen == inhalt.size()) {
             inhalt.resize(GroessteAblage + 1);
         }
-        const ssize_t teil = ::read(datei.fd(), inhalt.data() + gelesen, inhalt.size() - gelesen);
-        if (teil < 0 && errno == EINTR) {
-            continue;
-        }
-        if (teil < 0) {
-            return nichtLesbar(pfad, grund, Systemfehler(errno));
+        int fehler = 0;
+        const std::size_t teil = datei.lesen(inhalt.data() + gelesen, inhalt.size() - gelesen, fehler);
+        if (fehler != 0) {
+            return nichtLesbar(pfad, grund, Systemfehler(fehler));
         }
         if (teil == 0) {
             break;
         }
-        gelesen += static_cast<std::size_t>(teil);
+        gelesen += teil;
     }
     if (gelesen > GroessteAblage) {
         return zuGross(pfad);
@@ -170,10 +147,10 @@ std::vector<fs::path> ablagenFinden(const fs::path& programmordner, const Umgebu
 {
     std::vector<fs::path> gefunden;
     for (const fs::path& ort : ablageOrte(programmordner, umgebung)) {
-        struct stat info {};
+        Dateiinfo info;
         // Only a name that is plainly not there is passed over; a folder
         // that may not be searched could hide the file meant.
-        if (::lstat(ort.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR)) {
+        if (const int fehler = dateiAnsehen(ort, info, false); fehler != ENOENT && fehler != ENOTDIR) {
             gefunden.push_back(ort);
         }
     }
@@ -195,8 +172,8 @@ std::vector<std::string> Ablage::meldungen(bool mitGrund) const
 Ablage ablageLesen(const fs::path& pfad)
 {
     Ablage ablage;
-    struct stat info {};
-    if (::lstat(pfad.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    Dateiinfo info;
+    if (const int fehler = dateiAnsehen(pfad, info, false); fehler == ENOENT || fehler == ENOTDIR) {
         return ablage;
     }
     ablage.pfad = pfad;

@@ -10,9 +10,6 @@
 #include <cstring>
 #include <utility>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace lesoplan {
 
 namespace {
@@ -63,38 +60,24 @@ std::string Systemfehler(int nummer)
     return std::strerror(nummer);
 }
 
-std::string keineGewoehnlicheDatei(unsigned art)
+std::string keineGewoehnlicheDatei(Dateiart art)
 {
-    switch (art & S_IFMT) {
-    case S_IFDIR:
+    switch (art) {
+    case Dateiart::Ordner:
         return Systemfehler(EISDIR);
-    case S_IFIFO:
+    case Dateiart::Pipe:
         return "Ist eine benannte Pipe (FIFO), keine Datei";
-    case S_IFCHR:
-    case S_IFBLK:
+    case Dateiart::Geraet:
         return "Ist ein Gerät, keine Datei";
-    case S_IFSOCK:
+    case Dateiart::Socket:
         return "Ist ein Socket, keine Datei";
-    case S_IFLNK:
+    case Dateiart::Verknuepfung:
         return "Ist eine symbolische Verknüpfung, keine Datei";
-    default:
-        return "Ist keine gewöhnliche Datei";
+    case Dateiart::Gewoehnlich:
+    case Dateiart::Sonstige:
+        break;
     }
-}
-
-int allesSchreiben(int datei, std::string_view daten)
-{
-    while (!daten.empty()) {
-        const ssize_t geschrieben = ::write(datei, daten.data(), daten.size());
-        if (geschrieben < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        daten.remove_prefix(static_cast<std::size_t>(geschrieben));
-    }
-    return 0;
+    return "Ist keine gewöhnliche Datei";
 }
 
 } // namespace lesoplan

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "Dateiart.h"
+
+// The system's answers in German. Every function of this folder that can
+// fail gives an errno value, on every system the same numbers of <cerrno>.
 namespace lesoplan {
 
 // The reason of a failed system call (an errno value) in German, whatever
@@ -16,12 +19,8 @@ namespace lesoplan {
 [[nodiscard]] std::string Systemfehler(int nummer);
 
 // Why a name that is something other than a plain file cannot be read or
-// written as one, from its st_mode: «Ist ein Verzeichnis», «Ist eine
-// benannte Pipe (FIFO), keine Datei» and the like.
-[[nodiscard]] std::string keineGewoehnlicheDatei(unsigned art);
-
-// Writes all of `daten` to the open file `datei`, going on after partial
-// writes and interruptions. Returns 0, or the errno value of the failure.
-[[nodiscard]] int allesSchreiben(int datei, std::string_view daten);
+// written as one: «Ist ein Verzeichnis», «Ist eine benannte Pipe (FIFO),
+// keine Datei» and the like.
+[[nodiscard]] std::string keineGewoehnlicheDatei(Dateiart art);
 
 } // namespace lesoplan

@@ -5,9 +5,6 @@
 #include "Protokolldatei.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "Protokollzeile.h"
 #include "SichtbarerText.h"
@@ -17,46 +14,12 @@ namespace lesoplan {
 
 namespace {
 
-// Read and written by the user and his group; the umask takes away more.
-constexpr mode_t Rechte = 0664;
 // Enough for every session a class could start in the same second.
 constexpr int Versuche = 1000;
 
 std::string ordnername(const std::filesystem::path& ordner)
 {
     return "„" + sichtbar(ordner.string(), GezeigtePfadzeichen) + "“";
-}
-
-// Writes `daten` at the end and syncs it; on failure cuts the file back to
-// `groesse` so that nothing torn stays behind.
-bool schreibenUndSichern(int datei, std::string_view daten, long long& groesse)
-{
-    if (allesSchreiben(datei, daten) == 0 && fdatasync(datei) == 0) {
-        groesse += static_cast<long long>(daten.size());
-        return true;
-    }
-    // Cutting back may fail too when the server is gone; the file is then
-    // checked before the next line.
-    const int fehler = errno;
-    if (::ftruncate(datei, static_cast<off_t>(groesse)) != 0) {
-        errno = fehler;
-    }
-    return false;
-}
-
-// Makes each missing folder of `ordner`, readable by the user alone: the
-// replacement folder holds pupils' records.
-bool ordnerAnlegen(const std::filesystem::path& ordner)
-{
-    std::filesystem::path teil;
-    for (const auto& stueck : ordner) {
-        teil /= stueck;
-        if (::mkdir(teil.c_str(), 0700) != 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    struct stat info {};
-    return ::stat(ordner.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 } // namespace
@@ -79,36 +42,34 @@ Protokolldatei::~Protokolldatei()
 
 bool Protokolldatei::anlegen(const std::filesystem::path& ordner, std::string& fehler)
 {
-    struct stat info {};
-    if (::stat(ordner.c_str(), &info) != 0) {
-        fehler = Systemfehler(errno);
+    Dateiinfo info;
+    if (const int grund = dateiAnsehen(ordner, info); grund != 0) {
+        fehler = Systemfehler(grund);
         return false;
     }
-    if (!S_ISDIR(info.st_mode)) {
+    if (info.art != Dateiart::Ordner) {
         fehler = "das ist kein Ordner";
         return false;
     }
     for (int nummer = 1; nummer <= Versuche; ++nummer) {
         const std::string name = stamm_ + (nummer == 1 ? "" : "_" + std::to_string(nummer)) + ".csv";
         const std::filesystem::path pfad = ordner / name;
-        const int datei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, Rechte);
-        if (datei < 0 && errno == EEXIST) {
+        const int grund = datei_.anlegen(pfad);
+        if (grund == EEXIST) {
             continue;
         }
-        if (datei < 0) {
-            fehler = Systemfehler(errno);
+        if (grund != 0) {
+            fehler = Systemfehler(grund);
             return false;
         }
-        groesse_ = 0;
         std::string kopf(ProtokollBom);
         kopf += protokollkopf();
-        if (!schreibenUndSichern(datei, kopf, groesse_)) {
-            fehler = Systemfehler(errno);
-            ::close(datei);
-            ::unlink(pfad.c_str());
+        if (const int schreibfehler = datei_.anhaengen(kopf); schreibfehler != 0) {
+            fehler = Systemfehler(schreibfehler);
+            datei_.schliessen();
+            dateiEntfernen(pfad);
             return false;
         }
-        datei_ = datei;
         pfad_ = pfad;
         geschrieben_ = 0;
         return true;
@@ -119,34 +80,28 @@ bool Protokolldatei::anlegen(const std::filesystem::path& ordner, std::string& f
 
 void Protokolldatei::schliessen()
 {
-    if (datei_ >= 0) {
-        ::close(datei_);
-    }
-    datei_ = -1;
+    datei_.schliessen();
 }
 
 bool Protokolldatei::nachziehen()
 {
-    if (datei_ >= 0) {
+    if (datei_.offen()) {
         // Still the file in the folder? Written to a file that has been
         // removed with its folder, a line would be lost without an error.
-        struct stat offene {};
-        struct stat imOrdner {};
-        if (::fstat(datei_, &offene) != 0 || ::stat(pfad_.c_str(), &imOrdner) != 0 ||
-            offene.st_dev != imOrdner.st_dev || offene.st_ino != imOrdner.st_ino) {
+        if (!datei_.heisstNoch(pfad_)) {
             schliessen();
             pfad_.clear();
             geschrieben_ = 0;
         }
     }
-    if (datei_ < 0) {
+    if (!datei_.offen()) {
         std::string fehler;
         if (!anlegen(ordner_, fehler)) {
             return false;
         }
     }
     while (geschrieben_ < zeilen_.size()) {
-        if (!schreibenUndSichern(datei_, zeilen_[geschrieben_], groesse_)) {
+        if (datei_.anhaengen(zeilen_[geschrieben_]) != 0) {
             return false;
         }
         ++geschrieben_;
@@ -174,10 +129,11 @@ std::string Protokolldatei::abschliessen()
         return {};
     }
     // What is in the open file stays there; the rest goes to the replacement.
-    const std::size_t erste = datei_ >= 0 ? geschrieben_ : 0;
+    const std::size_t erste = datei_.offen() ? geschrieben_ : 0;
     schliessen();
     const std::string verloren =
         "Das Protokoll konnte nicht in den Ordner " + ordnername(ordner_) + " geschrieben werden";
+    // Readable by the user alone: the replacement folder holds pupils' records.
     if (!ordnerAnlegen(ersatzordner_)) {
         return verloren + ", und auch nicht in den Ordner " + ordnername(ersatzordner_) +
                ". Die Antworten dieser Runde sind nicht gespeichert";

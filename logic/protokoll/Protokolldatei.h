@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Dateien.h"
+
 namespace lesoplan {
 
 class Protokolldatei {
@@ -57,10 +59,9 @@ private:
     std::filesystem::path pfad_;
     std::string startmeldung_;
     bool aktiv_ = false;
-    int datei_ = -1;
-    // The file's size after its last complete line: a line that failed
-    // half-way is cut off again, so that no later line follows a torn one.
-    long long groesse_ = 0;
+    // A line that failed half-way is cut off again, so that no later line
+    // follows a torn one.
+    Anhangdatei datei_;
     std::vector<std::string> zeilen_;
     // How many of zeilen_ are in the open file.
     std::size_t geschrieben_ = 0;

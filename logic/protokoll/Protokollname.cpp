@@ -7,6 +7,7 @@
 #include <array>
 #include <ctime>
 
+#include "Ortszeit.h"
 #include "Utf8.h"
 
 namespace lesoplan {
@@ -43,11 +44,9 @@ std::string dateinameSicher(std::string_view name)
 
 std::string protokollstamm(std::string_view name, std::int64_t sekunden)
 {
-    const auto zeitpunkt = static_cast<std::time_t>(sekunden);
-    std::tm ortszeit{};
-    localtime_r(&zeitpunkt, &ortszeit);
+    const Ortszeit zeit = ortszeit(sekunden);
     std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "_%Y-%m-%d_%H-%M-%S", &ortszeit);
+    std::strftime(text.data(), text.size(), "_%Y-%m-%d_%H-%M-%S", &zeit.teile);
     return dateinameSicher(name) + text.data();
 }
 

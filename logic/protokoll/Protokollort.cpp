@@ -5,17 +5,11 @@
 #include "Protokollort.h"
 
 #include <cstdlib>
-#include <pwd.h>
-#include <unistd.h>
+#include <utility>
+
+#include "Benutzerkonto.h"
 
 namespace lesoplan {
-
-namespace {
-const passwd* benutzer()
-{
-    return ::getpwuid(::getuid());
-}
-} // namespace
 
 std::optional<std::filesystem::path> protokollordnerAufloesen(std::string_view eingestellt,
                                                               const std::optional<std::string>& home)
@@ -47,8 +41,8 @@ std::filesystem::path protokollersatzordner(const std::optional<std::string>& xd
 
 std::string anmeldename()
 {
-    if (const passwd* eintrag = benutzer(); eintrag != nullptr && eintrag->pw_name != nullptr) {
-        return eintrag->pw_name;
+    if (std::optional<std::string> name = kontoname()) {
+        return std::move(*name);
     }
     if (const char* name = std::getenv("USER"); name != nullptr && *name != '\0') {
         return name;
@@ -61,10 +55,7 @@ std::optional<std::string> heimordner()
     if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
         return std::string(home);
     }
-    if (const passwd* eintrag = benutzer(); eintrag != nullptr && eintrag->pw_dir != nullptr) {
-        return std::string(eintrag->pw_dir);
-    }
-    return std::nullopt;
+    return kontoheimordner();
 }
 
 } // namespace lesoplan

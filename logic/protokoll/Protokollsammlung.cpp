@@ -5,14 +5,10 @@
 #include "Protokollsammlung.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <set>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "Dateien.h"
 #include "SichtbarerText.h"
 #include "Systemfehler.h"
 
@@ -31,46 +27,42 @@ std::string gezeigt(const fs::path& pfad)
 // or a device in the folder cannot hold the teacher up.
 std::string dateiLesen(const fs::path& pfad, std::string& inhalt)
 {
-    struct stat vorher {};
-    if (::stat(pfad.c_str(), &vorher) != 0) {
-        return Systemfehler(errno);
+    Dateiinfo vorher;
+    if (const int fehler = dateiAnsehen(pfad, vorher); fehler != 0) {
+        return Systemfehler(fehler);
     }
-    if (!S_ISREG(vorher.st_mode)) {
-        return keineGewoehnlicheDatei(vorher.st_mode);
+    if (vorher.art != Dateiart::Gewoehnlich) {
+        return keineGewoehnlicheDatei(vorher.art);
     }
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        return Systemfehler(errno);
+    Lesedatei datei;
+    if (const int fehler = datei.oeffnen(pfad); fehler != 0) {
+        return Systemfehler(fehler);
     }
-    struct stat info {};
-    std::string fehler;
-    if (::fstat(fd, &info) != 0) {
-        fehler = Systemfehler(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        fehler = keineGewoehnlicheDatei(info.st_mode);
-    } else if (static_cast<std::uintmax_t>(info.st_size) > GroessteProtokolldatei) {
-        fehler = "zu groß für ein Protokoll";
-    } else {
-        inhalt.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t gelesen = 0;
-        while (gelesen < inhalt.size()) {
-            const ssize_t teil = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
-            if (teil < 0 && errno == EINTR) {
-                continue;
-            }
-            if (teil < 0) {
-                fehler = Systemfehler(errno);
-                break;
-            }
-            if (teil == 0) {
-                break;
-            }
-            gelesen += static_cast<std::size_t>(teil);
+    Dateiinfo info;
+    if (const int fehler = datei.info(info); fehler != 0) {
+        return Systemfehler(fehler);
+    }
+    if (info.art != Dateiart::Gewoehnlich) {
+        return keineGewoehnlicheDatei(info.art);
+    }
+    if (info.groesse > GroessteProtokolldatei) {
+        return "zu groß für ein Protokoll";
+    }
+    inhalt.resize(static_cast<std::size_t>(info.groesse));
+    std::size_t gelesen = 0;
+    while (gelesen < inhalt.size()) {
+        int fehler = 0;
+        const std::size_t teil = datei.lesen(inhalt.data() + gelesen, inhalt.size() - gelesen, fehler);
+        if (fehler != 0) {
+            return Systemfehler(fehler);
         }
-        inhalt.resize(gelesen);
+        if (teil == 0) {
+            break;
+        }
+        gelesen += teil;
     }
-    ::close(fd);
-    return fehler;
+    inhalt.resize(gelesen);
+    return {};
 }
 
 // Reads one file into the collection; gives why it is no record, or
@@ -104,12 +96,12 @@ std::string einlesen(const fs::path& pfad, Protokollsammlung& sammlung)
 Protokollsammlung protokolleSammeln(const fs::path& pfad)
 {
     Protokollsammlung sammlung;
-    struct stat info {};
-    if (::stat(pfad.c_str(), &info) != 0) {
-        sammlung.fehler = "Kann " + gezeigt(pfad) + " nicht lesen: " + Systemfehler(errno);
+    Dateiinfo info;
+    if (const int fehler = dateiAnsehen(pfad, info); fehler != 0) {
+        sammlung.fehler = "Kann " + gezeigt(pfad) + " nicht lesen: " + Systemfehler(fehler);
         return sammlung;
     }
-    if (!S_ISDIR(info.st_mode)) {
+    if (info.art != Dateiart::Ordner) {
         if (const std::string fehler = einlesen(pfad, sammlung); !fehler.empty()) {
             sammlung.fehler = gezeigt(pfad) + " ist kein Protokoll: " + fehler;
         }

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "Ortszeit.h"
+
 namespace lesoplan {
 
 namespace {
@@ -214,12 +216,10 @@ std::string protokollzeile(const Protokolleintrag& eintrag)
 
 std::string protokollzeit(std::int64_t sekunden)
 {
-    const auto zeitpunkt = static_cast<std::time_t>(sekunden);
-    std::tm ortszeit{};
-    localtime_r(&zeitpunkt, &ortszeit);
+    const Ortszeit zeit = ortszeit(sekunden);
     std::array<char, 40> text{};
-    std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%S", &ortszeit);
-    const long abstand = ortszeit.tm_gmtoff;
+    std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%S", &zeit.teile);
+    const long abstand = zeit.abstand;
     const long betrag = abstand < 0 ? -abstand : abstand;
     std::array<char, 16> versatz{};
     std::snprintf(versatz.data(), versatz.size(), "%c%02ld:%02ld", abstand < 0 ? '-' : '+', betrag / 3600,

@@ -11,15 +11,10 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <utility>
 
+#include "Dienstbuchse.h"
 #include "Stimmwerk.h"
 
 namespace {
@@ -80,25 +75,9 @@ QByteArray sprachdienstBuchse()
     return laufzeit + "/speech-dispatcher/speechd.sock";
 }
 
-// Whether something listens on the socket at `pfad`, asked without waiting:
-// a service that does not take the connection at once counts as not there.
 bool buchseAntwortet(const QByteArray& pfad)
 {
-    sockaddr_un ziel{};
-    ziel.sun_family = AF_UNIX;
-    if (pfad.isEmpty() || static_cast<std::size_t>(pfad.size()) >= sizeof ziel.sun_path) {
-        return false;
-    }
-    std::memcpy(ziel.sun_path, pfad.constData(), static_cast<std::size_t>(pfad.size()));
-    const int buchse = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (buchse < 0) {
-        return false;
-    }
-    // The socket interface takes every kind of address as a sockaddr.
-    const bool verbunden = ::connect(buchse, reinterpret_cast<const sockaddr*>(&ziel), sizeof ziel) == 0 ||
-                           errno == EINPROGRESS || errno == EAGAIN;
-    ::close(buchse);
-    return verbunden;
+    return lesoplan::buchseAntwortet({pfad.constData(), static_cast<std::size_t>(pfad.size())});
 }
 
 } // namespace

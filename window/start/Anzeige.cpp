@@ -9,10 +9,6 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include <sys/time.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -160,41 +156,9 @@ Anzeigewache::~Anzeigewache()
     gehalteneMeldungen.clear();
 }
 
-namespace {
-
-// Made before the timer runs: the handler only writes it out.
-std::string keineAntwort;
-
-extern "C" void keineAntwortMelden(int /*signal*/)
-{
-    // Only what a signal handler may call.
-    [[maybe_unused]] const ssize_t geschrieben = ::write(STDERR_FILENO, keineAntwort.data(), keineAntwort.size());
-    ::_exit(1);
-}
-
-} // namespace
-
-// A timer of the process rather than a thread that waits: a thread for this
-// alone would keep its stack, and the C library's code for waiting, in
-// memory for the whole run.
 Antwortwache::Antwortwache(std::chrono::milliseconds frist)
+    : frist_(frist, "lesoplan: Die Anzeige" + anzeigename() + " antwortet nicht. " + std::string(Braucht) + "\n")
 {
-    keineAntwort = "lesoplan: Die Anzeige" + anzeigename() + " antwortet nicht. " + std::string(Braucht) + "\n";
-    struct sigaction melden {};
-    melden.sa_handler = keineAntwortMelden;
-    sigemptyset(&melden.sa_mask);
-    melden.sa_flags = SA_RESTART;
-    sigaction(SIGALRM, &melden, &vorher_);
-    const auto sekunden = std::chrono::duration_cast<std::chrono::seconds>(frist);
-    itimerval wecker{};
-    wecker.it_value.tv_sec = sekunden.count();
-    wecker.it_value.tv_usec = std::chrono::duration_cast<std::chrono::microseconds>(frist - sekunden).count();
-    setitimer(ITIMER_REAL, &wecker, nullptr);
 }
 
-Antwortwache::~Antwortwache()
-{
-    const itimerval aus{};
-    setitimer(ITIMER_REAL, &aus, nullptr);
-    sigaction(SIGALRM, &vorher_, nullptr);
-}
+Antwortwache::~Antwortwache() = default;

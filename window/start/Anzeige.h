@@ -5,9 +5,10 @@
 #pragma once
 
 #include <chrono>
-#include <csignal>
 #include <optional>
 #include <string>
+
+#include "Antwortfrist.h"
 
 // Whether the game can open its window at all. Without a display Qt ends
 // the program with an abort and an English hint about reinstalling, which
@@ -54,5 +55,5 @@ public:
     Antwortwache& operator=(const Antwortwache&) = delete;
 
 private:
-    struct sigaction vorher_ {};
+    lesoplan::Antwortfrist frist_;
 };

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include <sys/types.h>
+#include "Hilfsprozess.h"
 
-namespace arbeitsblatt {
+namespace lesoplan {
 
 // Writes `daten` to the file named `pfad`, a name of any bytes, and returns
 // the German reason when that fails.
@@ -34,6 +34,6 @@ void beiAbbruchAufraeumen();
 // After a writer of `pfad` with the process id `prozess` ended by a signal
 // it could not catch (SIGKILL): removes what it left under a temporary
 // name beside the file, which keeps its old content.
-void vorlaeufigeEntfernen(const std::string& pfad, pid_t prozess);
+void vorlaeufigeEntfernen(const std::string& pfad, Prozessnummer prozess);
 
-} // namespace arbeitsblatt
+} // namespace lesoplan

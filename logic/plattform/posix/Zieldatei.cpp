@@ -20,13 +20,12 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include "Standardkanaele.h"
 #include "Systemfehler.h"
 
-namespace arbeitsblatt {
+namespace lesoplan {
 
 namespace {
-
-using lesoplan::Systemfehler;
 
 // The kernel follows at most 40 links in one name.
 constexpr int MeisteVerknuepfungen = 40;
@@ -118,7 +117,7 @@ std::optional<std::string> direktSchreiben(const Ziel& ziel, std::string_view da
     if (datei < 0) {
         return Systemfehler(errno);
     }
-    const int fehler = lesoplan::allesSchreiben(datei, daten);
+    const int fehler = allesSchreiben(datei, daten);
     if (::close(datei) != 0 && fehler == 0) {
         return Systemfehler(errno);
     }
@@ -129,7 +128,7 @@ std::optional<std::string> direktSchreiben(const Ziel& ziel, std::string_view da
 }
 
 // The temporary files of a process: this prefix, then decimal digits.
-std::string vorlaeufigerPraefix(pid_t prozess)
+std::string vorlaeufigerPraefix(Prozessnummer prozess)
 {
     return ".lesoplan-" + std::to_string(prozess) + "-";
 }
@@ -243,7 +242,7 @@ std::optional<std::string> anOrtSchreiben(const Ziel& ziel, std::string_view dat
         fehler = errno;
     }
     if (fehler == 0) {
-        fehler = lesoplan::allesSchreiben(datei, daten);
+        fehler = allesSchreiben(datei, daten);
     }
     if (fehler == 0 && ::fsync(datei) != 0) {
         fehler = errno;
@@ -282,7 +281,7 @@ std::optional<std::string> ersetzen(const Ziel& ziel, std::string_view daten)
         }
     }
     if (fehler == 0) {
-        fehler = lesoplan::allesSchreiben(datei, daten);
+        fehler = allesSchreiben(datei, daten);
     }
     if (fehler == 0 && ::fsync(datei) != 0) {
         fehler = errno;
@@ -317,7 +316,7 @@ std::optional<std::string> inDateiSchreiben(const std::string& pfad, std::string
 
 void beiAbbruchAufraeumen()
 {
-    std::signal(SIGXFSZ, SIG_IGN);
+    dateigrenzeAlsFehler();
     for (const int signal : Abbruchsignale) {
         struct sigaction vorher {};
         if (::sigaction(signal, nullptr, &vorher) == 0 && vorher.sa_handler == SIG_IGN) {
@@ -330,7 +329,7 @@ void beiAbbruchAufraeumen()
     }
 }
 
-void vorlaeufigeEntfernen(const std::string& pfad, pid_t prozess)
+void vorlaeufigeEntfernen(const std::string& pfad, Prozessnummer prozess)
 {
     const auto aufgeloest = aufloesen(pfad);
     const Ziel* ziel = std::get_if<Ziel>(&aufgeloest);
@@ -358,4 +357,4 @@ void vorlaeufigeEntfernen(const std::string& pfad, pid_t prozess)
     }
 }
 
-} // namespace arbeitsblatt
+} // namespace lesoplan
