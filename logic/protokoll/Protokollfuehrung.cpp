@@ -15,8 +15,7 @@ Protokollfuehrung::Protokollfuehrung(std::string name, std::unique_ptr<Protokoll
 {
 }
 
-void Protokollfuehrung::beantwortet(const Einstellungen& einstellungen, std::string_view antwort,
-                                    const Urteil& urteil)
+void Protokollfuehrung::beantwortet(const Einstellungen& einstellungen, std::string_view antwort, const Urteil& urteil)
 {
     if (!datei_->offen()) {
         return;
