@@ -485,39 +485,15 @@ void TForm1::ausfuehren(const lesoplan::Wirkung& wirkung)
     } else if (std::holds_alternative<w::StimmeVorbereiten>(wirkung)) {
         sprecher().vorbereiten();
     } else if (std::holds_alternative<w::StimmeBereithalten>(wirkung)) {
-        if (Sprachausgabe::dienstLaeuft() || Sprachausgabe::tondienstLaeuft()) {
-            // Connecting to speech-dispatcher and asking for its voices
-            // takes more than a second, whether it runs already or is
-            // started for it. The voice does it now, in its own thread,
-            // once the window is up, and says nothing. A speech-dispatcher
-            // started for it ends by itself a few seconds after the game
-            // has gone.
-            sprecher().vorbereiten();
-        } else {
-            // Without a sound server a voice is not likely to be heard:
-            // what it needs from the disk is loaded in the background, and
-            // no service is started for a voice nobody has asked for yet.
-            Sprachausgabe::vorladen();
-        }
-    } else if (const auto* ansage = std::get_if<w::Ansagen>(&wirkung)) {
-        ansagen(ansage->ziel == lesoplan::Bedienelement::Antwortfeld ? *antwortfeld() : *ui.BuZufall, ansage->text);
+        stimmeBereithalten();
+    } else if (const auto* satz = std::get_if<w::Ansagen>(&wirkung)) {
+        ansagen(satz->ziel == lesoplan::Bedienelement::Antwortfeld ? *antwortfeld() : *ui.BuZufall, satz->text);
     } else if (const auto* fokus = std::get_if<w::BeimFokusMarkieren>(&wirkung)) {
         ui.MaskEdit1->beimFokusMarkieren(fokus->markieren);
     } else if (const auto* markieren = std::get_if<w::AntwortMarkieren>(&wirkung)) {
-        if (inWorten() && markieren->teil) {
-            wortfeld->markieren(static_cast<int>(markieren->teil->zeichen), static_cast<int>(markieren->teil->laenge));
-        } else if (inWorten()) {
-            wortfeld->selectAll();
-        } else {
-            ui.MaskEdit1->selectAll();
-        }
+        antwortMarkieren(markieren->teil);
     } else if (std::holds_alternative<w::AntwortLeeren>(wirkung)) {
-        const QSignalBlocker still(antwortfeld());
-        if (inWorten()) {
-            wortfeld->setText(QString());
-        } else {
-            ui.MaskEdit1->clear();
-        }
+        antwortLeeren();
     } else if (const auto* meldung = std::get_if<w::Melden>(&wirkung)) {
         meldungZeigen(*meldung);
     } else if (const auto* wunsch = std::get_if<w::ProtokollOeffnen>(&wirkung)) {
@@ -528,6 +504,44 @@ void TForm1::ausfuehren(const lesoplan::Wirkung& wirkung)
         }
     } else if (std::holds_alternative<w::ProtokollSchliessen>(wirkung)) {
         protokollBeenden(protokolldatei, this);
+    }
+}
+
+void TForm1::stimmeBereithalten()
+{
+    if (Sprachausgabe::dienstLaeuft() || Sprachausgabe::tondienstLaeuft()) {
+        // Connecting to speech-dispatcher and asking for its voices takes
+        // more than a second, whether it runs already or is started for it.
+        // The voice does it now, in its own thread, once the window is up,
+        // and says nothing. A speech-dispatcher started for it ends by
+        // itself a few seconds after the game has gone.
+        sprecher().vorbereiten();
+    } else {
+        // Without a sound server a voice is not likely to be heard: what it
+        // needs from the disk is loaded in the background, and no service
+        // is started for a voice nobody has asked for yet.
+        Sprachausgabe::vorladen();
+    }
+}
+
+void TForm1::antwortMarkieren(const std::optional<lesoplan::Markierung>& teil)
+{
+    if (inWorten() && teil) {
+        wortfeld->markieren(static_cast<int>(teil->zeichen), static_cast<int>(teil->laenge));
+    } else if (inWorten()) {
+        wortfeld->selectAll();
+    } else {
+        ui.MaskEdit1->selectAll();
+    }
+}
+
+void TForm1::antwortLeeren()
+{
+    const QSignalBlocker still(antwortfeld());
+    if (inWorten()) {
+        wortfeld->setText(QString());
+    } else {
+        ui.MaskEdit1->clear();
     }
 }
 

@@ -100,6 +100,13 @@ private:
     // Carries out what the session gave back, in its order.
     void ausfuehren(const lesoplan::Wirkungen& wirkungen);
     void ausfuehren(const lesoplan::Wirkung& wirkung);
+    // Gets the voice ready where a sound server runs; elsewhere only what
+    // it needs from the disk.
+    void stimmeBereithalten();
+    // `teil` of the answer, or all of it, selected in the field it stands in.
+    void antwortMarkieren(const std::optional<lesoplan::Markierung>& teil);
+    // The field emptied without a change being reported.
+    void antwortLeeren();
     void meldungZeigen(const lesoplan::wirkung::Melden& meldung);
     void protokollOeffnen(const lesoplan::wirkung::ProtokollOeffnen& wunsch);
     Sprecher& sprecher();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -98,13 +100,10 @@ std::vector<Melden> meldungen(const Wirkungen& wirkungen)
 
 bool hatProtokollwirkung(const Wirkungen& wirkungen)
 {
-    for (const Wirkung& w : wirkungen) {
-        if (std::holds_alternative<ProtokollOeffnen>(w) || std::holds_alternative<ProtokollSchreiben>(w) ||
-            std::holds_alternative<ProtokollSchliessen>(w)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(wirkungen, [](const Wirkung& w) {
+        return std::holds_alternative<ProtokollOeffnen>(w) || std::holds_alternative<ProtokollSchreiben>(w) ||
+               std::holds_alternative<ProtokollSchliessen>(w);
+    });
 }
 
 TEST(Sitzung, StartsTheClassicGameAsTheWindowAlwaysDid)
