@@ -35,15 +35,20 @@ private:
 
 Sitzung::Sitzung(Messuhr messuhr, Wanduhr wanduhr) : messuhr_(std::move(messuhr)), wanduhr_(std::move(wanduhr)) {}
 
+Einstellungen Sitzung::zusammengefuehrt(const Einstellungen& ausDerAblage, const Befehlsoptionen& optionen)
+{
+    Einstellungen einstellungen = ausDerAblage;
+    optionen.anwenden(einstellungen);
+    return einstellungen;
+}
+
 Wirkungen Sitzung::vorbereiten(const Einstellungen& ausDerAblage, const Befehlsoptionen& optionen)
 {
     const Arbeit arbeit(amWerk_);
     if (!arbeit.frei()) {
         return {};
     }
-    Einstellungen gewuenscht = ausDerAblage;
-    optionen.anwenden(gewuenscht);
-    if (uebungsform(gewuenscht.uebung).sprichtAufgaben()) {
+    if (uebungsform(zusammengefuehrt(ausDerAblage, optionen).uebung).sprichtAufgaben()) {
         return {wirkung::StimmeVorbereiten{}};
     }
     return {};
@@ -55,8 +60,7 @@ Wirkungen Sitzung::einstellen(const Einstellungen& ausDerAblage, const Befehlsop
     if (!arbeit.frei()) {
         return {};
     }
-    einstellungen_ = ausDerAblage;
-    optionen.anwenden(einstellungen_);
+    einstellungen_ = zusammengefuehrt(ausDerAblage, optionen);
     spiel_.einstellen(einstellungen_);
     hoerenGewaehlt_ = spiel_.sprichtAufgaben();
     hoerknopfBestimmt_ = true;

@@ -170,6 +170,11 @@ public:
     // The window closes.
     Wirkungen beenden();
 
+    // The settings file's values with the options over them, as einstellen()
+    // merges them; for what a front end draws before (the about dialog's size).
+    [[nodiscard]] static Einstellungen zusammengefuehrt(const Einstellungen& ausDerAblage,
+                                                        const Befehlsoptionen& optionen);
+
     // Everything that is to be shown now.
     [[nodiscard]] Ansicht ansicht() const;
     // The settings file's values with the options over them; the classic

@@ -400,8 +400,9 @@ void TForm1::FormActivate()
     const lesoplan::Einstellungen ausDerAblage = ablageBeimStartLesen().einstellungen;
     ausfuehren(sitzung.vorbereiten(ausDerAblage, befehlszeile_));
     // The about dialog at the size the teacher set, like the window.
-    if (!befehlszeile_.groesse && ausDerAblage.groesse != groesse_) {
-        groesseSetzen(ausDerAblage.groesse);
+    if (const int prozent = lesoplan::Sitzung::zusammengefuehrt(ausDerAblage, befehlszeile_).groesse;
+        prozent != groesse_) {
+        groesseSetzen(prozent);
     } else if (massstab) {
         groesseAnwenden();
     }
