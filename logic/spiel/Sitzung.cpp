@@ -48,10 +48,13 @@ Wirkungen Sitzung::vorbereiten(const Einstellungen& ausDerAblage, const Befehlso
     if (!arbeit.frei()) {
         return {};
     }
-    if (uebungsform(zusammengefuehrt(ausDerAblage, optionen).uebung).sprichtAufgaben()) {
-        return {wirkung::StimmeVorbereiten{}};
+    const Einstellungen gewuenscht = zusammengefuehrt(ausDerAblage, optionen);
+    Wirkungen wirkungen;
+    if (uebungsform(gewuenscht.uebung).sprichtAufgaben()) {
+        wirkungen.emplace_back(wirkung::StimmeVorbereiten{});
     }
-    return {};
+    wirkungen.emplace_back(wirkung::InfofensterZeigen{gewuenscht.groesse});
+    return wirkungen;
 }
 
 Wirkungen Sitzung::einstellen(const Einstellungen& ausDerAblage, const Befehlsoptionen& optionen)

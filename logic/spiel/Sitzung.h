@@ -64,6 +64,12 @@ struct StimmeVorbereiten {
 struct StimmeBereithalten {
     friend bool operator==(const StimmeBereithalten&, const StimmeBereithalten&) = default;
 };
+// Show the about dialog, at `groesse` per cent as the window will be
+// drawn, and wait until it is closed.
+struct InfofensterZeigen {
+    int groesse = 100;
+    friend bool operator==(const InfofensterZeigen&, const InfofensterZeigen&) = default;
+};
 // Tell a screen reader `text` as the focus comes to `ziel`, and move it there.
 struct Ansagen {
     Bedienelement ziel = Bedienelement::Antwortfeld;
@@ -120,8 +126,9 @@ struct ProtokollSchliessen {
 
 using Wirkung =
     std::variant<wirkung::Zeigen, wirkung::Sprechen, wirkung::StimmeVorbereiten, wirkung::StimmeBereithalten,
-                 wirkung::Ansagen, wirkung::BeimFokusMarkieren, wirkung::AntwortMarkieren, wirkung::AntwortLeeren,
-                 wirkung::Melden, wirkung::ProtokollOeffnen, wirkung::ProtokollSchreiben, wirkung::ProtokollSchliessen>;
+                 wirkung::InfofensterZeigen, wirkung::Ansagen, wirkung::BeimFokusMarkieren, wirkung::AntwortMarkieren,
+                 wirkung::AntwortLeeren, wirkung::Melden, wirkung::ProtokollOeffnen, wirkung::ProtokollSchreiben,
+                 wirkung::ProtokollSchliessen>;
 // In the order they are to be carried out.
 using Wirkungen = std::vector<Wirkung>;
 
@@ -138,7 +145,7 @@ public:
 
     // Before anything is shown, with the settings file's values and the
     // options: an exercise that speaks its tasks gets its voice ready now,
-    // which may take seconds.
+    // which may take seconds, while the about dialog is open.
     Wirkungen vorbereiten(const Einstellungen& ausDerAblage, const Befehlsoptionen& optionen);
     // The settings file's values with the options over them. The front end
     // takes what it draws itself (contrast, type, size) from einstellungen().
@@ -170,11 +177,6 @@ public:
     // The window closes.
     Wirkungen beenden();
 
-    // The settings file's values with the options over them, as einstellen()
-    // merges them; for what a front end draws before (the about dialog's size).
-    [[nodiscard]] static Einstellungen zusammengefuehrt(const Einstellungen& ausDerAblage,
-                                                        const Befehlsoptionen& optionen);
-
     // Everything that is to be shown now.
     [[nodiscard]] Ansicht ansicht() const;
     // The settings file's values with the options over them; the classic
@@ -192,6 +194,10 @@ public:
 private:
     // Holds off a second event while one is handled.
     class Arbeit;
+
+    // The settings file's values with the options over them.
+    [[nodiscard]] static Einstellungen zusammengefuehrt(const Einstellungen& ausDerAblage,
+                                                        const Befehlsoptionen& optionen);
 
     [[nodiscard]] Wirkungen aufgabeStarten();
     [[nodiscard]] Wirkungen naechsteZahlZiehen();

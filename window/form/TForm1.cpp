@@ -399,16 +399,6 @@ void TForm1::FormActivate()
     // is wrong in it.
     const lesoplan::Einstellungen ausDerAblage = ablageBeimStartLesen().einstellungen;
     ausfuehren(sitzung.vorbereiten(ausDerAblage, befehlszeile_));
-    // The about dialog at the size the teacher set, like the window.
-    if (const int prozent = lesoplan::Sitzung::zusammengefuehrt(ausDerAblage, befehlszeile_).groesse;
-        prozent != groesse_) {
-        groesseSetzen(prozent);
-    } else if (massstab) {
-        groesseAnwenden();
-    }
-    if (AboutBox != nullptr) {
-        AboutBox->exec();
-    }
     AblageLesen();
     // Not every window system hands the activation back once the dialogs
     // have closed; the pupil should be able to type straight away.
@@ -487,6 +477,8 @@ void TForm1::ausfuehren(const lesoplan::Wirkung& wirkung)
         sprecher().vorbereiten();
     } else if (std::holds_alternative<w::StimmeBereithalten>(wirkung)) {
         stimmeBereithalten();
+    } else if (const auto* info = std::get_if<w::InfofensterZeigen>(&wirkung)) {
+        infofensterZeigen(info->groesse);
     } else if (const auto* satz = std::get_if<w::Ansagen>(&wirkung)) {
         ansagen(satz->ziel == lesoplan::Bedienelement::Antwortfeld ? *antwortfeld() : *ui.BuZufall, satz->text);
     } else if (const auto* fokus = std::get_if<w::BeimFokusMarkieren>(&wirkung)) {
@@ -505,6 +497,19 @@ void TForm1::ausfuehren(const lesoplan::Wirkung& wirkung)
         }
     } else if (std::holds_alternative<w::ProtokollSchliessen>(wirkung)) {
         protokollBeenden(protokolldatei, this);
+    }
+}
+
+void TForm1::infofensterZeigen(int prozent)
+{
+    // At the size the teacher set, like the window.
+    if (prozent != groesse_) {
+        groesseSetzen(prozent);
+    } else if (massstab) {
+        groesseAnwenden();
+    }
+    if (AboutBox != nullptr) {
+        AboutBox->exec();
     }
 }
 

@@ -100,6 +100,8 @@ private:
     // Carries out what the session gave back, in its order.
     void ausfuehren(const lesoplan::Wirkungen& wirkungen);
     void ausfuehren(const lesoplan::Wirkung& wirkung);
+    // The about dialog at `prozent`, until it is closed.
+    void infofensterZeigen(int prozent);
     // Gets the voice ready where a sound server runs; elsewhere only what
     // it needs from the disk.
     void stimmeBereithalten();

@@ -32,9 +32,9 @@ namespace lesoplan::wirkung {
 void PrintTo(const Wirkung& w, std::ostream* aus)
 {
     static constexpr std::array<const char*, std::variant_size_v<Wirkung>> namen = {
-        "Zeigen",  "Sprechen",           "StimmeVorbereiten",  "StimmeBereithalten",
-        "Ansagen", "BeimFokusMarkieren", "AntwortMarkieren",   "AntwortLeeren",
-        "Melden",  "ProtokollOeffnen",   "ProtokollSchreiben", "ProtokollSchliessen"};
+        "Zeigen",           "Sprechen",           "StimmeVorbereiten",  "StimmeBereithalten", "InfofensterZeigen",
+        "Ansagen",          "BeimFokusMarkieren", "AntwortMarkieren",   "AntwortLeeren",      "Melden",
+        "ProtokollOeffnen", "ProtokollSchreiben", "ProtokollSchliessen"};
     *aus << namen.at(w.index());
     if (const auto* melden = std::get_if<Melden>(&w)) {
         *aus << " «" << melden->text << "»";
@@ -423,17 +423,25 @@ TEST(Sitzung, OptionsWinOverTheSettingsFile)
     }
 }
 
-TEST(Sitzung, TheVoiceIsGotReadyEarlyForTheExerciseTheOptionsAndTheFileMergeTo)
+TEST(Sitzung, TheVoiceAndTheAboutDialogAreReadiedForWhatTheOptionsAndTheFileMergeTo)
 {
     Befehlsoptionen hoeren;
     hoeren.uebung = Uebung::Hoeren;
     Befehlsoptionen lesen;
     lesen.uebung = Uebung::Lesen;
     Sitzung sitzung;
-    EXPECT_EQ(sitzung.vorbereiten({}, hoeren), (Wirkungen{StimmeVorbereiten{}}));
-    EXPECT_EQ(sitzung.vorbereiten(mitUebung(Uebung::Hoeren), {}), (Wirkungen{StimmeVorbereiten{}}));
-    EXPECT_EQ(sitzung.vorbereiten(mitUebung(Uebung::Hoeren), lesen), Wirkungen{});
-    EXPECT_EQ(sitzung.vorbereiten({}, {}), Wirkungen{});
+    const Wirkung info = InfofensterZeigen{100};
+    EXPECT_EQ(sitzung.vorbereiten({}, hoeren), (Wirkungen{StimmeVorbereiten{}, info}));
+    EXPECT_EQ(sitzung.vorbereiten(mitUebung(Uebung::Hoeren), {}), (Wirkungen{StimmeVorbereiten{}, info}));
+    EXPECT_EQ(sitzung.vorbereiten(mitUebung(Uebung::Hoeren), lesen), Wirkungen{info});
+    EXPECT_EQ(sitzung.vorbereiten({}, {}), Wirkungen{info});
+    // The about dialog at the size the window will have.
+    Einstellungen gross;
+    gross.groesse = 150;
+    Befehlsoptionen groesser;
+    groesser.groesse = 200;
+    EXPECT_EQ(sitzung.vorbereiten(gross, {}), Wirkungen{InfofensterZeigen{150}});
+    EXPECT_EQ(sitzung.vorbereiten(gross, groesser), Wirkungen{InfofensterZeigen{200}});
     EXPECT_EQ(sitzung.einstellungen(), Einstellungen{}) << "nur vorbereitet, nicht eingestellt";
 }
 
