@@ -9,6 +9,7 @@
 
 #include "Aufgabenquelle.h"
 #include "KurzText.h"
+#include "Sitzung.h"
 #include "WorteInZahl.h"
 #include "WorteSchreiben.h"
 #include "ZahlInWorte.h"
@@ -138,6 +139,24 @@ void ZufallsZahlZiehen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(ZufallsZahlZiehen);
+
+// «nächste Zahl» in the session at the most digits a teacher may set, words
+// and view state included: the drawing runs to its end without letting the
+// window's events through, so this is how long the window does not answer.
+void SitzungNaechsteZahlAchtzehnstellig(benchmark::State& state)
+{
+    lesoplan::Befehlsoptionen optionen;
+    optionen.stellen = lesoplan::Stellenbereich{lesoplan::MeisteStellen, lesoplan::MeisteStellen};
+    lesoplan::Sitzung sitzung;
+    static_cast<void>(sitzung.einstellen({}, optionen));
+    static_cast<void>(sitzung.starten());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sitzung.naechsteZahl());
+        benchmark::DoNotOptimize(sitzung.ansicht());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(SitzungNaechsteZahlAchtzehnstellig);
 
 } // namespace
 

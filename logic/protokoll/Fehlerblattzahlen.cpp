@@ -41,7 +41,8 @@ char ungleichNull(Zufallsgenerator& zufall)
 
 } // namespace
 
-std::vector<Fehlerzahl> falscheZahlen(const std::vector<Sitzung>& sitzungen, const std::optional<std::string>& name)
+std::vector<Fehlerzahl> falscheZahlen(const std::vector<Protokollsitzung>& sitzungen,
+                                      const std::optional<std::string>& name)
 {
     struct Zaehlung {
         std::size_t mal = 0;
@@ -51,7 +52,7 @@ std::vector<Fehlerzahl> falscheZahlen(const std::vector<Sitzung>& sitzungen, con
     };
     std::unordered_map<std::string, Zaehlung> zahlen;
     std::size_t reihe = 0;
-    for (const Sitzung& sitzung : sitzungen) {
+    for (const Protokollsitzung& sitzung : sitzungen) {
         for (const Protokolleintrag& eintrag : sitzung.eintraege) {
             if (eintrag.richtig || (name && eintrag.name != *name)) {
                 continue;

@@ -31,7 +31,7 @@ struct Fehlerzahl {
 
 // The tasks answered wrong in the records, of the pupil named or of all,
 // most often wrong first.
-[[nodiscard]] std::vector<Fehlerzahl> falscheZahlen(const std::vector<Sitzung>& sitzungen,
+[[nodiscard]] std::vector<Fehlerzahl> falscheZahlen(const std::vector<Protokollsitzung>& sitzungen,
                                                     const std::optional<std::string>& name);
 
 // A number of the same length with its noughts in the same places and no

@@ -47,7 +47,7 @@ std::vector<std::string> spielarten()
 struct Zaehlung {
     Schuelerbild bild;
     std::unordered_map<std::string, std::size_t> falsch;
-    const Sitzung* letzteSitzung = nullptr;
+    const Protokollsitzung* letzteSitzung = nullptr;
 };
 
 bool mehrZuerst(const Haeufigkeit& a, const Haeufigkeit& b)
@@ -76,7 +76,7 @@ std::string prozent(double anteil)
 
 // One pass that fills every figure of the overview.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
-Klassenbild klasseAuswerten(const std::vector<Sitzung>& sitzungen)
+Klassenbild klasseAuswerten(const std::vector<Protokollsitzung>& sitzungen)
 {
     Klassenbild klasse;
     klasse.arten = spielarten();
@@ -85,7 +85,7 @@ Klassenbild klasseAuswerten(const std::vector<Sitzung>& sitzungen)
         artNummer.emplace(klasse.arten[i], i);
     }
     std::map<std::string, Zaehlung> schueler;
-    for (const Sitzung& sitzung : sitzungen) {
+    for (const Protokollsitzung& sitzung : sitzungen) {
         for (const Protokolleintrag& eintrag : sitzung.eintraege) {
             Zaehlung& z = schueler[eintrag.name];
             if (z.letzteSitzung != &sitzung) {

@@ -56,7 +56,7 @@ struct Klassenbild {
     std::vector<std::vector<Haeufigkeit>> meiste;
 };
 
-[[nodiscard]] Klassenbild klasseAuswerten(const std::vector<Sitzung>& sitzungen);
+[[nodiscard]] Klassenbild klasseAuswerten(const std::vector<Protokollsitzung>& sitzungen);
 
 // One row per pupil, as a spreadsheet with German settings reads it (the
 // records' own form: UTF-8, «;», CR LF, the decimal comma).

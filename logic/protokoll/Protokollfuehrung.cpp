@@ -4,80 +4,25 @@
 
 #include "Protokollfuehrung.h"
 
-#include "uebungen/Uebungen.h"
+#include <optional>
+#include <utility>
 
 namespace lesoplan {
 
-std::string_view uebungsname(const Uebung& uebung)
-{
-    return uebungsform(uebung).name();
-}
-
-std::string_view schreibweisename(Wortschreibung schreibweise)
-{
-    switch (schreibweise) {
-    case Wortschreibung::Duden:
-        return "Duden";
-    case Wortschreibung::Schweiz:
-        return "Schweiz";
-    case Wortschreibung::Lesoplan:
-        break;
-    }
-    return "Lesoplan";
-}
-
-std::string_view fehlerartFuerProtokoll(const Urteil& urteil)
-{
-    switch (urteil.art) {
-    case Fehlerart::Keiner:
-        return {};
-    case Fehlerart::FalscheZahl:
-        return fehlerartName(urteil.ziffern.art);
-    case Fehlerart::InZiffern:
-        return "Ziffern statt Wörter";
-    case Fehlerart::KeinZahlwort:
-    case Fehlerart::Grammatik:
-    case Fehlerart::Schreibweise:
-        break;
-    }
-    return "Rechtschreibung";
-}
-
 Protokollfuehrung::Protokollfuehrung(std::string name, std::unique_ptr<Protokolldatei> datei, Messuhr messuhr,
                                      Wanduhr wanduhr)
-    : name_(std::move(name)), datei_(std::move(datei)), messuhr_(std::move(messuhr)), wanduhr_(std::move(wanduhr))
+    : buch_(std::move(name), std::move(messuhr), std::move(wanduhr)), datei_(std::move(datei))
 {
-}
-
-void Protokollfuehrung::aufgabeGezeigt(std::string_view aufgabe, bool wiederholung)
-{
-    aufgabe_ = aufgabe;
-    gezeigt_ = messuhr_();
-    versuch_ = 0;
-    loesungGezeigt_ = false;
-    wiederholung_ = wiederholung;
 }
 
 void Protokollfuehrung::beantwortet(const Einstellungen& einstellungen, std::string_view antwort, const Urteil& urteil)
 {
-    if (!datei_->offen() || aufgabe_.empty()) {
+    if (!datei_->offen()) {
         return;
     }
-    Protokolleintrag eintrag;
-    eintrag.zeit = protokollzeit(wanduhr_());
-    eintrag.name = name_;
-    eintrag.uebung = uebungsname(einstellungen.uebung);
-    eintrag.schreibweise = schreibweisename(wortschreibung(einstellungen));
-    eintrag.aufgabe = aufgabe_;
-    eintrag.antwort = antwort;
-    eintrag.richtig = urteil.richtig;
-    eintrag.fehlerart = fehlerartFuerProtokoll(urteil);
-    eintrag.versuch = ++versuch_;
-    eintrag.loesungGezeigt = loesungGezeigt_;
-    eintrag.wiederholung = wiederholung_;
-    const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(messuhr_() - gezeigt_).count();
-    eintrag.zehntelsekunden = (dauer + 50) / 100;
-    datei_->anhaengen(protokollzeile(eintrag));
+    if (std::optional<std::string> zeile = buch_.beantwortet(einstellungen, antwort, urteil)) {
+        datei_->anhaengen(std::move(*zeile));
+    }
 }
 
 } // namespace lesoplan

@@ -4,56 +4,36 @@
 
 #pragma once
 
-// Keeps the record of one session: follows the game's tasks, tries and
-// shown answers and turns each judged answer into a line of the file.
+// Keeps the record of one session in its file: the book (Protokollbuch)
+// follows the game's tasks, tries and shown answers, and each judged
+// answer's line goes into the file.
 
-#include <chrono>
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "Einstellungen.h"
+#include "Protokollbuch.h"
 #include "Protokolldatei.h"
 #include "Protokollzeile.h"
 #include "Urteil.h"
 
 namespace lesoplan {
 
-// The kind of mistake as the record names it: for another number the kind
-// of digit slip (also for words that read as another number); for words
-// that are no number or the right number in a form not allowed,
-// «Rechtschreibung»; for digits typed where words were asked for,
-// «Ziffern statt Wörter». Empty for a right answer.
-[[nodiscard]] std::string_view fehlerartFuerProtokoll(const Urteil& urteil);
-
-// What the record calls the exercise (its name in the settings file) and
-// the spelling.
-[[nodiscard]] std::string_view uebungsname(const Uebung& uebung);
-[[nodiscard]] std::string_view schreibweisename(Wortschreibung schreibweise);
-
 class Protokollfuehrung {
 public:
-    using Messuhr = std::function<std::chrono::steady_clock::time_point()>;
-    // Seconds since 1970.
-    using Wanduhr = std::function<std::int64_t()>;
+    using Messuhr = Protokollbuch::Messuhr;
+    using Wanduhr = Protokollbuch::Wanduhr;
 
-    Protokollfuehrung(
-        std::string name, std::unique_ptr<Protokolldatei> datei,
-        Messuhr messuhr = [] { return std::chrono::steady_clock::now(); },
-        Wanduhr wanduhr =
-            [] {
-                return std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                    .count();
-            });
+    Protokollfuehrung(std::string name, std::unique_ptr<Protokolldatei> datei,
+                      Messuhr messuhr = Protokollbuch::gemessen, Wanduhr wanduhr = Protokollbuch::sekundenSeit1970);
 
-    // A new task is shown: its digits, grouped; `wiederholung` where it is
-    // a number missed before that has come back.
-    void aufgabeGezeigt(std::string_view aufgabe, bool wiederholung = false);
-    // «Ergebnis zeigen» was pressed.
-    void loesungGezeigt() { loesungGezeigt_ = true; }
+    // See Protokollbuch.
+    void aufgabeGezeigt(std::string_view aufgabe, bool wiederholung = false)
+    {
+        buch_.aufgabeGezeigt(aufgabe, wiederholung);
+    }
+    void loesungGezeigt() { buch_.loesungGezeigt(); }
     // An answer was judged; writes its line.
     void beantwortet(const Einstellungen& einstellungen, std::string_view antwort, const Urteil& urteil);
     // See Protokolldatei::abschliessen.
@@ -62,15 +42,8 @@ public:
     [[nodiscard]] const Protokolldatei& datei() const { return *datei_; }
 
 private:
-    std::string name_;
+    Protokollbuch buch_;
     std::unique_ptr<Protokolldatei> datei_;
-    Messuhr messuhr_;
-    Wanduhr wanduhr_;
-    std::string aufgabe_;
-    std::chrono::steady_clock::time_point gezeigt_;
-    int versuch_ = 0;
-    bool loesungGezeigt_ = false;
-    bool wiederholung_ = false;
 };
 
 } // namespace lesoplan

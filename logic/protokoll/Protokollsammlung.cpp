@@ -131,10 +131,10 @@ Protokollsammlung protokolleSammeln(const fs::path& pfad)
     return sammlung;
 }
 
-std::vector<std::string> namenIn(const std::vector<Sitzung>& sitzungen)
+std::vector<std::string> namenIn(const std::vector<Protokollsitzung>& sitzungen)
 {
     std::set<std::string> namen;
-    for (const Sitzung& sitzung : sitzungen) {
+    for (const Protokollsitzung& sitzung : sitzungen) {
         for (const Protokolleintrag& eintrag : sitzung.eintraege) {
             namen.insert(eintrag.name);
         }

@@ -22,14 +22,15 @@ namespace lesoplan {
 // one MiB. A bigger file is no record and is not read.
 inline constexpr std::uintmax_t GroessteProtokolldatei = std::uintmax_t{64} << 20;
 
-struct Sitzung {
+// One session as its record file tells it.
+struct Protokollsitzung {
     std::filesystem::path datei;
     std::vector<Protokolleintrag> eintraege;
 };
 
 struct Protokollsammlung {
     // Each record with at least one answer, in the order of the file names.
-    std::vector<Sitzung> sitzungen;
+    std::vector<Protokollsitzung> sitzungen;
     // One German line each, naming the file, without a full stop.
     std::vector<std::string> warnungen;
     // Why nothing could be read at all (no such file or folder, no record
@@ -43,6 +44,6 @@ struct Protokollsammlung {
 [[nodiscard]] Protokollsammlung protokolleSammeln(const std::filesystem::path& pfad);
 
 // The names of the pupils in the records, each once, sorted.
-[[nodiscard]] std::vector<std::string> namenIn(const std::vector<Sitzung>& sitzungen);
+[[nodiscard]] std::vector<std::string> namenIn(const std::vector<Protokollsitzung>& sitzungen);
 
 } // namespace lesoplan

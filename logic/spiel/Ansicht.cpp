@@ -37,6 +37,9 @@ Ansicht ansichtVon(const Spiel& spiel)
     ansicht.zweiteAnweisung =
         spiel.wiederholt() && !spiel.letztesUrteil() ? wiederholungSatz() : form.zweiteAnweisung();
     ansicht.antwortgrenze = spiel.antwortgrenze();
+    ansicht.antwortInWorten = form.antwortInWorten();
+    ansicht.beurteilt = spiel.letztesUrteil().has_value();
+    ansicht.antwortBeurteilt = spiel.antwortBeurteilt();
     ansicht.tafel = tafelansichtVon(spiel);
     ansicht.aufgabeBeschreibung = aufgabeBeschreibung(spiel.uebung());
     ansicht.antwortfeldName = antwortfeldName(spiel.uebung());

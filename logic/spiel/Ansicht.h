@@ -27,6 +27,15 @@ struct Tafelansicht {
     friend bool operator==(const Tafelansicht&, const Tafelansicht&) = default;
 };
 
+// The control that says the task again: shown where the listening exercise
+// was chosen, locked with the reason as its hint once there is no voice.
+struct Hoerknopfansicht {
+    bool sichtbar = false;
+    bool moeglich = true;
+    std::string hinweis;
+    friend bool operator==(const Hoerknopfansicht&, const Hoerknopfansicht&) = default;
+};
+
 struct Ansicht {
     // The task box's lines, and which task they belong to: a new task is
     // shown afresh even where its lines are those of the last one.
@@ -52,6 +61,14 @@ struct Ansicht {
     std::string anweisung;
     std::string zweiteAnweisung;
     std::size_t antwortgrenze = 0;
+    // The answer is typed in words, in the field that wraps them, not in
+    // the classic one.
+    bool antwortInWorten = false;
+    // An answer to the task has been judged: a key typed on a button is
+    // meant for the answer. `antwortBeurteilt`: the answer standing is the
+    // one judged, unchanged since, so a letter typed starts it anew.
+    bool beurteilt = false;
+    bool antwortBeurteilt = false;
 
     // Shown from a wrong number until the next task or a right answer,
     // where the settings ask for it.
@@ -64,6 +81,10 @@ struct Ansicht {
     std::string aufgabeVorlesen;
     std::string richtigName;
     std::string falschName;
+
+    // Left as the window was made until the settings are known or the
+    // voice is found missing (Sitzung).
+    std::optional<Hoerknopfansicht> hoerknopf;
 
     friend bool operator==(const Ansicht&, const Ansicht&) = default;
 };

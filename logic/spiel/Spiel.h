@@ -38,8 +38,9 @@ enum class Bild { Keines, Frage, Lachen, Trauer };
 
 class Spiel {
 public:
-    // Runs on every try of a digit placement while a task is drawn, so that
-    // a window stays responsive; what it runs may draw a task of its own.
+    // Runs on every try of a digit placement while a task is drawn; what it
+    // runs may draw a task of its own. The session (Sitzung.h) passes none:
+    // a drawing is short, and nothing runs within it.
     using Nachrichtenverteiler = std::function<void()>;
 
     explicit Spiel(Nachrichtenverteiler nachrichtenVerteilen = [] {});

@@ -563,25 +563,26 @@ private Q_SLOTS:
         QCOMPARE(punkt(55, 375), scheibe); // the disc for the new task
     }
 
-    // A click on "nächste Zahl" queued while a task is being drawn runs
-    // within that drawing; the outer task is the one that stays.
+    // A click on "nächste Zahl" queued while a task is being drawn waits
+    // until the drawing is done: nothing runs within it. The button is
+    // locked by then, so the task drawn by the real click is the one that
+    // stays.
     void aQueuedNextClickDuringDrawingLeavesTheOuterTask()
     {
-        // First task 3000 (no placements), then the outer 40705, whose first
-        // placement lets the queued click draw 12000305 in between.
+        // First task 3000 (no placements), then the outer 40705; a second
+        // drawing would start the script again, with 3000.
         std::vector<int> skript = {1, 1, 8, 2};
-        skript.insert(skript.end(), {1, 2, 2, 3, 1});                                // outer up to its first position
-        skript.insert(skript.end(), Aufgabe12000305.begin(), Aufgabe12000305.end()); // nested
-        skript.insert(skript.end(), {6, 3, 4}); // outer: digit 7, then place 5 and 5
+        skript.insert(skript.end(), Aufgabe40705.begin(), Aufgabe40705.end());
         Spiel spiel(skript);
         QVERIFY(spiel.starten());
         QCOMPARE(spiel.zahl(), QStringLiteral("3 000"));
         spiel.antworten(QStringLiteral("3000"));
 
-        // The queued click waits in the event queue until the drawing started
-        // by the real click lets pending events through.
+        // The queued click waits in the event queue while the drawing
+        // started by the real click runs, and is let through after it.
         QMetaObject::invokeMethod(spiel.zufall(), &QPushButton::click, Qt::QueuedConnection);
         QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
 
         QCOMPARE(spiel.zahl(), QStringLiteral("40 705"));
         QCOMPARE(spiel.memo(), QStringLiteral("vierzigtausend siebenhundertfünf"));

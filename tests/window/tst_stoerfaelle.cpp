@@ -157,7 +157,7 @@ private Q_SLOTS:
     }
 
     // Clicks on "nächste Zahl" and key presses queued up while a task is
-    // being drawn run inside that drawing, as many as there are; at the end
+    // being drawn run after that drawing, as many as there are; at the end
     // the window shows one whole task.
     void aBurstOfClicksAndKeysDuringDrawingEndsInOneWholeTask()
     {
@@ -192,8 +192,8 @@ private Q_SLOTS:
         QVERIFY(spiel.form.anzahlRichtig() + spiel.form.anzahlFalsch() >= aufgestaut);
     }
 
-    // Closing the window while a task is being drawn hides it at once; the
-    // drawing finishes on the hidden window without harm.
+    // Closing the window queued while a task is being drawn hides it once
+    // the drawing is done, without harm.
     void closingTheWindowDuringDrawingEndsTheGameCleanly()
     {
         Spiel spiel{Spiel::Startwert{20261222}};

@@ -35,22 +35,18 @@ QString nameErfragen(QWidget* eltern)
     return frage.textValue().simplified();
 }
 
-std::unique_ptr<lesoplan::Protokollfuehrung> protokollBeginnen(const lesoplan::Einstellungen& einstellungen,
-                                                               QWidget* eltern)
+std::optional<Protokollbeginn> protokollBeginnen(const std::string& ordner, bool nameFragen, QWidget* eltern)
 {
-    if (!einstellungen.protokollordner) {
-        return nullptr;
-    }
-    const auto ordner = lesoplan::protokollordnerAufloesen(*einstellungen.protokollordner, lesoplan::heimordner());
-    if (!ordner) {
+    const auto pfad = lesoplan::protokollordnerAufloesen(ordner, lesoplan::heimordner());
+    if (!pfad) {
         fehlerZeigen(QStringLiteral("Das Protokoll kann nicht in den Ordner „%1“ geschrieben werden (kein "
                                     "vollständiger Pfad). Das Spiel geht ohne Protokoll weiter")
-                         .arg(QString::fromStdString(*einstellungen.protokollordner)),
+                         .arg(QString::fromStdString(ordner)),
                      eltern);
-        return nullptr;
+        return std::nullopt;
     }
     std::string name;
-    if (einstellungen.nameFragen) {
+    if (nameFragen) {
         name = nameErfragen(eltern).toStdString();
     }
     if (name.empty()) {
@@ -59,22 +55,22 @@ std::unique_ptr<lesoplan::Protokollfuehrung> protokollBeginnen(const lesoplan::E
     const auto jetzt =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     auto datei = std::make_unique<lesoplan::Protokolldatei>(
-        *ordner, lesoplan::protokollstamm(name, jetzt),
+        *pfad, lesoplan::protokollstamm(name, jetzt),
         lesoplan::protokollersatzordner(umgebung("XDG_DATA_HOME"), lesoplan::heimordner()));
     if (!datei->offen()) {
         fehlerZeigen(QString::fromStdString(datei->startmeldung()), eltern);
-        return nullptr;
+        return std::nullopt;
     }
-    return std::make_unique<lesoplan::Protokollfuehrung>(std::move(name), std::move(datei));
+    return Protokollbeginn{std::move(name), std::move(datei)};
 }
 
-void protokollBeenden(std::unique_ptr<lesoplan::Protokollfuehrung>& protokoll, QWidget* eltern)
+void protokollBeenden(std::unique_ptr<lesoplan::Protokolldatei>& datei, QWidget* eltern)
 {
-    if (!protokoll) {
+    if (!datei) {
         return;
     }
-    const std::string meldung = protokoll->abschliessen();
-    protokoll.reset();
+    const std::string meldung = datei->abschliessen();
+    datei.reset();
     if (!meldung.empty()) {
         fehlerZeigen(QString::fromStdString(meldung), eltern);
     }

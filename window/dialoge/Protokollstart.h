@@ -7,9 +7,10 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "Einstellungen.h"
-#include "Protokollfuehrung.h"
+#include "Protokolldatei.h"
 
 class QWidget;
 
@@ -17,12 +18,18 @@ class QWidget;
 // Gives the name typed, or an empty text when it was closed without one.
 [[nodiscard]] QString nameErfragen(QWidget* eltern);
 
-// The session's record, when a teacher asked for one; otherwise nothing,
-// and nothing is written. A folder that cannot take the file is reported
-// in the error box, and the game goes on without a record.
-[[nodiscard]] std::unique_ptr<lesoplan::Protokollfuehrung>
-protokollBeginnen(const lesoplan::Einstellungen& einstellungen, QWidget* eltern);
+// The session's record file that a teacher asked for in `ordner` (UTF-8,
+// absolute or beginning with «~»), and the name it is kept under: the one
+// the pupil typed where `nameFragen`, else the login name. A folder that
+// cannot take the file is reported in the error box, and the game goes on
+// without a record.
+struct Protokollbeginn {
+    std::string name;
+    std::unique_ptr<lesoplan::Protokolldatei> datei;
+};
+[[nodiscard]] std::optional<Protokollbeginn> protokollBeginnen(const std::string& ordner, bool nameFragen,
+                                                               QWidget* eltern);
 
 // Ends the record; what could not be written in its folder is reported
 // with where it went.
-void protokollBeenden(std::unique_ptr<lesoplan::Protokollfuehrung>& protokoll, QWidget* eltern);
+void protokollBeenden(std::unique_ptr<lesoplan::Protokolldatei>& datei, QWidget* eltern);

@@ -15,10 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "Ablage.h"
-#include "TAboutBox.h"
-#include "Ansagen.h"
 #include "Ansicht.h"
 #include "Anwendung.h"
 #include "Aufgabenbox.h"
@@ -31,11 +30,12 @@
 #include "Leseschrift.h"
 #include "Meldungsfenster.h"
 #include "Protokollstart.h"
+#include "QtUtf8.h"
 #include "Rollen.h"
 #include "Schriften.h"
 #include "Sprachausgabe.h"
+#include "TAboutBox.h"
 #include "uebungen/Uebungen.h"
-#include "QtUtf8.h"
 #include "Vorlesetext.h"
 
 namespace {
@@ -337,7 +337,7 @@ bool TForm1::event(QEvent* ereignis)
 
 void TForm1::closeEvent(QCloseEvent* ereignis)
 {
-    protokollBeenden(protokoll, this);
+    ausfuehren(sitzung.beenden());
     QWidget::closeEvent(ereignis);
 }
 
@@ -346,7 +346,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() == QEvent::ToolTip && (objekt == ui.Memo1 || objekt == ui.Memo1->viewport())) {
         return true;
     }
-    if (ereignis->type() == QEvent::KeyPress && spiel.letztesUrteil() &&
+    if (ereignis->type() == QEvent::KeyPress && gezeigt.beurteilt &&
         (objekt == ui.BuZufall || objekt == ui.BuOk || objekt == ui.BuZeigen || objekt == ui.BuHoeren) &&
         korrekturAnnehmen(*static_cast<QKeyEvent*>(ereignis))) {
         return true;
@@ -374,7 +374,7 @@ bool TForm1::korrekturAnnehmen(const QKeyEvent& taste)
     // from its end, as does typing on an answer changed since.
     QWidget* feld = antwortfeld();
     feld->setFocus(Qt::OtherFocusReason);
-    const bool neu = art == Korrektur::Neu && spiel.antwortBeurteilt();
+    const bool neu = art == Korrektur::Neu && gezeigt.antwortBeurteilt;
     if (inWorten() && neu) {
         wortfeld->selectAll();
     } else if (inWorten()) {
@@ -393,55 +393,17 @@ bool TForm1::korrekturAnnehmen(const QKeyEvent& taste)
 
 void TForm1::FormActivate()
 {
-    spiel.Randomize();
     // speech-dispatcher takes seconds to start; asked for on the command
     // line or in the settings file, it does so while the about dialog is
     // open. The file is read again after the dialog, which reports what
     // is wrong in it.
     const lesoplan::Einstellungen ausDerAblage = ablageBeimStartLesen().einstellungen;
-    const lesoplan::Uebung uebung = befehlszeile_.uebung ? *befehlszeile_.uebung : ausDerAblage.uebung;
-    if (lesoplan::uebungsform(uebung).sprichtAufgaben()) {
-        sprecher().vorbereiten();
-    }
-    // The about dialog at the size the teacher set, like the window.
-    if (!befehlszeile_.groesse && ausDerAblage.groesse != groesse_) {
-        groesseSetzen(ausDerAblage.groesse);
-    } else if (massstab) {
-        groesseAnwenden();
-    }
-    if (AboutBox != nullptr) {
-        AboutBox->exec();
-    }
+    ausfuehren(sitzung.vorbereiten(ausDerAblage, befehlszeile_));
     AblageLesen();
     // Not every window system hands the activation back once the dialogs
     // have closed; the pupil should be able to type straight away.
     activateWindow();
-    protokoll = protokollBeginnen(spiel.einstellungen(), this);
-    spiel.starten();
-    if (protokoll) {
-        protokoll->aufgabeGezeigt(spiel.zahl().alsUtf8(), spiel.wiederholt());
-    }
-    zeigen();
-    ansagen(*antwortfeld(), lesoplan::ansageNeueAufgabe(spiel));
-    gestartet = true;
-    if (sprachmangel) {
-        SprachmangelMelden();
-    } else if (spiel.sprichtAufgaben()) {
-        AufgabeSprechen(true);
-    } else if (Sprachausgabe::dienstLaeuft() || Sprachausgabe::tondienstLaeuft()) {
-        // F5 may ask for the voice at any time, and connecting to
-        // speech-dispatcher and asking for its voices takes more than a
-        // second, whether it runs already or is started for it. The voice
-        // does it now, in its own thread, once the window is up, and says
-        // nothing. A speech-dispatcher started for it ends by itself a few
-        // seconds after the game has gone.
-        sprecher().vorbereiten();
-    } else {
-        // Without a sound server a voice is not likely to be heard: what
-        // it needs from the disk is loaded in the background, and no
-        // service is started for a voice nobody has asked for yet.
-        Sprachausgabe::vorladen();
-    }
+    ausfuehren(sitzung.starten());
 }
 
 // What the settings file and the command line ask of the tasks. A file that
@@ -453,9 +415,8 @@ void TForm1::AblageLesen()
     for (const QString& meldung : ablage.meldungen) {
         fehlerZeigen(meldung, this);
     }
-    lesoplan::Einstellungen einstellungen = ablage.einstellungen;
-    befehlszeile_.anwenden(einstellungen);
-    spiel.einstellen(einstellungen);
+    const lesoplan::Wirkungen wirkungen = sitzung.einstellen(ablage.einstellungen, befehlszeile_);
+    const lesoplan::Einstellungen& einstellungen = sitzung.einstellungen();
     farbenSetzen(einstellungen.kontrast);
     if (einstellungen.schrift == lesoplan::Schrift::Gross) {
         leseschriftEinrichten(einstellungen.stellen);
@@ -463,171 +424,137 @@ void TForm1::AblageLesen()
     if (einstellungen.groesse != groesse_) {
         groesseSetzen(einstellungen.groesse);
     }
-    hoerenGewaehlt = spiel.sprichtAufgaben();
-    hoerknopfZeigen();
-    if (hoerenGewaehlt) {
-        sprecher().vorbereiten();
-        // Where speech-dispatcher still has to start, the first task waits
-        // seconds for it; the task box says why nothing is heard yet.
-        spiel.stimmeWirdBereitSetzen(!stimmeBereit && !sprachmangel);
-    }
-    zeigen();
+    ausfuehren(wirkungen);
 }
 
 void TForm1::BuZufallClick()
 {
-    spiel.neueAufgabe();
-    if (protokoll) {
-        protokoll->aufgabeGezeigt(spiel.zahl().alsUtf8(), spiel.wiederholt());
-    }
-    // The focus comes first, which says the task as it comes, and it leaves
-    // «nächste Zahl» before the button is locked: a locked button would
-    // hand it on by itself. The field is emptied after: a screen reader
-    // that meets the change of text in a field the focus is coming to
-    // takes the focus as there already and says nothing of it.
-    ui.MaskEdit1->beimFokusMarkieren(false);
-    ansagen(*antwortfeld(), lesoplan::ansageNeueAufgabe(spiel));
-    {
-        const QSignalBlocker still(antwortfeld());
-        if (inWorten()) {
-            wortfeld->setText(QString());
-        } else {
-            ui.MaskEdit1->clear();
-        }
-    }
-    spiel.antwortGeaendert({});
-    zeigen();
-    if (spiel.sprichtAufgaben()) {
-        AufgabeSprechen(true);
-    }
+    ausfuehren(sitzung.naechsteZahl());
 }
 
 void TForm1::BuOkClick()
 {
-    const std::string antwort = antwortText().toStdString();
-    // Under the right answer shown, the answer judged before and left as
-    // it was: the pupil's Enter is meant for «nächste Zahl».
-    if (spiel.okGehtWeiter(antwort)) {
-        BuZufallClick();
-        return;
-    }
-    const lesoplan::Urteil urteil = spiel.antworten(antwort);
-    if (protokoll) {
-        protokoll->beantwortet(spiel.einstellungen(), antwort, urteil);
-    }
-    // Back in the field, the next digit typed replaces the answer.
-    ui.MaskEdit1->beimFokusMarkieren(true);
-    zeigen();
-    // The part of the words the hint is about, selected where they stand.
-    // Otherwise the whole answer, as in the digit field.
-    if (inWorten() && spiel.markierung()) {
-        wortfeld->markieren(static_cast<int>(spiel.markierung()->zeichen),
-                            static_cast<int>(spiel.markierung()->laenge));
-    } else if (inWorten()) {
-        wortfeld->selectAll();
-    }
-    ansagen(*ui.BuZufall, lesoplan::ansageNachAntwort(spiel));
+    ausfuehren(sitzung.antworten(antwortText().toStdString()));
 }
 
 void TForm1::MaskEdit1KeyPress(QChar Key)
 {
-    if (spiel.okMoeglich() && Key == QChar(13)) {
-        BuOkClick();
+    if (Key == QChar(13)) {
+        ausfuehren(sitzung.eingabetaste(antwortText().toStdString()));
     }
 }
 
 void TForm1::BuZeigenClick()
 {
-    spiel.loesungZeigen();
-    if (protokoll) {
-        protokoll->loesungGezeigt();
-    }
-    zeigen();
-    // The old answer is selected as the focus comes, so that a screen
-    // reader says so and the next letter typed replaces it.
-    ui.MaskEdit1->beimFokusMarkieren(true);
-    if (inWorten()) {
-        wortfeld->selectAll();
-    } else {
-        ui.MaskEdit1->selectAll();
-    }
-    ansagen(*antwortfeld(), lesoplan::ansageNachLoesung(spiel));
+    ausfuehren(sitzung.loesungZeigen());
 }
 
 void TForm1::MaskEdit1Change()
 {
-    spiel.antwortGeaendert(antwortText().toStdString());
-    zeigen();
+    ausfuehren(sitzung.antwortGeaendert(antwortText().toStdString()));
 }
 
 void TForm1::BuHoerenClick()
 {
-    vorlesenVerlangt = true;
-    if (sprachmangel) {
-        SprachmangelMelden();
-        return;
-    }
-    AufgabeSprechen(false);
+    ausfuehren(sitzung.wiederholen());
 }
 
-void TForm1::AufgabeSprechen(bool neueAufgabe)
+void TForm1::ausfuehren(const lesoplan::Wirkungen& wirkungen)
 {
-    const std::string text = spiel.vorleseText();
-    if (!text.empty()) {
-        sprecher().vortragen({QString::fromStdString(text), spiel.vortrag(neueAufgabe)});
+    for (const lesoplan::Wirkung& wirkung : wirkungen) {
+        ausfuehren(wirkung);
     }
 }
 
-Sprecher& TForm1::sprecher()
+void TForm1::ausfuehren(const lesoplan::Wirkung& wirkung)
 {
-    if (!sprecher_) {
-        sprecher_ = sprecherfabrik();
-        connect(sprecher_.get(), &Sprecher::bereit, this, [this] {
-            stimmeBereit = true;
-            if (spiel.stimmeWirdBereit()) {
-                spiel.stimmeWirdBereitSetzen(false);
-                zeigen();
-            }
-        });
-        connect(sprecher_.get(), &Sprecher::fehlt, this, [this](Sprachmangel mangel) {
-            sprachmangel = mangel;
-            if (spiel.stimmeWirdBereit()) {
-                spiel.stimmeWirdBereitSetzen(false);
-                zeigen();
-            }
-            hoerknopfZeigen();
-            // Before the first task the about dialog may still be open;
-            // the activation reports it when it is done.
-            if (gestartet) {
-                SprachmangelMelden();
-            }
-        });
-    }
-    return *sprecher_;
-}
-
-void TForm1::SprachmangelMelden()
-{
-    if (sprachmangelGemeldet || !sprachmangel) {
-        return;
-    }
-    QString meldung;
-    if (const lesoplan::Uebung ersatz = spiel.uebungsform().ohneStimme(); ersatz != spiel.uebung()) {
-        // Without a voice there is nothing to hear: the game goes on in
-        // the exercise that needs none, with this very task.
-        spiel.uebungSetzen(ersatz);
+    namespace w = lesoplan::wirkung;
+    if (std::holds_alternative<w::Zeigen>(wirkung)) {
         zeigen();
-        meldung = QStringLiteral(
-                      "Die Zahlen können nicht vorgesprochen werden: %1.\n\n"
-                      "Das Spiel zeigt sie deshalb in Worten.")
-                      .arg(sprachmangelText(*sprachmangel));
-    } else if (vorlesenVerlangt) {
-        meldung = QStringLiteral("Die Zahl kann nicht vorgelesen werden: %1.").arg(sprachmangelText(*sprachmangel));
-    } else {
-        return;
+    } else if (const auto* sprechen = std::get_if<w::Sprechen>(&wirkung)) {
+        sprecher().vortragen({QString::fromStdString(sprechen->worte), sprechen->saetze});
+    } else if (std::holds_alternative<w::StimmeVorbereiten>(wirkung)) {
+        sprecher().vorbereiten();
+    } else if (std::holds_alternative<w::StimmeBereithalten>(wirkung)) {
+        stimmeBereithalten();
+    } else if (const auto* info = std::get_if<w::InfofensterZeigen>(&wirkung)) {
+        infofensterZeigen(info->groesse);
+    } else if (const auto* satz = std::get_if<w::Ansagen>(&wirkung)) {
+        ansagen(satz->ziel == lesoplan::Bedienelement::Antwortfeld ? *antwortfeld() : *ui.BuZufall, satz->text);
+    } else if (const auto* fokus = std::get_if<w::BeimFokusMarkieren>(&wirkung)) {
+        ui.MaskEdit1->beimFokusMarkieren(fokus->markieren);
+    } else if (const auto* markieren = std::get_if<w::AntwortMarkieren>(&wirkung)) {
+        antwortMarkieren(markieren->teil);
+    } else if (std::holds_alternative<w::AntwortLeeren>(wirkung)) {
+        antwortLeeren();
+    } else if (const auto* meldung = std::get_if<w::Melden>(&wirkung)) {
+        meldungZeigen(*meldung);
+    } else if (const auto* wunsch = std::get_if<w::ProtokollOeffnen>(&wirkung)) {
+        protokollOeffnen(*wunsch);
+    } else if (const auto* zeile = std::get_if<w::ProtokollSchreiben>(&wirkung)) {
+        if (protokolldatei && protokolldatei->offen()) {
+            protokolldatei->anhaengen(zeile->zeile);
+        }
+    } else if (std::holds_alternative<w::ProtokollSchliessen>(wirkung)) {
+        protokollBeenden(protokolldatei, this);
     }
-    sprachmangelGemeldet = true;
-    QMessageBox box(QMessageBox::Warning, Anwendungstitel(), meldung, QMessageBox::Ok, this);
+}
+
+void TForm1::infofensterZeigen(int prozent)
+{
+    // At the size the teacher set, like the window.
+    if (prozent != groesse_) {
+        groesseSetzen(prozent);
+    } else if (massstab) {
+        groesseAnwenden();
+    }
+    if (AboutBox != nullptr) {
+        AboutBox->exec();
+    }
+}
+
+void TForm1::stimmeBereithalten()
+{
+    if (Sprachausgabe::dienstLaeuft() || Sprachausgabe::tondienstLaeuft()) {
+        // Connecting to speech-dispatcher and asking for its voices takes
+        // more than a second, whether it runs already or is started for it.
+        // The voice does it now, in its own thread, once the window is up,
+        // and says nothing. A speech-dispatcher started for it ends by
+        // itself a few seconds after the game has gone.
+        sprecher().vorbereiten();
+    } else {
+        // Without a sound server a voice is not likely to be heard: what it
+        // needs from the disk is loaded in the background, and no service
+        // is started for a voice nobody has asked for yet.
+        Sprachausgabe::vorladen();
+    }
+}
+
+void TForm1::antwortMarkieren(const std::optional<lesoplan::Markierung>& teil)
+{
+    if (inWorten() && teil) {
+        wortfeld->markieren(static_cast<int>(teil->zeichen), static_cast<int>(teil->laenge));
+    } else if (inWorten()) {
+        wortfeld->selectAll();
+    } else {
+        ui.MaskEdit1->selectAll();
+    }
+}
+
+void TForm1::antwortLeeren()
+{
+    const QSignalBlocker still(antwortfeld());
+    if (inWorten()) {
+        wortfeld->setText(QString());
+    } else {
+        ui.MaskEdit1->clear();
+    }
+}
+
+void TForm1::meldungZeigen(const lesoplan::wirkung::Melden& meldung)
+{
+    QMessageBox box(QMessageBox::Warning, Anwendungstitel(), QString::fromStdString(meldung.text), QMessageBox::Ok,
+                    this);
     box.setObjectName(QStringLiteral("Sprachmeldung"));
     meldungVorlesbar(box);
     box.exec();
@@ -635,21 +562,32 @@ void TForm1::SprachmangelMelden()
     activateWindow();
 }
 
-void TForm1::hoerknopfZeigen()
+void TForm1::protokollOeffnen(const lesoplan::wirkung::ProtokollOeffnen& wunsch)
 {
-    // The reading game's window stays as it always was.
-    ui.BuHoeren->setVisible(hoerenGewaehlt);
-    // Reached by Tab, but a click leaves the focus where the pupil types.
-    ui.BuHoeren->setFocusPolicy(hoerenGewaehlt ? Qt::TabFocus : Qt::NoFocus);
-    ui.BuHoeren->setEnabled(!sprachmangel);
-    ui.BuHoeren->setToolTip(sprachmangel
-                                ? QStringLiteral("Vorlesen geht nicht: %1.").arg(sprachmangelText(*sprachmangel))
-                                : QStringLiteral("Spricht die Zahl noch einmal (F5)"));
+    std::optional<Protokollbeginn> beginn = protokollBeginnen(wunsch.ordner, wunsch.nameFragen, this);
+    if (!beginn) {
+        ausfuehren(sitzung.ohneProtokoll());
+        return;
+    }
+    protokolldatei = std::move(beginn->datei);
+    ausfuehren(sitzung.protokollGeoeffnet(std::move(beginn->name)));
+}
+
+Sprecher& TForm1::sprecher()
+{
+    if (!sprecher_) {
+        sprecher_ = sprecherfabrik();
+        connect(sprecher_.get(), &Sprecher::bereit, this, [this] { ausfuehren(sitzung.stimmeBereit()); });
+        connect(sprecher_.get(), &Sprecher::fehlt, this, [this](Sprachmangel mangel) {
+            ausfuehren(sitzung.stimmeFehlt(sprachmangelText(mangel).toStdString()));
+        });
+    }
+    return *sprecher_;
 }
 
 void TForm1::zeigen()
 {
-    const lesoplan::Ansicht ansicht = lesoplan::ansichtVon(spiel);
+    const lesoplan::Ansicht ansicht = sitzung.ansicht();
 
     // A new task is shown afresh; otherwise the box stays as it is,
     // selection and scrolling too, unless it is to show something else now.
@@ -686,6 +624,15 @@ void TForm1::zeigen()
     ui.BuZufall->setEnabled(ansicht.naechsteMoeglich);
     ui.BuZeigen->setEnabled(ansicht.loesungMoeglich);
     ui.BuZeigen->setVisible(ansicht.loesungSichtbar);
+    // The reading game's window stays as it always was; the control is
+    // reached by Tab, but a click leaves the focus where the pupil types.
+    if (ansicht.hoerknopf && ansicht.hoerknopf != gezeigt.hoerknopf) {
+        const lesoplan::Hoerknopfansicht& knopf = *ansicht.hoerknopf;
+        ui.BuHoeren->setVisible(knopf.sichtbar);
+        ui.BuHoeren->setFocusPolicy(knopf.sichtbar ? Qt::TabFocus : Qt::NoFocus);
+        ui.BuHoeren->setEnabled(knopf.moeglich);
+        ui.BuHoeren->setToolTip(QString::fromStdString(knopf.hinweis));
+    }
     beschriften(*ui.Label1, ansicht.anweisung);
     beschriften(*ui.Label2, ansicht.zweiteAnweisung);
     ui.MaskEdit1->setMaxLength(static_cast<int>(ansicht.antwortgrenze));

@@ -18,10 +18,9 @@
 #include "Befehlszeile.h"
 #include "Einstellungen.h"
 #include "KurzText.h"
-#include "Protokollfuehrung.h"
+#include "Protokolldatei.h"
 #include "Rueckmeldebild.h"
-#include "Spiel.h"
-#include "Sprachmangel.h"
+#include "Sitzung.h"
 #include "Sprecher.h"
 #include "Stellenwerttafel.h"
 #include "ui_TForm1.h"
@@ -31,8 +30,9 @@ class Fenstermassstab;
 class TAboutBox;
 
 // The main window: the task in words, the answer field, the score and the
-// feedback picture. It shows the game and passes the pupil's doings on to
-// it; the rules are the game's.
+// feedback picture. It shows the session's view state and passes the
+// pupil's doings on to it as events; the rules are the session's, and the
+// window carries out what it gives back (Sitzung.h).
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -65,9 +65,9 @@ public:
     // F11: the game on the whole screen, as large as it fits, or back.
     void vollbildUmschalten();
 
-    [[nodiscard]] const lesoplan::KurzText& zahl() const { return spiel.zahl(); }
-    [[nodiscard]] std::int64_t anzahlRichtig() const { return spiel.anzahlRichtig(); }
-    [[nodiscard]] std::int64_t anzahlFalsch() const { return spiel.anzahlFalsch(); }
+    [[nodiscard]] const lesoplan::KurzText& zahl() const { return sitzung.spiel().zahl(); }
+    [[nodiscard]] std::int64_t anzahlRichtig() const { return sitzung.spiel().anzahlRichtig(); }
+    [[nodiscard]] std::int64_t anzahlFalsch() const { return sitzung.spiel().anzahlFalsch(); }
 
     // Options of the command line, which win over the settings file.
     void befehlszeileSetzen(const Befehlszeile& befehlszeile);
@@ -75,11 +75,11 @@ public:
     void infofensterSetzen(TAboutBox* dialog) { AboutBox = dialog; }
 
     // Replaces the random source that tasks are drawn from, e.g. by a script.
-    void zufallsquelleSetzen(std::function<int(int)> quelle) { spiel.zufallsquelleSetzen(std::move(quelle)); }
+    void zufallsquelleSetzen(std::function<int(int)> quelle) { sitzung.zufallsquelleSetzen(std::move(quelle)); }
 
     // The exercise being played: the settings' and the command line's, or
     // the reading game once the listening exercise found no voice.
-    [[nodiscard]] lesoplan::Uebung uebung() const { return spiel.uebung(); }
+    [[nodiscard]] lesoplan::Uebung uebung() const { return sitzung.spiel().uebung(); }
 
     using Sprecherfabrik = std::function<std::unique_ptr<Sprecher>()>;
     // Where the voice comes from when it is first needed; the desktop's
@@ -97,14 +97,24 @@ private:
     // A key pressed on a button after an answer that is meant for the
     // answer: it goes to the field, which takes the focus. Whether it was.
     bool korrekturAnnehmen(const QKeyEvent& taste);
-    // A new task may be dictated twice; a repeat is said once.
-    void AufgabeSprechen(bool neueAufgabe);
+    // Carries out what the session gave back, in its order.
+    void ausfuehren(const lesoplan::Wirkungen& wirkungen);
+    void ausfuehren(const lesoplan::Wirkung& wirkung);
+    // The about dialog at `prozent`, until it is closed.
+    void infofensterZeigen(int prozent);
+    // Gets the voice ready where a sound server runs; elsewhere only what
+    // it needs from the disk.
+    void stimmeBereithalten();
+    // `teil` of the answer, or all of it, selected in the field it stands in.
+    void antwortMarkieren(const std::optional<lesoplan::Markierung>& teil);
+    // The field emptied without a change being reported.
+    void antwortLeeren();
+    void meldungZeigen(const lesoplan::wirkung::Melden& meldung);
+    void protokollOeffnen(const lesoplan::wirkung::ProtokollOeffnen& wunsch);
     Sprecher& sprecher();
-    void SprachmangelMelden();
-    void hoerknopfZeigen();
     // Where the pupil types: the classic field, or for an exercise answered
     // in words the field that wraps them over several lines.
-    [[nodiscard]] bool inWorten() const { return spiel.uebungsform().antwortInWorten(); }
+    [[nodiscard]] bool inWorten() const { return sitzung.antwortInWorten(); }
     [[nodiscard]] QWidget* antwortfeld() const;
     [[nodiscard]] QString antwortText() const;
     // The writing exercise's field as high as its lines; what lies below it
@@ -153,9 +163,9 @@ private:
     void insFreieBringen(const std::optional<lesoplan::Tafelansicht>& ansicht);
 
     Ui::TForm1 ui;
-    lesoplan::Spiel spiel{[] { QCoreApplication::processEvents(); }};
+    lesoplan::Sitzung sitzung;
     // What the window shows now, to tell what changed.
-    lesoplan::Ansicht gezeigt = lesoplan::ansichtVon(spiel);
+    lesoplan::Ansicht gezeigt = sitzung.ansicht();
     Rueckmeldebild* bild = nullptr;
     Wortfeld* wortfeld = nullptr;
     Stellenwerttafel* tafel = nullptr;
@@ -170,19 +180,8 @@ private:
 
     Sprecherfabrik sprecherfabrik;
     std::unique_ptr<Sprecher> sprecher_;
-    // Set when the voice turns out to be missing.
-    std::optional<Sprachmangel> sprachmangel;
-    bool sprachmangelGemeldet = false;
-    // Set when the voice has answered and can speak.
-    bool stimmeBereit = false;
-    // The reading game only reports a missing voice once it was asked for.
-    bool vorlesenVerlangt = false;
-    // The first task is on the screen; a missing voice is reported from then on.
-    bool gestartet = false;
-    // The listening exercise was chosen, even if it became a reading one.
-    bool hoerenGewaehlt = false;
-    // The session's record, when a teacher asked for one.
-    std::unique_ptr<lesoplan::Protokollfuehrung> protokoll;
+    // The file the session's record lines go to, when a teacher asked for one.
+    std::unique_ptr<lesoplan::Protokolldatei> protokolldatei;
 
     int groesse_ = 100;
     // The largest factor the screen had room for at this size, the table

@@ -116,54 +116,6 @@ Befehlszeilenergebnis aufruffehler(const QString& meldung)
 
 } // namespace
 
-void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
-{
-    // A range given here replaces the file's, of either kind.
-    if (stellen || zahlenraum) {
-        einstellungen.stellen = stellen;
-        einstellungen.zahlenraum = zahlenraum;
-    }
-    if (nullen) {
-        einstellungen.nullen = nullen;
-    }
-    if (duden) {
-        einstellungen.schreibweise = lesoplan::Wortschreibung::Duden;
-    }
-    if (schweiz) {
-        einstellungen.schreibweise = lesoplan::Wortschreibung::Schweiz;
-    }
-    if (uebung) {
-        einstellungen.uebung = *uebung;
-    }
-    if (kontrast) {
-        einstellungen.kontrast = lesoplan::Kontrast::Hoch;
-    }
-    if (sprechtempo) {
-        einstellungen.sprechtempo = *sprechtempo;
-    }
-    if (diktat) {
-        einstellungen.diktat = lesoplan::Diktat::Zweimal;
-    }
-    if (zehneins) {
-        einstellungen.sprechweise = lesoplan::Sprechweise::Zehneins;
-    }
-    if (schrift) {
-        einstellungen.schrift = *schrift;
-    }
-    if (wiederholen) {
-        einstellungen.wiederholen = lesoplan::Wiederholen::Ja;
-    }
-    if (stellenwerttafel) {
-        einstellungen.rueckmeldung = lesoplan::Rueckmeldung::Stellenwerttafel;
-    }
-    if (groesse) {
-        einstellungen.groesse = *groesse;
-    }
-    if (protokoll) {
-        einstellungen.protokollordner = protokoll;
-    }
-}
-
 // One branch per option, as the help lists them.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
 Befehlszeilenergebnis befehlszeileLesen(const QStringList& argumente)

@@ -26,7 +26,7 @@
 
 namespace fs = std::filesystem;
 using lesoplan::Protokolleintrag;
-using lesoplan::Sitzung;
+using lesoplan::Protokollsitzung;
 
 namespace {
 
@@ -74,7 +74,7 @@ protected:
 };
 
 // Two sessions of Anna, one of Ben.
-std::vector<Sitzung> klasse()
+std::vector<Protokollsitzung> klasse()
 {
     return {
         {"a1.csv",
@@ -140,7 +140,7 @@ TEST(Klassenauswertung, AMissedNumberThatCameBackIsNoNewTask)
     zurueck.wiederholung = true;
     Protokolleintrag wiederFalsch = antwort("Cem", "305", "Null fehlt");
     wiederFalsch.wiederholung = true;
-    const std::vector<Sitzung> sitzungen = {
+    const std::vector<Protokollsitzung> sitzungen = {
         {"c1.csv",
          {antwort("Cem", "47", "Zahlendreher"), antwort("Cem", "47", "", 2), antwort("Cem", "305", "Null fehlt"),
           antwort("Cem", "12", ""), zurueck, wiederFalsch}},
@@ -160,7 +160,7 @@ TEST(Klassenauswertung, AMissedNumberThatCameBackIsNoNewTask)
 
 TEST(Klassenauswertung, TheTableHasOneRowPerPupilThatASpreadsheetReadsAsItIs)
 {
-    std::vector<Sitzung> sitzungen = klasse();
+    std::vector<Protokollsitzung> sitzungen = klasse();
     sitzungen.push_back({"c.csv", {antwort("=HYPERLINK(\"x\")", "5", ""), antwort("=HYPERLINK(\"x\")", "6", "")}});
     const std::string tabelle = lesoplan::klassenbildAlsCsv(lesoplan::klasseAuswerten(sitzungen));
     ASSERT_TRUE(tabelle.starts_with(lesoplan::ProtokollBom));
@@ -196,7 +196,7 @@ TEST(Klassenauswertung, LaterKindsComeAfterTheOlderColumns)
                                               "Ziffern statt Wörter", "Rechtschreibung"};
     const std::vector<std::string> neuere = {"Ziffern vertauscht", "Null verschoben", "zwei Fehler",
                                              "Buchstaben statt Ziffern"};
-    std::vector<Sitzung> sitzungen = klasse();
+    std::vector<Protokollsitzung> sitzungen = klasse();
     sitzungen.push_back({"d.csv",
                          {antwort("Dora", "784", "Ziffern vertauscht"), antwort("Dora", "6 007", "Null verschoben"),
                           antwort("Dora", "57", "zwei Fehler"), antwort("Dora", "12", "Buchstaben statt Ziffern"),
