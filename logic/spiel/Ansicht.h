@@ -10,33 +10,19 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "rueckmeldung/Rueckmeldeteile.h"
 #include "Spiel.h"
 
 namespace lesoplan {
-
-// The place-value table after a wrong number: both numbers as plain
-// digits, and the one sentence on the kind of slip.
-struct Tafelansicht {
-    std::string richtig;
-    std::string antwort;
-    std::string satz;
-    friend bool operator==(const Tafelansicht&, const Tafelansicht&) = default;
-};
 
 struct Ansicht {
     // The task box's lines, and which task they belong to: a new task is
     // shown afresh even where its lines are those of the last one.
     std::vector<std::string> aufgabenZeilen;
     std::uint64_t aufgabe = 0;
-    // The picture, and how often it has been drawn: each drawing paints
-    // over the last, as the classic canvas did, also with the same face.
-    Bild bild = Bild::Keines;
-    std::uint64_t bildZeichnungen = 0;
-
     std::string ergebnis;
     std::string richtig;
     std::string falsch;
@@ -53,9 +39,9 @@ struct Ansicht {
     std::string zweiteAnweisung;
     std::size_t antwortgrenze = 0;
 
-    // Shown from a wrong number until the next task or a right answer,
-    // where the settings ask for it.
-    std::optional<Tafelansicht> tafel;
+    // What each feedback form the settings ask for shows: the face, the
+    // place-value table … (rueckmeldung/Rueckmeldungen.h).
+    Rueckmeldeteile rueckmeldung;
 
     // What a screen reader learns that the screen shows by its place.
     std::string aufgabeBeschreibung;
@@ -69,7 +55,5 @@ struct Ansicht {
 };
 
 [[nodiscard]] Ansicht ansichtVon(const Spiel& spiel);
-// The place-value table the game shows now, if any.
-[[nodiscard]] std::optional<Tafelansicht> tafelansichtVon(const Spiel& spiel);
 
 } // namespace lesoplan

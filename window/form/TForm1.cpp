@@ -17,7 +17,6 @@
 #include <cmath>
 
 #include "Ablage.h"
-#include "TAboutBox.h"
 #include "Ansagen.h"
 #include "Ansicht.h"
 #include "Anwendung.h"
@@ -31,11 +30,13 @@
 #include "Leseschrift.h"
 #include "Meldungsfenster.h"
 #include "Protokollstart.h"
+#include "QtUtf8.h"
 #include "Rollen.h"
+#include "rueckmeldung/Gesichtsrueckmeldung.h"
 #include "Schriften.h"
 #include "Sprachausgabe.h"
+#include "TAboutBox.h"
 #include "uebungen/Uebungen.h"
-#include "QtUtf8.h"
 #include "Vorlesetext.h"
 
 namespace {
@@ -229,16 +230,16 @@ void TForm1::groesseAnwenden()
     const QSize vorher = size();
     // The table below the window is laid out at the window's size: it
     // goes, and comes back at the new one.
-    const bool mitTafel = tafel != nullptr && tafel->isVisible() && gezeigt.tafel;
+    const bool mitTafel = tafel != nullptr && tafel->isVisible() && gezeigt.rueckmeldung.teil<lesoplan::Tafelansicht>();
     tafelWeg();
     massstab->setzen(faktor);
     if (mitTafel) {
-        tafelHin(*gezeigt.tafel);
+        tafelHin(*gezeigt.rueckmeldung.teil<lesoplan::Tafelansicht>());
     }
     if (size() != vorher) {
         aufBildschirmZentrieren(*this);
     }
-    insFreieBringen(gezeigt.tafel);
+    insFreieBringen(gezeigt.rueckmeldung.teil<lesoplan::Tafelansicht>());
 }
 
 void TForm1::infofensterAnpassen(qreal faktor)
@@ -319,7 +320,7 @@ void TForm1::vollbildUmschalten()
 void TForm1::resizeEvent(QResizeEvent* ereignis)
 {
     if (isFullScreen() && massstab) {
-        vollbildEinpassen(gezeigt.tafel);
+        vollbildEinpassen(gezeigt.rueckmeldung.teil<lesoplan::Tafelansicht>());
     }
     QWidget::resizeEvent(ereignis);
 }
@@ -664,8 +665,11 @@ void TForm1::zeigen()
             ui.Memo1->appendPlainText(zeile);
         }
     }
-    if (ansicht.bildZeichnungen != gezeigt.bildZeichnungen) {
-        switch (ansicht.bild) {
+    const auto gesicht = ansicht.rueckmeldung.teil<lesoplan::Gesichtsansicht>();
+    if (gesicht &&
+        gesicht->zeichnungen !=
+            gezeigt.rueckmeldung.teil<lesoplan::Gesichtsansicht>().value_or(lesoplan::Gesichtsansicht{}).zeichnungen) {
+        switch (gesicht->bild) {
         case lesoplan::Bild::Frage:
             FrageZeichnen();
             break;
@@ -746,22 +750,23 @@ void TForm1::tafelRuhen(int hoehe)
 void TForm1::tafelAnpassen(const lesoplan::Ansicht& ansicht)
 {
     if (tafel == nullptr) {
-        if (!ansicht.tafel) {
+        if (!ansicht.rueckmeldung.teil<lesoplan::Tafelansicht>()) {
             return;
         }
         tafelBauen();
     }
-    if (ansicht.tafel == gezeigt.tafel && tafel->isVisible() == ansicht.tafel.has_value()) {
+    if (ansicht.rueckmeldung.teil<lesoplan::Tafelansicht>() == gezeigt.rueckmeldung.teil<lesoplan::Tafelansicht>() &&
+        tafel->isVisible() == ansicht.rueckmeldung.teil<lesoplan::Tafelansicht>().has_value()) {
         return;
     }
     tafelWeg();
     if (isFullScreen() && massstab) {
-        vollbildEinpassen(ansicht.tafel);
-    } else if (ansicht.tafel) {
-        tafelHin(*ansicht.tafel);
+        vollbildEinpassen(ansicht.rueckmeldung.teil<lesoplan::Tafelansicht>());
+    } else if (ansicht.rueckmeldung.teil<lesoplan::Tafelansicht>()) {
+        tafelHin(*ansicht.rueckmeldung.teil<lesoplan::Tafelansicht>());
         // A window centred for its size without the table would grow past
         // the lower edge of the screen, or past all of it when large.
-        insFreieBringen(ansicht.tafel);
+        insFreieBringen(ansicht.rueckmeldung.teil<lesoplan::Tafelansicht>());
     }
 }
 

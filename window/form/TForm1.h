@@ -20,6 +20,7 @@
 #include "KurzText.h"
 #include "Protokollfuehrung.h"
 #include "Rueckmeldebild.h"
+#include "rueckmeldung/Tafelrueckmeldung.h"
 #include "Spiel.h"
 #include "Sprachmangel.h"
 #include "Sprecher.h"
