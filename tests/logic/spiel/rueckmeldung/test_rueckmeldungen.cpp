@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Ansicht.h"
@@ -58,8 +59,15 @@ TEST(Rueckmeldeteile, FindsEachPartByItsTypeAndComparesThemAll)
 // form reads the game as it stands.
 TEST(Rueckmeldungen, SetThePartsOfTheFormsTheSettingsAskFor)
 {
+    // The face first, as every game shows it; the table among the rest.
     const auto& alle = lesoplan::alleRueckmeldeformen();
-    ASSERT_EQ(alle.size(), 2U);
+    ASSERT_FALSE(alle.empty());
+    const lesoplan::Rueckmeldeform& gesicht = *alle.front();
+    EXPECT_NE(dynamic_cast<const lesoplan::Gesichtsrueckmeldung*>(&gesicht), nullptr);
+    const auto tafelform = std::find_if(alle.begin(), alle.end(), [](const lesoplan::Rueckmeldeform* form) {
+        return dynamic_cast<const lesoplan::Tafelrueckmeldung*>(form) != nullptr;
+    });
+    ASSERT_NE(tafelform, alle.end());
     struct Fall {
         lesoplan::Uebung uebung;
         lesoplan::Rueckmeldung rueckmeldung;
@@ -76,8 +84,8 @@ TEST(Rueckmeldungen, SetThePartsOfTheFormsTheSettingsAskFor)
         einstellungen.rueckmeldung = fall.rueckmeldung;
         spiel.einstellen(einstellungen);
         const std::string wo = std::string(fall.uebung.name()) + " " + std::to_string(fall.tafel);
-        EXPECT_TRUE(alle[0]->gewaehlt(spiel.einstellungen())) << wo;
-        EXPECT_EQ(alle[1]->gewaehlt(spiel.einstellungen()), fall.tafel) << wo;
+        EXPECT_TRUE(gesicht.gewaehlt(spiel.einstellungen())) << wo;
+        EXPECT_EQ((*tafelform)->gewaehlt(spiel.einstellungen()), fall.tafel) << wo;
 
         spiel.starten();
         static_cast<void>(spiel.antworten("12000350"));
