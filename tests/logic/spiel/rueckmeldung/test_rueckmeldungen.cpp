@@ -95,7 +95,11 @@ TEST(Rueckmeldungen, SetThePartsOfTheFormsTheSettingsAskFor)
                   (lesoplan::Gesichtsansicht{lesoplan::Bild::Trauer, spiel.bildZeichnungen()}))
             << wo;
         EXPECT_EQ(teile.teil<lesoplan::Tafelansicht>().has_value(), fall.tafel) << wo;
-        // The face tells nothing of its own: «Falsch.» begins the message.
-        EXPECT_EQ(lesoplan::rueckmeldeansage(spiel).empty(), !fall.tafel) << wo;
+        // The face tells nothing of its own: «Falsch.» begins the message;
+        // the table's sentence is told where the table is shown.
+        EXPECT_EQ(gesicht.ansage(spiel), "") << wo;
+        const std::string satz = (*tafelform)->ansage(spiel);
+        ASSERT_FALSE(satz.empty()) << wo;
+        EXPECT_EQ(lesoplan::rueckmeldeansage(spiel).find(' ' + satz) != std::string::npos, fall.tafel) << wo;
     }
 }
