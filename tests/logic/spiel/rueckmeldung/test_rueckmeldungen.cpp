@@ -83,7 +83,7 @@ TEST(Rueckmeldungen, SetThePartsOfTheFormsTheSettingsAskFor)
         einstellungen.uebung = fall.uebung;
         einstellungen.rueckmeldung = fall.rueckmeldung;
         spiel.einstellen(einstellungen);
-        const std::string wo = std::string(fall.uebung.name()) + " " + std::to_string(fall.tafel);
+        const std::string wo = std::string(fall.uebung.name()) + (fall.tafel ? " mit Tafel" : " ohne Tafel");
         EXPECT_TRUE(gesicht.gewaehlt(spiel.einstellungen())) << wo;
         EXPECT_EQ((*tafelform)->gewaehlt(spiel.einstellungen()), fall.tafel) << wo;
 
