@@ -13,11 +13,16 @@
 #include "Fenstermassstab.h"
 #include "Tafelanzeige.h"
 
-Rueckmeldeflaeche::Rueckmeldeflaeche(QWidget& fenster, std::function<Fenstermassstab*()> massstab)
-    : fenster_(fenster), massstab_(std::move(massstab))
+Rueckmeldeflaeche::Anzeigen Rueckmeldeflaeche::alleAnzeigen()
 {
-    // Every form with widgets below the game, in the order they stand.
-    anzeigen_.push_back(std::make_unique<Tafelanzeige>());
+    Anzeigen alle;
+    alle.push_back(std::make_unique<Tafelanzeige>());
+    return alle;
+}
+
+Rueckmeldeflaeche::Rueckmeldeflaeche(QWidget& fenster, std::function<Fenstermassstab*()> massstab, Anzeigen anzeigen)
+    : fenster_(fenster), massstab_(std::move(massstab)), anzeigen_(std::move(anzeigen))
+{
 }
 
 Rueckmeldeflaeche::~Rueckmeldeflaeche() = default;

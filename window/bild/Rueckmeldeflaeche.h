@@ -25,8 +25,12 @@ class QWidget;
 // classic window where none was ever shown is left exactly as it is.
 class Rueckmeldeflaeche {
 public:
+    using Anzeigen = std::vector<std::unique_ptr<Rueckmeldeanzeige>>;
+    // Every form's widgets below the game, in the order they stand.
+    [[nodiscard]] static Anzeigen alleAnzeigen();
+
     // `massstab` gives the window's scale, once it has one.
-    Rueckmeldeflaeche(QWidget& fenster, std::function<Fenstermassstab*()> massstab);
+    Rueckmeldeflaeche(QWidget& fenster, std::function<Fenstermassstab*()> massstab, Anzeigen anzeigen = alleAnzeigen());
     ~Rueckmeldeflaeche();
     Rueckmeldeflaeche(const Rueckmeldeflaeche&) = delete;
     Rueckmeldeflaeche& operator=(const Rueckmeldeflaeche&) = delete;
@@ -62,7 +66,7 @@ private:
     QWidget& fenster_;
     std::function<Fenstermassstab*()> massstab_;
     // In the order they stand, top to bottom.
-    std::vector<std::unique_ptr<Rueckmeldeanzeige>> anzeigen_;
+    Anzeigen anzeigen_;
     // Made with the first widgets; a stretch above them keeps them at the
     // window's lower edge when something above them grows.
     QVBoxLayout* spalte_ = nullptr;
