@@ -15,6 +15,7 @@
 
 Rueckmeldeflaeche::Anzeigen Rueckmeldeflaeche::alleAnzeigen()
 {
+    // One line for each form with widgets of its own below the game.
     Anzeigen alle;
     alle.push_back(std::make_unique<Tafelanzeige>());
     return alle;
