@@ -38,6 +38,7 @@ lesoplan_fenstertest(tst_ansicht)
 lesoplan_fenstertest(tst_sprache)
 lesoplan_fenstertest(tst_stellenwerttafel)
 lesoplan_fenstertest(tst_rueckmeldung)
+lesoplan_fenstertest(tst_rueckmeldeflaeche)
 lesoplan_fenstertest(tst_leseschrift)
 lesoplan_fenstertest(tst_groesse)
 # Both measure the window at every size against the classic one: on a

@@ -5,6 +5,7 @@
 #include "Ansagen.h"
 
 #include "Ansicht.h"
+#include "rueckmeldung/Rueckmeldungen.h"
 #include "uebungen/Uebungen.h"
 #include "Vorlesetext.h"
 
@@ -69,10 +70,10 @@ std::string ansageNachAntwort(const Spiel& spiel)
         if (!spiel.markierungAnsage().empty()) {
             ansage += ' ' + spiel.markierungAnsage();
         }
-    } else if (const auto tafel = tafelansichtVon(spiel)) {
-        // The table below shows the slip by its places; the sentence
-        // under it says what it was, for a listener too.
-        ansage += ' ' + tafel->satz;
+    } else {
+        // What the feedback below the game shows, e.g. the place-value
+        // table's sentence on the kind of slip.
+        ansage += rueckmeldeansage(spiel);
     }
     return vorlesetext(ansage + ' ' + richtigName(spiel) + ", " + falschName(spiel));
 }

@@ -6,25 +6,15 @@
 
 #include "Ansagen.h"
 #include "Meldungen.h"
+#include "rueckmeldung/Rueckmeldungen.h"
 
 namespace lesoplan {
-
-std::optional<Tafelansicht> tafelansichtVon(const Spiel& spiel)
-{
-    const auto& urteil = spiel.letztesUrteil();
-    if (!urteil || urteil->art != Fehlerart::FalscheZahl || !zeigtStellenwerttafel(spiel.einstellungen())) {
-        return std::nullopt;
-    }
-    return Tafelansicht{urteil->erwartet, urteil->gegeben, spiel.uebungsform().tafelsatz(*urteil)};
-}
 
 Ansicht ansichtVon(const Spiel& spiel)
 {
     Ansicht ansicht;
     ansicht.aufgabenZeilen = spiel.aufgabenZeilen();
     ansicht.aufgabe = spiel.aufgabenzahl();
-    ansicht.bild = spiel.bild();
-    ansicht.bildZeichnungen = spiel.bildZeichnungen();
     ansicht.ergebnis = spiel.ergebnisText();
     ansicht.richtig = spiel.richtigText();
     ansicht.falsch = spiel.falschText();
@@ -40,7 +30,7 @@ Ansicht ansichtVon(const Spiel& spiel)
     ansicht.antwortInWorten = form.antwortInWorten();
     ansicht.beurteilt = spiel.letztesUrteil().has_value();
     ansicht.antwortBeurteilt = spiel.antwortBeurteilt();
-    ansicht.tafel = tafelansichtVon(spiel);
+    ansicht.rueckmeldung = rueckmeldeteileVon(spiel);
     ansicht.aufgabeBeschreibung = aufgabeBeschreibung(spiel.uebung());
     ansicht.antwortfeldName = antwortfeldName(spiel.uebung());
     ansicht.antwortfeldBeschreibung = antwortfeldBeschreibung(spiel.uebung());

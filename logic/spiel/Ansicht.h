@@ -10,22 +10,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "rueckmeldung/Rueckmeldeteile.h"
 #include "Spiel.h"
 
 namespace lesoplan {
-
-// The place-value table after a wrong number: both numbers as plain
-// digits, and the one sentence on the kind of slip.
-struct Tafelansicht {
-    std::string richtig;
-    std::string antwort;
-    std::string satz;
-    friend bool operator==(const Tafelansicht&, const Tafelansicht&) = default;
-};
 
 // The control that says the task again: shown where the listening exercise
 // was chosen, locked with the reason as its hint once there is no voice.
@@ -41,11 +32,6 @@ struct Ansicht {
     // shown afresh even where its lines are those of the last one.
     std::vector<std::string> aufgabenZeilen;
     std::uint64_t aufgabe = 0;
-    // The picture, and how often it has been drawn: each drawing paints
-    // over the last, as the classic canvas did, also with the same face.
-    Bild bild = Bild::Keines;
-    std::uint64_t bildZeichnungen = 0;
-
     std::string ergebnis;
     std::string richtig;
     std::string falsch;
@@ -70,9 +56,9 @@ struct Ansicht {
     bool beurteilt = false;
     bool antwortBeurteilt = false;
 
-    // Shown from a wrong number until the next task or a right answer,
-    // where the settings ask for it.
-    std::optional<Tafelansicht> tafel;
+    // What each feedback form the settings ask for shows: the face, the
+    // place-value table … (rueckmeldung/Rueckmeldungen.h).
+    Rueckmeldeteile rueckmeldung;
 
     // What a screen reader learns that the screen shows by its place.
     std::string aufgabeBeschreibung;
@@ -90,7 +76,5 @@ struct Ansicht {
 };
 
 [[nodiscard]] Ansicht ansichtVon(const Spiel& spiel);
-// The place-value table the game shows now, if any.
-[[nodiscard]] std::optional<Tafelansicht> tafelansichtVon(const Spiel& spiel);
 
 } // namespace lesoplan

@@ -22,6 +22,7 @@
 #include "FensterHilfen.h"
 #include "Mitschreiber.h"
 #include "Rueckmeldebild.h"
+#include "rueckmeldung/Gesichtsrueckmeldung.h"
 #include "Skriptzufall.h"
 #include "SpielImFenster.h"
 
@@ -122,7 +123,9 @@ private Q_SLOTS:
             // The face is the game's picture, not one the window picked.
             auto* bild = fenster.form.findChild<Rueckmeldebild*>();
             QVERIFY(bild != nullptr);
-            QVERIFY2(bild->accessibleName() == QString::fromStdString(lesoplan::bildName(soll.bild)), wo);
+            QVERIFY2(bild->accessibleName() == QString::fromStdString(lesoplan::bildName(
+                                                   soll.rueckmeldung.teil<lesoplan::Gesichtsansicht>()->bild)),
+                     wo);
         }
     }
 };

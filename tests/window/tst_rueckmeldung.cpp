@@ -11,11 +11,14 @@
 #include <QAccessibleTableInterface>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -344,6 +347,51 @@ private Q_SLOTS:
         QCOMPARE(spiel.form.size(), gross);
         spiel.form.groesseSetzen(100);
         QCOMPARE(spiel.form.size(), QSize(632, 453));
+    }
+
+    // Below the game at every size by the window's measures at that size:
+    // 8 pixels from the edges, 6 between the game, the sentence and the
+    // table, as wide as the window or the table; on the full screen from
+    // the game's left edge, where the task box begins.
+    void theTableKeepsTheWindowsMeasuresAtEverySize()
+    {
+        Spiel spiel;
+        Befehlszeile befehlszeile;
+        befehlszeile.stellenwerttafel = true;
+        spiel.form.befehlszeileSetzen(befehlszeile);
+        QVERIFY(spiel.starten());
+        for (const int groesse : {100, 150, 200, 300}) {
+            const QString wo = QString::number(groesse);
+            spiel.form.groesseSetzen(groesse);
+            const QSize ohne = spiel.form.size();
+            spiel.antworten(QStringLiteral("12000350"));
+            const Stellenwerttafel& gezeigt = *tafel(spiel);
+            const QLabel& text = *satz(spiel);
+            QVERIFY2(gezeigt.isVisible() && text.isVisible(), qPrintable(wo));
+            const qreal faktor = groesse / 100.0;
+            const int rand = qRound(8 * faktor);
+            const int abstand = qRound(6 * faktor);
+            const int breite = std::max(ohne.width(), gezeigt.width() + 2 * rand);
+            QCOMPARE(text.geometry(),
+                     QRect(rand, ohne.height() + abstand, breite - 2 * rand, text.heightForWidth(breite - 2 * rand)));
+            QCOMPARE(gezeigt.pos(), QPoint(rand, text.geometry().bottom() + 1 + abstand));
+            QCOMPARE(spiel.form.size(), QSize(breite, gezeigt.geometry().bottom() + 1 + rand));
+            QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
+            QCOMPARE(spiel.form.size(), ohne);
+        }
+        spiel.form.groesseSetzen(100);
+        QTest::keyClick(spiel.antwort(), Qt::Key_F11);
+        const QSize bildschirm = spiel.form.screen()->geometry().size();
+        QVERIFY(QTest::qWaitFor([&] { return spiel.form.isFullScreen() && spiel.form.size() == bildschirm; }));
+        spiel.antworten(QStringLiteral("12000350"));
+        const QRect memo = spiel.kind<QPlainTextEdit>("Memo1")->geometry();
+        const QRect oben = satz(spiel)->geometry();
+        const QRect unten = tafel(spiel)->geometry();
+        QCOMPARE(oben.left(), memo.left());
+        QCOMPARE(unten.left(), memo.left());
+        QVERIFY(oben.top() > spiel.kind<QWidget>("BuZufall")->geometry().bottom());
+        QVERIFY(unten.top() > oben.bottom());
+        QVERIFY(unten.bottom() < bildschirm.height());
     }
 
     // A teacher may show it in the reading game too.

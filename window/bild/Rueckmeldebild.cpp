@@ -9,6 +9,7 @@
 
 #include "Ansagen.h"
 #include "Farben.h"
+#include "rueckmeldung/Gesichtsrueckmeldung.h"
 
 namespace {
 // The picture's square (50, 340, 120, 410), with room for the disc's outline.
@@ -21,6 +22,28 @@ Rueckmeldebild::Rueckmeldebild(QWidget* eltern) : QWidget(eltern), Canvas(Bildbe
     setGeometry(Bildbereich);
     // Clicks pass through to the window, as they did on its canvas.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Rueckmeldebild::zeigen(const lesoplan::Rueckmeldeteile& teile)
+{
+    const auto gesicht = teile.teil<lesoplan::Gesichtsansicht>();
+    if (!gesicht || gesicht->zeichnungen == zeichnungen) {
+        return;
+    }
+    zeichnungen = gesicht->zeichnungen;
+    switch (gesicht->bild) {
+    case lesoplan::Bild::Frage:
+        FrageZeichnen();
+        break;
+    case lesoplan::Bild::Lachen:
+        LachenZeichnen();
+        break;
+    case lesoplan::Bild::Trauer:
+        TrauerZeichnen();
+        break;
+    case lesoplan::Bild::Keines:
+        break;
+    }
 }
 
 void Rueckmeldebild::benennen(lesoplan::Bild bild)

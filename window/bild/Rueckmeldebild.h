@@ -6,7 +6,10 @@
 
 #include <QWidget>
 
+#include <cstdint>
+
 #include "Leinwand.h"
+#include "rueckmeldung/Rueckmeldeteile.h"
 #include "Spiel.h"
 
 // The feedback picture in the lower left of the main window: a question disc
@@ -19,6 +22,9 @@ class Rueckmeldebild : public QWidget {
 public:
     explicit Rueckmeldebild(QWidget* eltern);
 
+    // The face of the view state's feedback (Gesichtsrueckmeldung), drawn
+    // again each time the game draws it.
+    void zeigen(const lesoplan::Rueckmeldeteile& teile);
     void FrageZeichnen();
     void LachenZeichnen();
     void TrauerZeichnen();
@@ -34,4 +40,6 @@ private:
     void benennen(lesoplan::Bild bild);
 
     Leinwand Canvas;
+    // How often the game had drawn its picture when it was last shown.
+    std::uint64_t zeichnungen = 0;
 };

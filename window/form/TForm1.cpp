@@ -227,18 +227,13 @@ void TForm1::groesseAnwenden()
         return;
     }
     const QSize vorher = size();
-    // The table below the window is laid out at the window's size: it
+    // The feedback below the game is laid out at the window's size: it
     // goes, and comes back at the new one.
-    const bool mitTafel = tafel != nullptr && tafel->isVisible() && gezeigt.tafel;
-    tafelWeg();
-    massstab->setzen(faktor);
-    if (mitTafel) {
-        tafelHin(*gezeigt.tafel);
-    }
+    rueckmeldung.umGroesse([&] { massstab->setzen(faktor); });
     if (size() != vorher) {
         aufBildschirmZentrieren(*this);
     }
-    insFreieBringen(gezeigt.tafel);
+    insFreieBringen(true);
 }
 
 void TForm1::infofensterAnpassen(qreal faktor)
@@ -254,7 +249,7 @@ void TForm1::infofensterAnpassen(qreal faktor)
     }
 }
 
-void TForm1::insFreieBringen(const std::optional<lesoplan::Tafelansicht>& ansicht)
+void TForm1::insFreieBringen(bool mitRueckmeldung)
 {
     const QScreen* schirm = screen();
     if (schirm == nullptr || !isWindow() || isFullScreen()) {
@@ -275,11 +270,12 @@ void TForm1::insFreieBringen(const std::optional<lesoplan::Tafelansicht>& ansich
         const qreal anteil = std::min(static_cast<qreal>(platz.width() - rahmen().width()) / width(),
                                       static_cast<qreal>(platz.height() - rahmen().height()) / height());
         obergrenze = std::max<qreal>(1, std::min(std::floor(jetzt * anteil * 100) / 100, jetzt - 0.01));
-        const bool mitTafel = tafel != nullptr && tafel->isVisible() && ansicht;
-        tafelWeg();
-        massstab->setzen(obergrenze);
-        if (mitTafel) {
-            tafelHin(*ansicht);
+        const auto setzen = [this] { massstab->setzen(obergrenze); };
+        if (mitRueckmeldung) {
+            rueckmeldung.umGroesse(setzen);
+        } else {
+            rueckmeldung.verbergen();
+            setzen();
         }
         infofensterAnpassen(obergrenze);
         aufBildschirmZentrieren(*this);
@@ -307,9 +303,9 @@ void TForm1::vollbildUmschalten()
     if (!massstab) {
         massstab = std::make_unique<Fenstermassstab>(*this, Fenstermassstab::Nebenfenster::Mitnehmen);
     }
-    // The classic window, before the screen's size replaces it; the table
-    // comes back below the game on the screen.
-    tafelWeg();
+    // The classic window, before the screen's size replaces it; the
+    // feedback comes back below the game on the screen.
+    rueckmeldung.verbergen();
     massstab->festhalten();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -319,7 +315,7 @@ void TForm1::vollbildUmschalten()
 void TForm1::resizeEvent(QResizeEvent* ereignis)
 {
     if (isFullScreen() && massstab) {
-        vollbildEinpassen(gezeigt.tafel);
+        rueckmeldung.vollbildEinpassen();
     }
     QWidget::resizeEvent(ereignis);
 }
@@ -602,21 +598,7 @@ void TForm1::zeigen()
             ui.Memo1->appendPlainText(zeile);
         }
     }
-    if (ansicht.bildZeichnungen != gezeigt.bildZeichnungen) {
-        switch (ansicht.bild) {
-        case lesoplan::Bild::Frage:
-            FrageZeichnen();
-            break;
-        case lesoplan::Bild::Lachen:
-            LachenZeichnen();
-            break;
-        case lesoplan::Bild::Trauer:
-            TrauerZeichnen();
-            break;
-        case lesoplan::Bild::Keines:
-            break;
-        }
-    }
+    bild->zeigen(ansicht.rueckmeldung);
     beschriften(*ui.LaErgebnis, ansicht.ergebnis);
     beschriften(*ui.LaRichtig, ansicht.richtig);
     beschriften(*ui.LaFalsch, ansicht.falsch);
@@ -642,145 +624,14 @@ void TForm1::zeigen()
         ui.MaskEdit1->setVisible(!inWorten());
     }
     wortfeldAnpassen();
-    tafelAnpassen(ansicht);
+    // A window grown for the feedback below the game, where it stands
+    // centred for its size without it, would grow past the lower edge of
+    // the screen, or past all of it when large.
+    if (rueckmeldung.zeigen(ansicht.rueckmeldung)) {
+        insFreieBringen(true);
+    }
     benennen(ansicht);
     gezeigt = ansicht;
-}
-
-void TForm1::tafelBauen()
-{
-    if (tafel != nullptr) {
-        return;
-    }
-    // Hidden until a wrong number; black on the window's ground, whose
-    // own text colour is red.
-    tafelsatz = new QLabel(this);
-    tafelsatz->setObjectName(QStringLiteral("Tafelsatz"));
-    tafelsatz->setWordWrap(true);
-    tafelsatz->hide();
-    tafel = new Stellenwerttafel(this);
-    tafel->hide();
-    // Made at the classic size, as the form made every other part; a
-    // window already grown brings them to its size.
-    tafelRuhen(massstab ? massstab->grundgroesse().height() : height());
-    QFont satzschrift(QStringLiteral("Liberation Sans"));
-    satzschrift.setPointSize(Stellenwerttafel::Punktgroesse);
-    schriften::setzen(*tafelsatz, satzschrift, farben::Schwarz, QPalette::WindowText);
-    QPalette tafelfarben = tafel->palette();
-    tafelfarben.setColor(QPalette::WindowText, farben::Schwarz);
-    tafelfarben.setColor(QPalette::ButtonText, farben::Schwarz);
-    tafelfarben.setColor(QPalette::Text, farben::Schwarz);
-    tafel->setPalette(tafelfarben);
-    if (massstab) {
-        massstab->aufnehmen(*tafelsatz);
-        massstab->aufnehmen(*tafel);
-    }
-}
-
-void TForm1::tafelRuhen(int hoehe)
-{
-    if (tafel == nullptr) {
-        return;
-    }
-    // Below all else and inside the window, so that what moves the lower
-    // part of the window down moves them too.
-    const QRect ruhe(8, hoehe - 9, 1, 1);
-    tafel->setFixedSize(ruhe.size());
-    tafel->setGeometry(ruhe);
-    tafelsatz->setGeometry(ruhe);
-}
-
-void TForm1::tafelAnpassen(const lesoplan::Ansicht& ansicht)
-{
-    if (tafel == nullptr) {
-        if (!ansicht.tafel) {
-            return;
-        }
-        tafelBauen();
-    }
-    if (ansicht.tafel == gezeigt.tafel && tafel->isVisible() == ansicht.tafel.has_value()) {
-        return;
-    }
-    tafelWeg();
-    if (isFullScreen() && massstab) {
-        vollbildEinpassen(ansicht.tafel);
-    } else if (ansicht.tafel) {
-        tafelHin(*ansicht.tafel);
-        // A window centred for its size without the table would grow past
-        // the lower edge of the screen, or past all of it when large.
-        insFreieBringen(ansicht.tafel);
-    }
-}
-
-void TForm1::tafelWeg()
-{
-    if (tafel == nullptr) {
-        return;
-    }
-    tafel->hide();
-    tafelsatz->hide();
-    if (tafelZuwachs.isNull()) {
-        return;
-    }
-    // The window as it is without the table, as it was fixed: a window
-    // system may show less of it than that.
-    const QSize ohne = minimumSize() - tafelZuwachs;
-    tafelZuwachs = QSize(0, 0);
-    setFixedSize(ohne);
-    tafelRuhen(ohne.height());
-}
-
-void TForm1::tafelHin(const lesoplan::Tafelansicht& ansicht)
-{
-    tafelBauen();
-    // Laid out at the size the window is drawn at, as the rest of it.
-    const qreal faktor = massstab ? massstab->faktor() : 1;
-    const int rand = qRound(8 * faktor);
-    const int abstand = qRound(6 * faktor);
-    tafel->zeigen(ansicht.richtig, ansicht.antwort);
-    tafelsatz->setText(QString::fromStdString(ansicht.satz));
-    if (isFullScreen() && massstab) {
-        // Below the game where it stands on the screen, which leaves room
-        // for them.
-        const QRect inhalt = massstab->inhalt();
-        const int satzbreite = std::max(inhalt.width(), tafel->width() + 2 * rand) - 2 * rand;
-        tafelsatz->setGeometry(inhalt.left() + rand, inhalt.bottom() + 1 + abstand, satzbreite,
-                               tafelsatz->heightForWidth(satzbreite));
-        tafel->move(inhalt.left() + rand, tafelsatz->geometry().bottom() + 1 + abstand);
-        tafelsatz->show();
-        tafel->show();
-        return;
-    }
-    // The classic window where no table was ever shown is left exactly as
-    // it is.
-    const QSize ohne = minimumSize();
-    const int breite = std::max(ohne.width(), tafel->width() + 2 * rand);
-    const int satzbreite = breite - 2 * rand;
-    tafelsatz->setGeometry(rand, ohne.height() + abstand, satzbreite, tafelsatz->heightForWidth(satzbreite));
-    tafel->move(rand, tafelsatz->geometry().bottom() + 1 + abstand);
-    const QSize mit(breite, tafel->geometry().bottom() + 1 + rand);
-    tafelZuwachs = mit - ohne;
-    setFixedSize(mit);
-    tafelsatz->show();
-    tafel->show();
-}
-
-void TForm1::vollbildEinpassen(const std::optional<lesoplan::Tafelansicht>& ansicht)
-{
-    massstab->einpassen(size());
-    if (!ansicht) {
-        return;
-    }
-    // The table and its sentence below the game take as much of the
-    // screen's height as they need at the factor; the game is drawn
-    // smaller by as much, so that all of it is seen.
-    tafelHin(*ansicht);
-    const qreal probe = massstab->faktor();
-    const qreal bedarf = (tafel->geometry().bottom() + 1 - massstab->inhalt().bottom() - 1) / probe + 8;
-    const QSize grund = massstab->grundgroesse();
-    const qreal faktor = std::min(static_cast<qreal>(width()) / grund.width(), height() / (grund.height() + bedarf));
-    massstab->einpassen(QSize(width(), height() - static_cast<int>(std::ceil(bedarf * faktor))));
-    tafelHin(*ansicht);
 }
 
 QWidget* TForm1::antwortfeld() const
@@ -813,7 +664,7 @@ void TForm1::wortfeldAnpassen()
     verschieben(*this, *ui.Panel1);
     ui.Panel1->resize(ui.Panel1->width(), ui.Panel1->height() + zuwachs);
     setFixedSize(width(), height() + zuwachs);
-    insFreieBringen(std::nullopt);
+    insFreieBringen(false);
 }
 
 void TForm1::FrageZeichnen()

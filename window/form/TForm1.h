@@ -20,9 +20,9 @@
 #include "KurzText.h"
 #include "Protokolldatei.h"
 #include "Rueckmeldebild.h"
+#include "Rueckmeldeflaeche.h"
 #include "Sitzung.h"
 #include "Sprecher.h"
-#include "Stellenwerttafel.h"
 #include "ui_TForm1.h"
 #include "Wortfeld.h"
 
@@ -120,24 +120,6 @@ private:
     // The writing exercise's field as high as its lines; what lies below it
     // moves down with the window's lower edge.
     void wortfeldAnpassen();
-    // After a wrong number, where the settings ask for it: the place-value
-    // table and its sentence below all else, the window grown for them;
-    // otherwise the window without them.
-    void tafelAnpassen(const lesoplan::Ansicht& ansicht);
-    // The table and its sentence hidden, the window without them.
-    void tafelWeg();
-    // Both shown below the game at its size, the window grown for them;
-    // on the full screen below the game where it stands.
-    void tafelHin(const lesoplan::Tafelansicht& ansicht);
-    // The game as large as fits the full screen, with room below it for
-    // the table where one is shown.
-    void vollbildEinpassen(const std::optional<lesoplan::Tafelansicht>& ansicht);
-    // Makes the table and its sentence when they are first wanted: a table
-    // widget brings code and memory of its own, which a start that shows
-    // none need not pay.
-    void tafelBauen();
-    // Where both wait, hidden, in a window `hoehe` high.
-    void tafelRuhen(int hoehe);
     // Shows the whole of the game's state, each widget only where it
     // changed: every handler ends its part of the game here.
     void zeigen();
@@ -158,9 +140,9 @@ private:
     void infofensterAnpassen(qreal faktor);
     // The window, frame and all, within the screen's free area: drawn
     // smaller, down to the classic size, where its size would not fit, and
-    // moved where it stands partly off it; the table, where `ansicht` has
-    // one and it is shown, laid out anew at the smaller size.
-    void insFreieBringen(const std::optional<lesoplan::Tafelansicht>& ansicht);
+    // moved where it stands partly off it; the feedback below the game, with
+    // `mitRueckmeldung` where it is shown, laid out anew at the smaller size.
+    void insFreieBringen(bool mitRueckmeldung);
 
     Ui::TForm1 ui;
     lesoplan::Sitzung sitzung;
@@ -168,10 +150,8 @@ private:
     lesoplan::Ansicht gezeigt = sitzung.ansicht();
     Rueckmeldebild* bild = nullptr;
     Wortfeld* wortfeld = nullptr;
-    Stellenwerttafel* tafel = nullptr;
-    QLabel* tafelsatz = nullptr;
-    // How much the table made the window grow.
-    QSize tafelZuwachs{0, 0};
+    // The feedback below the classic controls, such as the place-value table.
+    Rueckmeldeflaeche rueckmeldung{*this, [this] { return massstab.get(); }};
     Ansage ansage;
     bool aktiviert = false;
     Befehlszeile befehlszeile_;

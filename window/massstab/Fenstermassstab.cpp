@@ -105,7 +105,11 @@ void Fenstermassstab::erfassen(QWidget& widget, bool platziert)
     Teil teil;
     teil.widget = &widget;
     teil.geometrie = widget.geometry();
-    teil.platziert = platziert;
+    // A part that a layout of its window places is left to that layout,
+    // which lays it out at the size the window is drawn at.
+    const QWidget* eltern = widget.parentWidget();
+    teil.platziert =
+        platziert && (eltern == nullptr || eltern->layout() == nullptr || eltern->layout()->indexOf(&widget) < 0);
     teil.eigeneSchrift = widget.testAttribute(Qt::WA_SetFont);
     teil.schrift = widget.font();
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {

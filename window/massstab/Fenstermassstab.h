@@ -64,7 +64,7 @@ private:
     struct Teil {
         QPointer<QWidget> widget;
         QRect geometrie;
-        // Placed by the form, not by its parent widget.
+        // Placed by the form, not by its parent widget nor by a layout.
         bool platziert = false;
         // A label without word wrap takes the size its text needs.
         bool passtSichAn = false;

@@ -20,6 +20,7 @@
 #include "Kinderhinweise.h"
 #include "KurzText.h"
 #include "Meldungen.h"
+#include "rueckmeldung/Tafelrueckmeldung.h"
 #include "Schreibbewertung.h"
 #include "Skriptzufall.h"
 #include "Spiel.h"
@@ -489,14 +490,14 @@ TEST(Schreibuebung, TellsASlipOnceAndTheTableNamesItsKind)
          }) {
         antworten(spiel, fall.antwort);
         EXPECT_EQ(spiel.hinweis(), fall.hinweis);
-        const auto tafel = lesoplan::ansichtVon(spiel).tafel;
+        const auto tafel = lesoplan::ansichtVon(spiel).rueckmeldung.teil<lesoplan::Tafelansicht>();
         ASSERT_TRUE(tafel.has_value()) << fall.antwort;
         EXPECT_EQ(tafel->satz, fall.tafel);
     }
     // Words that read as no number have no table, only their hint.
     antworten(spiel, "vierzigtausend siebenhundertfümf");
     EXPECT_EQ(spiel.hinweis(), "Fünf schreibst du mit n: «fünf».");
-    EXPECT_FALSE(lesoplan::ansichtVon(spiel).tafel.has_value());
+    EXPECT_FALSE(lesoplan::ansichtVon(spiel).rueckmeldung.teil<lesoplan::Tafelansicht>().has_value());
 }
 
 // Whatever the reader notes, the writers' own words for a task are right.
