@@ -11,20 +11,15 @@
 # minimised: a pupil must never face a game that looks frozen.
 set -euo pipefail
 spiel=$1
-source "$(dirname "$0")/unter_openbox.sh"
+source "$(dirname "$0")/../dienste.sh"
 normal() { xprop -id "$1" WM_STATE 2>/dev/null | grep -qs 'window state: Normal'; }
 
-unter_openbox_starten 1024x768
+# Without a session bus: the test reaches none of the machine's.
+sitzung anzeige=1024x768 fenstermanager
 
-mkdir -m 700 "$ordner/laufzeit"
-# Only read by a sanitizer build.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/asan-unterdrueckungen.txt"
-# Without a session bus of the desktop's: the test reaches none of the machine's.
-env -u DBUS_SESSION_BUS_ADDRESS HOME="$ordner" XDG_RUNTIME_DIR="$ordner/laufzeit" QT_QPA_PLATFORM=xcb "$spiel" \
-  >"$ordner/spiel.log" 2>&1 &
+hintergrund spiel "$spiel"
 spiel_pid=$!
-prozesse+=("$spiel_pid")
-warten gefunden '^Info zu Lesoplan$' || { echo "FEHLER: kein Infofenster" >&2; cat "$ordner/spiel.log" >&2; exit 1; }
+warten offen '^Info zu Lesoplan$' || { echo "FEHLER: kein Infofenster" >&2; cat "$ordner/spiel.log" >&2; exit 1; }
 dialog=$(fenster '^Info zu Lesoplan$')
 haupt=$(fenster '^Zahlen in Wortschreibweise$')
 [[ -n $haupt ]] || { echo "FEHLER: kein Hauptfenster" >&2; exit 1; }
