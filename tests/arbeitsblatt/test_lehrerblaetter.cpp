@@ -22,21 +22,6 @@
 
 namespace {
 
-std::string pdfText(const std::filesystem::path& pdf)
-{
-    const std::string befehl = std::string("'") + PDFTOTEXT + "' -layout '" + pdf.string() + "' - 2>/dev/null";
-    std::string text;
-    if (FILE* rohr = popen(befehl.c_str(), "r")) {
-        std::array<char, 4096> puffer{};
-        std::size_t gelesen = 0;
-        while ((gelesen = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0) {
-            text.append(puffer.data(), gelesen);
-        }
-        pclose(rohr);
-    }
-    return text;
-}
-
 lesoplan::Protokolleintrag antwort(const std::string& name, const std::string& aufgabe, const std::string& fehlerart,
                                    int versuch = 1)
 {

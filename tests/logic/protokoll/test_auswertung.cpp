@@ -23,6 +23,7 @@
 #include "Klassenauswertung.h"
 #include "Protokollsammlung.h"
 #include "Protokollzeile.h"
+#include "Zwischenordner.h"
 
 namespace fs = std::filesystem;
 using lesoplan::Protokolleintrag;
@@ -59,18 +60,12 @@ std::string alsDatei(const std::vector<Protokolleintrag>& eintraege)
 
 class Klassenordner : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string muster = (fs::temp_directory_path() / "auswertung-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        ordner = muster;
-    }
-    void TearDown() override { fs::remove_all(ordner); }
     void schreiben(const std::string& name, const std::string& inhalt) const
     {
         std::ofstream(ordner / name, std::ios::binary) << inhalt;
     }
-    fs::path ordner;
+    Zwischenordner zwischenordner{"auswertung"};
+    fs::path ordner = zwischenordner.pfad();
 };
 
 // Two sessions of Anna, one of Ben.

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "Protokollzeile.h"
+#include "Zwischenordner.h"
 
 namespace fs = std::filesystem;
 
@@ -70,9 +71,9 @@ std::vector<std::vector<std::string>> zellen(const std::string& text)
 
 TEST(Tabelle, CalcReadsTheRecordWithItsUmlautsAndColumnsAndRunsNoFormula)
 {
-    std::string muster = (fs::temp_directory_path() / "tabelle-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-    const fs::path ordner = muster;
+    const Zwischenordner zwischenordner("tabelle");
+    const fs::path& ordner = zwischenordner.pfad();
+    ASSERT_FALSE(ordner.empty());
     const std::vector<std::string> antworten = {"zwölf;tausend",          "\"dreißig\"", "zwei\nZeilen",    "=1+1",
                                                 R"(=HYPERLINK("x";"y"))", "-5",          "Äpfel Öl Übung ß"};
     std::string text = std::string(lesoplan::ProtokollBom) + std::string(lesoplan::protokollkopf());
@@ -102,7 +103,6 @@ TEST(Tabelle, CalcReadsTheRecordWithItsUmlautsAndColumnsAndRunsNoFormula)
         (ordner / "aus").string() + "' Protokoll.csv >/dev/null 2>&1";
     const int status = std::system(befehl.c_str());
     const std::string gelesen = lesen(ordner / "aus" / "Protokoll.txt");
-    fs::remove_all(ordner);
     ASSERT_EQ(status, 0);
     const auto tabelle = zellen(gelesen);
     ASSERT_EQ(tabelle.size(), antworten.size() + 1) << gelesen;
