@@ -21,6 +21,7 @@
 
 #include "Fehlerblattzahlen.h"
 #include "Klassenauswertung.h"
+#include "Protokollbau.h"
 #include "Protokollsammlung.h"
 #include "Protokollzeile.h"
 #include "Zwischenordner.h"
@@ -30,33 +31,6 @@ using lesoplan::Protokolleintrag;
 using lesoplan::Sitzung;
 
 namespace {
-
-// One answer: who, which task, the answer's kind of mistake (empty when
-// right) and the try.
-Protokolleintrag antwort(const std::string& name, const std::string& aufgabe, const std::string& fehlerart,
-                         int versuch = 1)
-{
-    Protokolleintrag e;
-    e.zeit = "2026-03-02T08:15:30+01:00";
-    e.name = name;
-    e.uebung = "lesen";
-    e.schreibweise = "Lesoplan";
-    e.aufgabe = aufgabe;
-    e.antwort = fehlerart.empty() ? aufgabe : "1";
-    e.richtig = fehlerart.empty();
-    e.fehlerart = fehlerart;
-    e.versuch = versuch;
-    return e;
-}
-
-std::string alsDatei(const std::vector<Protokolleintrag>& eintraege)
-{
-    std::string text = std::string(lesoplan::ProtokollBom) + std::string(lesoplan::protokollkopf());
-    for (const Protokolleintrag& e : eintraege) {
-        text += lesoplan::protokollzeile(e);
-    }
-    return text;
-}
 
 class Klassenordner : public ::testing::Test {
 protected:

@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "Protokollbau.h"
 #include "Protokollzeile.h"
 #include "Zwischenordner.h"
 
@@ -76,7 +77,7 @@ TEST(Tabelle, CalcReadsTheRecordWithItsUmlautsAndColumnsAndRunsNoFormula)
     ASSERT_FALSE(ordner.empty());
     const std::vector<std::string> antworten = {"zwölf;tausend",          "\"dreißig\"", "zwei\nZeilen",    "=1+1",
                                                 R"(=HYPERLINK("x";"y"))", "-5",          "Äpfel Öl Übung ß"};
-    std::string text = std::string(lesoplan::ProtokollBom) + std::string(lesoplan::protokollkopf());
+    std::vector<lesoplan::Protokolleintrag> eintraege;
     for (const std::string& antwort : antworten) {
         lesoplan::Protokolleintrag e;
         e.zeit = "2026-03-02T08:15:30+01:00";
@@ -89,9 +90,9 @@ TEST(Tabelle, CalcReadsTheRecordWithItsUmlautsAndColumnsAndRunsNoFormula)
         e.versuch = 2;
         e.loesungGezeigt = true;
         e.zehntelsekunden = 35;
-        text += lesoplan::protokollzeile(e);
+        eintraege.push_back(e);
     }
-    std::ofstream(ordner / "Protokoll.csv", std::ios::binary) << text;
+    std::ofstream(ordner / "Protokoll.csv", std::ios::binary) << alsDatei(eintraege);
 
     // A profile of its own, so that nothing is left in the user's home;
     // «;», «"», UTF-8 in, tabs and UTF-8 out, German settings.
