@@ -30,6 +30,8 @@
 #   warten [SEKUNDEN] BEFEHL…  until the command succeeds (default 10 s)
 #   falsch TEXT        names a fault and sets fehler=1
 #   fenster TITEL, sichtbar ID, offen TITEL   a window's id, whether it shows
+#   spiel_zeigen BEFEHL…   starts the game and waits for its about dialog
+#   infofenster_schliessen closes it with Enter, as a pupil does
 #
 # Run as a program:
 #   dienste.sh sitzung TEIL…     starts a session, writes its environment
@@ -357,6 +359,24 @@ deutsch_einstellen() {
 fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 offen() { [[ -n $(fenster "$1") ]]; }
 sichtbar() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# Starts the game (BEFEHL…) in the session and waits for its about dialog:
+# the game's process id is then in spiel_pid, the ids of the dialog and of
+# the main window in dialog and haupt.
+spiel_zeigen() {
+  hintergrund spiel "$@"
+  spiel_pid=$!
+  warten 20 offen '^Info zu Lesoplan$' || { echo "FEHLER: kein Infofenster" >&2; cat "$ordner/spiel.log" >&2; exit 1; }
+  dialog=$(fenster '^Info zu Lesoplan$')
+  haupt=$(fenster '^Zahlen in Wortschreibweise$')
+  [[ -n $haupt ]] || { echo "FEHLER: kein Hauptfenster" >&2; exit 1; }
+}
+
+# Enter closes the about dialog; the game is then at its first task.
+infofenster_schliessen() {
+  xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
+  warten eval '! sichtbar "$dialog"' || { echo "FEHLER: Enter schließt das Infofenster nicht" >&2; exit 1; }
+}
 
 # Not under set -e: a process that ends while it is looked at is no error.
 if [[ ${BASH_SOURCE[0]} == "$0" ]]; then

@@ -31,13 +31,8 @@ fenster_starten() {
 # Starts the game and closes its about dialog with Enter, as a pupil does;
 # the game is then at its first task. Its process id is in spiel_pid.
 spiel_starten() {
-  local dialog
-  hintergrund spiel ./build/window/lesoplan "$@"
-  spiel_pid=$!
-  warten 30 offen '^Info zu Lesoplan$' || { echo "FEHLER: kein Infofenster" >&2; cat "$ordner/spiel.log" >&2; exit 1; }
-  dialog=$(fenster '^Info zu Lesoplan$')
-  xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
-  warten eval '! sichtbar "$dialog"' || { echo "FEHLER: Enter schließt das Infofenster nicht" >&2; exit 1; }
+  spiel_zeigen ./build/window/lesoplan "$@"
+  infofenster_schliessen
   bild_merken
 }
 

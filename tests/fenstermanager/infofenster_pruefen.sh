@@ -17,12 +17,7 @@ normal() { xprop -id "$1" WM_STATE 2>/dev/null | grep -qs 'window state: Normal'
 # Without a session bus: the test reaches none of the machine's.
 sitzung anzeige=1024x768 fenstermanager
 
-hintergrund spiel "$spiel"
-spiel_pid=$!
-warten offen '^Info zu Lesoplan$' || { echo "FEHLER: kein Infofenster" >&2; cat "$ordner/spiel.log" >&2; exit 1; }
-dialog=$(fenster '^Info zu Lesoplan$')
-haupt=$(fenster '^Zahlen in Wortschreibweise$')
-[[ -n $haupt ]] || { echo "FEHLER: kein Hauptfenster" >&2; exit 1; }
+spiel_zeigen "$spiel"
 
 transient=$(xprop -id "$dialog" WM_TRANSIENT_FOR | awk '{ print $NF }')
 [[ $transient == "$(printf '0x%x' "$haupt")" ]] ||

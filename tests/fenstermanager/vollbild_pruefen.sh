@@ -19,14 +19,8 @@ farbe() { convert "$ordner/bild.png" -crop "1x1+$1+$2" -depth 8 -format '%[hex:p
 
 sitzung anzeige=1920x1080 fenstermanager
 
-hintergrund spiel "$spiel"
-spiel_pid=$!
-warten offen '^Info zu Lesoplan$' || { echo "FEHLER: kein Infofenster" >&2; cat "$ordner/spiel.log" >&2; exit 1; }
-dialog=$(fenster '^Info zu Lesoplan$')
-haupt=$(fenster '^Zahlen in Wortschreibweise$')
-[[ -n $haupt ]] || { echo "FEHLER: kein Hauptfenster" >&2; exit 1; }
-xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
-warten eval '! sichtbar "$dialog"' || { echo "FEHLER: Enter schließt das Infofenster nicht" >&2; exit 1; }
+spiel_zeigen "$spiel"
+infofenster_schliessen
 warten ist 632x453 || falsch "das Fenster ist $(groesse) groß statt 632x453"
 
 xdotool windowactivate --sync "$haupt" key ctrl+plus 2>/dev/null
