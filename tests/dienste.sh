@@ -182,12 +182,13 @@ eigener_ordner() {
   trap 'exit 129' HUP
   trap 'exit 130' INT
   trap 'exit 143' TERM
+  trap 'exit 141' PIPE
 }
 eigenen_ordner_raeumen() {
   local status=$? i pid
   # All of it, whatever fails on the way, and with the script's own status.
   set +e
-  trap '' HUP INT TERM
+  trap '' HUP INT TERM PIPE
   for ((i = ${#prozesse[@]} - 1; i >= 0; i--)); do
     pid=${prozesse[i]}
     if lebt "$pid"; then
