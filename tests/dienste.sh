@@ -32,6 +32,8 @@
 #   fenster TITEL, sichtbar ID, offen TITEL   a window's id, whether it shows
 #   spiel_zeigen BEFEHL…   starts the game and waits for its about dialog
 #   infofenster_schliessen closes it with Enter, as a pupil does
+#   spiel_schliessen   closes the main window with Alt+F4 and checks that
+#                      the game ends with 0
 #
 # Run as a program:
 #   dienste.sh sitzung TEIL…     starts a session, writes its environment
@@ -377,6 +379,16 @@ spiel_zeigen() {
 infofenster_schliessen() {
   xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
   warten eval '! sichtbar "$dialog"' || { echo "FEHLER: Enter schließt das Infofenster nicht" >&2; exit 1; }
+}
+
+# Closed as a pupil closes it, the game ends with 0; a sanitizer build
+# also reports no leak, though Qt found no session bus to talk to.
+spiel_schliessen() {
+  local status=0
+  xdotool windowactivate --sync "$haupt" key alt+F4 2>/dev/null
+  warten eval '! kill -0 "$spiel_pid" 2>/dev/null' || falsch "das Spiel endet nicht, wenn sein Fenster geschlossen wird"
+  wait "$spiel_pid" || status=$?
+  [[ $status == 0 ]] || { falsch "das Spiel endete mit Status $status"; cat "$ordner/spiel.log" >&2; }
 }
 
 # Not under set -e: a process that ends while it is looked at is no error.

@@ -41,11 +41,5 @@ xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
 warten eval '! sichtbar "$dialog"' || falsch "Enter schließt das Infofenster nicht"
 sichtbar "$haupt" && normal "$haupt" || falsch "das Hauptfenster ist nach dem Infofenster nicht zu sehen"
 
-# Closed as a pupil closes it, the game ends with 0; a sanitizer build
-# also reports no leak, though Qt found no session bus to talk to.
-xdotool windowactivate --sync "$haupt" key alt+F4 2>/dev/null
-warten eval '! kill -0 "$spiel_pid" 2>/dev/null' || falsch "das Spiel endet nicht, wenn sein Fenster geschlossen wird"
-status=0
-wait "$spiel_pid" || status=$?
-[[ $status == 0 ]] || { falsch "das Spiel endete mit Status $status"; cat "$ordner/spiel.log" >&2; }
+spiel_schliessen
 exit $fehler

@@ -49,9 +49,5 @@ warten angekommen || falsch "die Scheibe mit dem Fragezeichen steht nicht bei (3
 xdotool key F11 2>/dev/null
 warten ist 632x453 || falsch "nach F11 ist das Fenster $(groesse) groß statt 632x453"
 
-xdotool windowactivate --sync "$haupt" key alt+F4 2>/dev/null
-warten eval '! kill -0 "$spiel_pid" 2>/dev/null' || falsch "das Spiel endet nicht, wenn sein Fenster geschlossen wird"
-status=0
-wait "$spiel_pid" || status=$?
-[[ $status == 0 ]] || { falsch "das Spiel endete mit Status $status"; cat "$ordner/spiel.log" >&2; }
+spiel_schliessen
 exit $fehler
