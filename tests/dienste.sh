@@ -272,7 +272,8 @@ anzeige_starten() {
   ANZEIGE_PID=$!
   prozesse+=("$ANZEIGE_PID")
   warten 20 test -s "$datei" || startet_nicht Xvfb || return 1
-  export DISPLAY=:$(tr -dc '0-9' <"$datei") QT_QPA_PLATFORM=xcb
+  DISPLAY=:$(tr -dc '0-9' <"$datei")
+  export DISPLAY QT_QPA_PLATFORM=xcb
   warten 20 anzeige_antwortet || startet_nicht Xvfb
 }
 
