@@ -289,10 +289,23 @@ bus_antwortet() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null 2>&1
 }
 
+# A path as a D-Bus address wants it: every byte but letters, digits and
+# -_/.* as %XX, so that a $TMPDIR with a blank or an umlaut does too.
+bus_maskiert() {
+  local byte ergebnis=
+  for byte in $(printf '%s' "$1" | od -An -v -tx1); do
+    case $byte in
+      2[adef] | 3[0-9] | 4[1-9a-f] | 5[0-9af] | 6[1-9a-f] | 7[0-9a]) ergebnis+=$(printf "\\x$byte") ;;
+      *) ergebnis+=%$byte ;;
+    esac
+  done
+  printf '%s' "$ergebnis"
+}
+
 bus_starten() {
   local datei=$ordner/bus.adresse
   env LESOPLAN_SITZUNG="$ordner" dbus-daemon --session --nofork --nopidfile --nosyslog \
-    --address="unix:path=$XDG_RUNTIME_DIR/bus" --print-address=3 3>"$datei" >"$ordner/dbus.log" 2>&1 &
+    --address="unix:path=$(bus_maskiert "$XDG_RUNTIME_DIR/bus")" --print-address=3 3>"$datei" >"$ordner/dbus.log" 2>&1 &
   prozesse+=($!)
   warten 20 test -s "$datei" || startet_nicht dbus || return 1
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$datei")

@@ -37,7 +37,7 @@ grep -qs 'Incoming text' "$LESOPLAN_SPRACHPROTOKOLL" || fehlt+=(sprachprotokoll)
 [[ $(locale 2>/dev/null | grep '^LC_MESSAGES=') == *de_DE* ]] || fehlt+=(deutsch)
 # A daemon that leaves its parent, as speech-dispatcher's modules do.
 setsid env LESOPLAN_SITZUNG="$ordner" sleep 300 &
-echo "$ordner ${fehlt[*]}" >"$bericht"
+printf '%s\n%s\n' "$ordner" "${fehlt[*]}" >"$bericht"
 case $wie in
   ende) exit 3 ;;
   fehler) false ;;
@@ -58,7 +58,7 @@ from sitzung import Sitzung
 s = Sitzung(*sys.argv[4:])
 fehlt = [] if subprocess.run(["xdpyinfo"], env=s.umgebung, capture_output=True).returncode == 0 else ["anzeige"]
 with open(sys.argv[2], "w") as f:
-    f.write(f"{s.ordner} {' '.join(fehlt)}\n")
+    f.write(f"{s.ordner}\n{' '.join(fehlt)}\n")
 if sys.argv[3] == "python-getoetet":
     os.kill(os.getpid(), signal.SIGKILL)
 s.beenden()
@@ -84,7 +84,7 @@ for wie in ende fehler signal rohr python python-getoetet; do
     signal)
       bash "$ordner/skript.sh" "$hier/dienste.sh" "$bericht" "$wie" "${teile[@]}" &
       pid=$!
-      warten 60 test -s "$bericht" || falsch "$wie: die Sitzung meldet sich nicht"
+      warten 60 eval 'test -s "$bericht" || ! kill -0 "$pid" 2>/dev/null' || falsch "$wie: die Sitzung meldet sich nicht"
       kill -TERM "$pid"
       wait "$pid" || status=$?
       ;;
@@ -92,7 +92,7 @@ for wie in ende fehler signal rohr python python-getoetet; do
       status=$? ;;
     *) bash "$ordner/skript.sh" "$hier/dienste.sh" "$bericht" "$wie" "${teile[@]}" || status=$? ;;
   esac
-  read -r sitzung fehlt <"$bericht" || { falsch "$wie: kein Bericht"; continue; }
+  { read -r sitzung && read -r fehlt; } <"$bericht" || { falsch "$wie: kein Bericht"; continue; }
   [[ -z $fehlt ]] || falsch "$wie: antwortet nicht: $fehlt"
   case $wie in
     ende) erwartet=3 ;;
