@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -165,5 +166,24 @@ inline void geraeteAnlegen(const std::filesystem::path& ordner)
     ASSERT_EQ(::mknod((ordner / "nichts").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0) << std::strerror(errno);
     ASSERT_EQ(::mknod((ordner / "voll").c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0) << std::strerror(errno);
 }
+
+#ifdef PDFTOTEXT
+// A PDF's text as pdftotext reads it, by default in its layout; empty if
+// it cannot be read.
+inline std::string pdfText(const std::filesystem::path& pdf, const char* art = "-layout")
+{
+    const std::string befehl = std::string("'") + PDFTOTEXT + "' " + art + " '" + pdf.string() + "' - 2>/dev/null";
+    std::string text;
+    if (FILE* rohr = popen(befehl.c_str(), "r")) {
+        std::array<char, 4096> puffer{};
+        std::size_t gelesen = 0;
+        while ((gelesen = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0) {
+            text.append(puffer.data(), gelesen);
+        }
+        pclose(rohr);
+    }
+    return text;
+}
+#endif
 
 } // namespace

@@ -13,8 +13,8 @@ cd "$(dirname "$0")/.."
 ziel=${1:-docs/arbeitsblatt.png}
 lineatur=${2:-docs/lineatur.png}
 bash tools/einrichten.sh >/dev/null
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
+source tests/dienste.sh
+eigener_ordner
 seite() {
   local bild=$1
   shift

@@ -13,8 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runden=${RUNS:-5}
 worte=${WORTE:-build/cli/lesoplan-worte}
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
+source tests/dienste.sh
+eigener_ordner
 
 messen() {
   local was=$1; shift

@@ -9,20 +9,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ziel=${1:-docs/lesoplan.png}
-bash tools/einrichten.sh xvfb xdotool imagemagick openbox x11-utils
+bash tools/einrichten.sh xvfb xdotool imagemagick openbox x11-utils xclip
 
-source tools/anzeige.sh
-trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
-anzeige_starten 800x560
-openbox_starten
-./build/window/lesoplan &
-sleep 2
-xdotool key Return          # the about dialog
-sleep 1
+source tools/vorfuehrung.sh
+fenster_starten 800x560
+spiel_starten
 xdotool type --delay 40 "123"
-xdotool key Return          # a wrong answer
-sleep 0.5
-xdotool key shift+Tab shift+Tab space   # back to "Ergebnis zeigen"
-sleep 0.3
+druecken Return          # a wrong answer
+druecken shift+Tab shift+Tab space   # back to "Ergebnis zeigen"
 import -window root "$ziel"
 echo "$ziel"

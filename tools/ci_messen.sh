@@ -14,8 +14,8 @@ set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 prozessoren=${PROZESSOREN:-0,1}
 log=$(realpath -m "${LOG:-ci_messen.log}")
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
+source "$quelle/tests/dienste.sh"
+eigener_ordner
 git clone -q "$quelle" "$ordner/lesoplan"
 echo "Commit $(git -C "$ordner/lesoplan" rev-parse --short HEAD) auf den Prozessoren $prozessoren, Log: $log"
 status=0

@@ -13,39 +13,31 @@ cd "$(dirname "$0")/.."
 gross=${1:-docs/groesse200.png}
 vollbild=${2:-docs/vollbild.png}
 bash tools/einrichten.sh xvfb xdotool imagemagick openbox x11-utils >/dev/null
-ordner=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$ordner"' EXIT
-source tools/anzeige.sh
+source tools/vorfuehrung.sh
 
-# Plays one wrong answer on the display that is set and shows the result.
+# Plays one wrong answer on a screen of that size and shows the result.
 falsch_antworten() {
-  openbox_starten
-  ./build/window/lesoplan "$@" &
-  sleep 2
-  xdotool key Return          # the about dialog
-  sleep 1
+  local groesse=$1
+  shift
+  fenster_starten "$groesse"
+  spiel_starten "$@"
   xdotool type --delay 40 "123"
-  xdotool key Return          # a wrong answer
-  sleep 0.5
-  xdotool key shift+Tab shift+Tab space   # back to "Ergebnis zeigen"
-  sleep 0.5
+  druecken Return                   # a wrong answer
+  druecken shift+Tab shift+Tab space # back to "Ergebnis zeigen"
 }
 
-anzeige_starten 1400x1000
-falsch_antworten --groesse 200
+falsch_antworten 1400x1000 --groesse 200
 fenster=$(xdotool search --name '^Zahlen in Wortschreibweise$' | head -1)
 # The window with the frame that openbox draws round it.
 read -r links rechts oben unten < <(xprop -id "$fenster" _NET_FRAME_EXTENTS | tr -dc '0-9 ' | xargs)
 eval "$(xwininfo -id "$fenster" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
   /Width/{print "b="$2} /Height/{print "h="$2}')"
 import -window root -crop "$((b + links + rechts))x$((h + oben + unten))+$((x - links))+$((y - oben))" +repage "$gross"
-kill $(jobs -p)
-wait 2>/dev/null || true
+kill "$spiel_pid" "$OPENBOX_PID" "$ANZEIGE_PID"
+wait "$spiel_pid" "$OPENBOX_PID" "$ANZEIGE_PID" 2>/dev/null || true
 
-anzeige_starten 1920x1080
-falsch_antworten
-xdotool key F11
-sleep 1
+falsch_antworten 1920x1080
+druecken F11
 import -window root "$ordner/vollbild.png"
 convert "$ordner/vollbild.png" -resize 50% "$vollbild"
 echo "$gross $vollbild"

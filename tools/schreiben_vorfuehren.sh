@@ -19,19 +19,7 @@ source tools/vorfuehrung.sh
 # Numbers long enough to show a Zahlendreher.
 vorfuehrung_einstellen $'[Aufgaben]\r\nStellen=5-7\r\n'
 fenster_starten 1024x768
-./build/window/lesoplan --schreiben &
-prozesse+=($!)
-sleep 2
-xdotool key Return # the about dialog
-sleep 1
-
-# The task box is first in the tab order; copies it and moves the cursor,
-# which ends the selection. Leaves the focus in the box.
-kasten() {
-  xdotool key ctrl+a ctrl+c ctrl+Home
-  sleep 0.3
-  xclip -o -selection clipboard
-}
+spiel_starten --schreiben
 
 # From the answer field Shift+Tab passes the disabled «nächste Zahl».
 xdotool key shift+Tab
@@ -44,22 +32,18 @@ xdotool key Tab # back to the answer field
 vertauscht=$(zahlendreher "$ziffern")
 
 xdotool type --delay 40 "$(./build/cli/lesoplan-worte "$vertauscht")"
-xdotool key Return # wrong: the focus goes to «nächste Zahl»
-sleep 0.5
+druecken Return # wrong: the focus goes to «nächste Zahl»
 xdotool key shift+Tab
 echo "Nach der falschen Antwort:"
 kasten
 echo
-xdotool key shift+Tab space # «Ergebnis zeigen», last in the tab order
-sleep 0.5
+druecken shift+Tab space # «Ergebnis zeigen», last in the tab order
 import -window root "$ziel"
 
 xdotool key ctrl+a # the answer field has the focus again
 xdotool type --delay 40 "$(./build/cli/lesoplan-worte "$ziffern")"
-xdotool key Return
-sleep 0.5
-xdotool key Return # «nächste Zahl»
-sleep 0.5
+druecken Return
+druecken Return # «nächste Zahl»
 xdotool key shift+Tab
 echo "Nächste Aufgabe: $(kasten)"
 echo "$ziel"

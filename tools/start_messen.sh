@@ -22,8 +22,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 laeufe=${RUNS:-15}
 bash tools/einrichten.sh xvfb xdotool valgrind >/dev/null
-ordner=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$ordner"' EXIT
+source tests/dienste.sh
+sitzung
 
 cat >"$ordner/leer.cpp" <<'PROGRAMM'
 #include <QApplication>
@@ -99,16 +99,14 @@ for programm in leer zwilling; do
   g++ -std=c++20 -O2 -fPIC "$ordner/$programm.cpp" -o "$ordner/$programm" $(pkg-config --cflags --libs Qt6Widgets)
 done
 
-source tools/anzeige.sh
 anzeige_starten
-export XDG_RUNTIME_DIR=$ordner
 
 # One start: milliseconds until a window of that title is visible, then the
 # process's peak resident memory in KiB.
 einmal() {
   local titel=$1; shift
   local anfang=$EPOCHREALTIME
-  "$@" >/dev/null 2>&1 &
+  env LESOPLAN_SITZUNG="$ordner" "$@" >/dev/null 2>&1 &
   local pid=$!
   until xdotool search --onlyvisible --name "^$titel\$" >/dev/null 2>&1; do
     kill -0 "$pid" 2>/dev/null || { echo "FEHLER: $* endete, bevor «$titel» erschien" >&2; exit 1; }
@@ -174,7 +172,7 @@ if [[ ${ANWEISUNGEN:-0} == 1 ]]; then
     # machine may take; it gets three tries.
     for versuch in 1 2 3; do
       # %p: Qt's D-Bus forks a child, whose counts are not the program's.
-      valgrind --tool=callgrind --callgrind-out-file="$ordner/$name.%p.cg" --log-file="$ordner/$name.%p.log" "$@" >/dev/null 2>&1 &
+      env LESOPLAN_SITZUNG="$ordner" valgrind --tool=callgrind --callgrind-out-file="$ordner/$name.%p.cg" --log-file="$ordner/$name.%p.log" "$@" >/dev/null 2>&1 &
       pid=$!
       until xdotool search --onlyvisible --name "^$titel\$" >/dev/null 2>&1; do
         kill -0 "$pid" 2>/dev/null || break

@@ -14,18 +14,16 @@ cd "$(dirname "$0")/.."
 bash tools/einrichten.sh valgrind >/dev/null
 karte=build/window/lesoplan.map
 [[ -f $karte ]] || { echo "FEHLER: $karte fehlt; die Karte legt nur ein Bau mit GCC ohne Sanitizer an" >&2; exit 1; }
-ordner=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$ordner"' EXIT
+source tests/dienste.sh
+sitzung
 
-source tools/anzeige.sh
 anzeige_starten
-export XDG_RUNTIME_DIR=$ordner
 
 # Under callgrind the game may take longer than the 5 s it allows the
 # display to answer, and ends; a busy machine gets three tries.
 gezaehlt() {
   # %p: Qt's D-Bus forks a child, which writes its counts too.
-  valgrind --tool=callgrind --callgrind-out-file="$ordner/start.%p.cg" build/window/lesoplan >/dev/null 2>"$ordner/valgrind.log" &
+  env LESOPLAN_SITZUNG="$ordner" valgrind --tool=callgrind --callgrind-out-file="$ordner/start.%p.cg" build/window/lesoplan >/dev/null 2>"$ordner/valgrind.log" &
   pid=$!
   local frist=$((SECONDS + 120))
   until xdotool search --onlyvisible --name '^Info zu Lesoplan$' >/dev/null 2>&1; do

@@ -26,12 +26,11 @@ else
   cmake --build "$bau" --target tst_ton >/dev/null
 fi
 ton=$(pwd)/$bau/tests/tst_ton/tst_ton
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
-mkdir -m 700 "$ordner/laufzeit"
+source tests/dienste.sh
+sitzung
 
 for ((runde = 1; runde <= laeufe; runde++)); do
-  if ! QT_QPA_PLATFORM=offscreen QT_QPA_OFFSCREEN_NO_GLX=1 XDG_RUNTIME_DIR=$ordner/laufzeit \
+  if ! QT_QPA_PLATFORM=offscreen QT_QPA_OFFSCREEN_NO_GLX=1 \
     "$ton" theReadingGamesFirstF5IsHeardWhereNoServiceRuns >"$ordner/runde" 2>&1; then
     cat "$ordner/runde" >&2
     echo "FEHLER: der Tonversuch in Runde $runde ist gescheitert" >&2

@@ -21,21 +21,16 @@ source tools/vorfuehrung.sh
 vorfuehrung_einstellen $'[Aufgaben]\r\nStellen=12\r\n'
 ton_starten
 fenster_starten 1024x768
-./build/window/lesoplan --hoeren &
-prozesse+=($!)
-sleep 2
-xdotool key Return # the about dialog
-sleep 6            # speech-dispatcher starts, the task is spoken
+aufnahme_starten
+spiel_starten --hoeren
+# speech-dispatcher starts, the task is spoken.
+gesprochen_abwarten 0 >/dev/null
 
 xdotool type --delay 40 "1"
-xdotool key Return # wrong: the focus goes to «nächste Zahl»
-sleep 0.5
-xdotool key alt+z  # «Ergebnis zeigen»: the box shows the words
-sleep 0.5
+druecken Return # wrong: the focus goes to «nächste Zahl»
+druecken alt+z  # «Ergebnis zeigen»: the box shows the words
 xdotool key shift+Tab shift+Tab # over «nächste Zahl» to the box
-xdotool key ctrl+a ctrl+c ctrl+Home
-sleep 0.3
-worte=$(xclip -o -selection clipboard)
+worte=$(kasten)
 echo "Worte: $worte"
 ziffern=$(./build/cli/lesoplan-worte --zahl "$worte" | tr -dc '0-9')
 [[ -n $ziffern ]] || { echo "keine Zahl im Kasten" >&2; exit 1; }
@@ -44,8 +39,7 @@ echo "Aufgabe $ziffern, Antwort $vertauscht"
 xdotool key Tab Tab # over «nächste Zahl» to the answer field
 xdotool key ctrl+a
 xdotool type --delay 40 "$vertauscht"
-xdotool key Return
-sleep 0.8
+druecken Return
 import -window root "$ziel"
 # The window alone, without the empty screen around it.
 convert "$ziel" -trim +repage "$ziel"

@@ -23,8 +23,8 @@ if [[ ! -f $modul ]]; then
   mkdir -p "$n2words"
   npm install --prefix "$n2words" --no-audit --no-fund --no-save --silent n2words@4 >/dev/null
 fi
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
+source tests/dienste.sh
+eigener_ordner
 
 for runde in $(seq "$runden"); do
   build/bench/lesoplan-gegen-icu --benchmark_min_time=0.3 --benchmark_out="$ordner/runde.csv" \

@@ -17,42 +17,23 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../dienste.sh"
 spiel=$1
 saniert=${2:-OFF}
-ordner=$(mktemp -d)
-xserver=
-spielprozess=
-aufraeumen() {
-  [[ -n $spielprozess ]] && kill -KILL "$spielprozess" 2>/dev/null
-  # A stopped server takes no signal but this one until it goes on.
-  [[ -n $xserver ]] && { kill -CONT "$xserver" 2>/dev/null; kill "$xserver" 2>/dev/null; }
-  wait 2>/dev/null || true
-  rm -rf "$ordner"
-}
-trap aufraeumen EXIT
-fehler=0
-falsch() { echo "FEHLER: $*" >&2; fehler=1; }
 
 hauptfenster() { xwininfo -root -tree 2>/dev/null | grep -q '"Zahlen in Wortschreibweise"'; }
 
-# Xvfb takes a display number that is free and says which.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ordner/anzeige" >/dev/null 2>&1 &
-xserver=$!
-warten 10 test -s "$ordner/anzeige" || { echo "FEHLER: Xvfb startet nicht" >&2; exit 1; }
-DISPLAY=:$(<"$ordner/anzeige")
-export DISPLAY HOME=$ordner QT_QPA_PLATFORM=xcb
-mkdir -m 700 "$ordner/laufzeit"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/../fenstermanager/asan-unterdrueckungen.txt"
+sitzung anzeige
+xserver=$ANZEIGE_PID
 
 # Without XDG_RUNTIME_DIR Qt warns at once; with standard error closed that
 # warning must not land in the connection to the display. Qt then makes a
 # runtime folder in $TMPDIR, which is to be the test's own.
 TMPDIR=$ordner env -u XDG_RUNTIME_DIR "$spiel" 2>&- >"$ordner/ohne-fehlerausgabe.log" &
 spielprozess=$!
+prozesse+=("$spielprozess")
 warten 10 hauptfenster || falsch "mit geschlossener Fehlerausgabe erscheint kein Fenster"
 [[ $(readlink "/proc/$spielprozess/fd/2") == /dev/null ]] ||
   falsch "die geschlossene Fehlerausgabe ist nicht auf /dev/null gelegt"
 kill -KILL "$spielprozess" 2>/dev/null || true
 wait "$spielprozess" 2>/dev/null || true
-spielprozess=
 
 # Ends with the message rather than waiting: `timeout` only ends a test
 # that would otherwise hang.
@@ -69,11 +50,11 @@ endetMit() {
 
 if [[ $saniert != ON ]]; then
   endetMit "lesoplan: Das Spiel kann nicht laufen: Das System gibt ihm nicht genug Speicher oder Prozesse." \
-    "mit 100 MB Adressraum" bash -c 'ulimit -v 100000 && XDG_RUNTIME_DIR="$1/laufzeit" exec "$2"' - "$ordner" "$spiel"
+    "mit 100 MB Adressraum" bash -c 'ulimit -v 100000 && exec "$1"' - "$spiel"
 fi
 
 kill -STOP "$xserver"
 endetMit "lesoplan: Die Anzeige «$DISPLAY» (DISPLAY) antwortet nicht. Das Spiel braucht eine grafische Oberfläche." \
-  "angehaltene Anzeige" env XDG_RUNTIME_DIR="$ordner/laufzeit" "$spiel"
+  "angehaltene Anzeige" "$spiel"
 
 exit $fehler

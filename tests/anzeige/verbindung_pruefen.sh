@@ -13,52 +13,31 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../dienste.sh"
 spiel=$1
-ordner=$(mktemp -d)
-xserver=
-spielprozess=
-aufraeumen() {
-  [[ -n $spielprozess ]] && kill -KILL "$spielprozess" 2>/dev/null
-  [[ -n $xserver ]] && kill -KILL "$xserver" 2>/dev/null
-  wait 2>/dev/null || true
-  rm -rf "$ordner"
-}
-trap aufraeumen EXIT
-fehler=0
-falsch() { echo "FEHLER: $*" >&2; fehler=1; }
 
-fenster() { xwininfo -root -tree 2>/dev/null | grep -q "\"$1\""; }
+fenster_da() { xwininfo -root -tree 2>/dev/null | grep -q "\"$1\""; }
 beendet() { ! kill -0 "$spielprozess" 2>/dev/null; }
 
-mkdir -m 700 "$ordner/laufzeit"
-export HOME=$ordner XDG_RUNTIME_DIR=$ordner/laufzeit QT_QPA_PLATFORM=xcb
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/../fenstermanager/asan-unterdrueckungen.txt"
-export ASAN_OPTIONS
+sitzung
 
 for wann in infofenster spiel; do
-  # Xvfb takes a display number that is free and says which.
-  rm -f "$ordner/anzeige"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ordner/anzeige" >/dev/null 2>&1 &
-  xserver=$!
-  warten 20 test -s "$ordner/anzeige" || { echo "FEHLER: Xvfb startet nicht" >&2; exit 1; }
-  DISPLAY=:$(<"$ordner/anzeige")
-  export DISPLAY
+  anzeige_starten
+  xserver=$ANZEIGE_PID
 
   "$spiel" >/dev/null 2>"$ordner/fehler" &
   spielprozess=$!
-  warten 20 fenster "Info zu Lesoplan" || falsch "$wann: das Infofenster erscheint nicht"
+  prozesse+=("$spielprozess")
+  warten 20 fenster_da "Info zu Lesoplan" || falsch "$wann: das Infofenster erscheint nicht"
   if [[ $wann == spiel ]]; then
     # Enter closes the about dialog; the game is then at its first task.
     xdotool key --clearmodifiers Return
-    warten 20 eval '! fenster "Info zu Lesoplan"' || falsch "$wann: das Infofenster schließt sich nicht"
+    warten 20 eval '! fenster_da "Info zu Lesoplan"' || falsch "$wann: das Infofenster schließt sich nicht"
   fi
 
   kill -KILL "$xserver"
   wait "$xserver" 2>/dev/null || true
-  xserver=
   warten 20 beendet || falsch "$wann: das Spiel endet nicht, wenn die Anzeige wegfällt"
   status=0
   wait "$spielprozess" || status=$?
-  spielprozess=
   ((status == 1)) || falsch "$wann: Status $status statt 1"
   erwartet="lesoplan: Die Verbindung zur Anzeige «$DISPLAY» (DISPLAY) ist abgebrochen, das Spiel endet. Sobald die grafische Oberfläche wieder läuft, lässt es sich neu starten."
   [[ $(<"$ordner/fehler") == "$erwartet" ]] || falsch "$wann: «$(<"$ordner/fehler")»"

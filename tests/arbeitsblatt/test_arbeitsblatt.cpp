@@ -38,21 +38,6 @@
 
 namespace {
 
-std::string pdfText(const std::filesystem::path& pdf, const char* art = "-layout")
-{
-    const std::string befehl = std::string("'") + PDFTOTEXT + "' " + art + " '" + pdf.string() + "' - 2>/dev/null";
-    std::string text;
-    if (FILE* rohr = popen(befehl.c_str(), "r")) {
-        std::array<char, 4096> puffer{};
-        std::size_t gelesen = 0;
-        while ((gelesen = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0) {
-            text.append(puffer.data(), gelesen);
-        }
-        pclose(rohr);
-    }
-    return text;
-}
-
 std::string einfacheLeerzeichen(const std::string& text)
 {
     std::istringstream woerter(text);

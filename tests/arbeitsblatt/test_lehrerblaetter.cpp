@@ -18,40 +18,10 @@
 #include <vector>
 
 #include "Befehl.h"
+#include "Protokollbau.h"
 #include "Protokollzeile.h"
 
 namespace {
-
-std::string pdfText(const std::filesystem::path& pdf)
-{
-    const std::string befehl = std::string("'") + PDFTOTEXT + "' -layout '" + pdf.string() + "' - 2>/dev/null";
-    std::string text;
-    if (FILE* rohr = popen(befehl.c_str(), "r")) {
-        std::array<char, 4096> puffer{};
-        std::size_t gelesen = 0;
-        while ((gelesen = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0) {
-            text.append(puffer.data(), gelesen);
-        }
-        pclose(rohr);
-    }
-    return text;
-}
-
-lesoplan::Protokolleintrag antwort(const std::string& name, const std::string& aufgabe, const std::string& fehlerart,
-                                   int versuch = 1)
-{
-    lesoplan::Protokolleintrag e;
-    e.zeit = "2026-03-02T08:15:30+01:00";
-    e.name = name;
-    e.uebung = "lesen";
-    e.schreibweise = "Lesoplan";
-    e.aufgabe = aufgabe;
-    e.antwort = fehlerart.empty() ? aufgabe : "9";
-    e.richtig = fehlerart.empty();
-    e.fehlerart = fehlerart;
-    e.versuch = versuch;
-    return e;
-}
 
 class Lehrerblaetter : public WorteBefehl {
 protected:
@@ -63,11 +33,7 @@ protected:
     }
     void protokoll(const std::string& datei, const std::vector<lesoplan::Protokolleintrag>& eintraege) const
     {
-        std::string text = std::string(lesoplan::ProtokollBom) + std::string(lesoplan::protokollkopf());
-        for (const auto& e : eintraege) {
-            text += lesoplan::protokollzeile(e);
-        }
-        std::ofstream(klasse / datei, std::ios::binary) << text;
+        std::ofstream(klasse / datei, std::ios::binary) << alsDatei(eintraege);
     }
     // Anna swaps tens and units, Ben drops zeros.
     void zweiSchueler() const

@@ -9,23 +9,11 @@
 #
 #   barrierefreiheit_pruefen.sh LESOPLAN LESOPLAN-WORTE UEBUNG [OPTION …]
 set -euo pipefail
-if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} || -z ${LESOPLAN_EIGENER_BUS:-} ]]; then
-  LESOPLAN_EIGENER_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 spiel=$1 worte=$2 uebung=$3
 shift 3
 hier=$(dirname "$0")
 source "$hier/../dienste.sh"
-source "$hier/../../tools/anzeige.sh"
-eigener_ordner
-anzeige_starten
-prozesse+=("$ANZEIGE_PID")
-mkdir -m 700 "$ordner/laufzeit" "$ordner/einstellungen"
-export XDG_RUNTIME_DIR=$ordner/laufzeit HOME=$ordner
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$ordner/bus.log" 2>&1 &
-prozesse+=($!)
-# Only read by a sanitizer build.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$hier/../fenstermanager/asan-unterdrueckungen.txt"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$ordner/einstellungen \
-  XDG_CONFIG_DIRS=$ordner/einstellungen
+sitzung anzeige bus barrierefreiheit
+mkdir -m 700 "$ordner/einstellungen"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME=$ordner/einstellungen XDG_CONFIG_DIRS=$ordner/einstellungen
 timeout 60 /usr/bin/python3 "$hier/fenster_lesen.py" "$worte" "$uebung" "$spiel" "$@"

@@ -130,8 +130,9 @@ def ansage_erwarten(teile, was):
     if isinstance(teile, str):
         teile = [teile]
     if warten(lambda: ansagen_mit(teile)):
-        time.sleep(0.3)
-        ereignisse_abholen()
+        # A second one that follows at once is as wrong: it is looked for
+        # until a deadline, and seen as soon as it comes.
+        warten(lambda: len(ansagen_mit(teile)) > 1, 0.3)
     gesagt = ansagen_mit(teile)
     pruefen(len(gesagt) == 1, f"{was}: «{' … '.join(teile)}» {len(gesagt)}-mal angesagt, in {gehoert}")
     for zeichen in (":", ";", "(", ")", "«", "»"):

@@ -11,23 +11,13 @@
 # minimised: a pupil must never face a game that looks frozen.
 set -euo pipefail
 spiel=$1
-source "$(dirname "$0")/unter_openbox.sh"
+source "$(dirname "$0")/../dienste.sh"
 normal() { xprop -id "$1" WM_STATE 2>/dev/null | grep -qs 'window state: Normal'; }
 
-unter_openbox_starten 1024x768
+# Without a session bus: the test reaches none of the machine's.
+sitzung anzeige=1024x768 fenstermanager
 
-mkdir -m 700 "$ordner/laufzeit"
-# Only read by a sanitizer build.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/asan-unterdrueckungen.txt"
-# Without a session bus of the desktop's: the test reaches none of the machine's.
-env -u DBUS_SESSION_BUS_ADDRESS HOME="$ordner" XDG_RUNTIME_DIR="$ordner/laufzeit" QT_QPA_PLATFORM=xcb "$spiel" \
-  >"$ordner/spiel.log" 2>&1 &
-spiel_pid=$!
-prozesse+=("$spiel_pid")
-warten gefunden '^Info zu Lesoplan$' || { echo "FEHLER: kein Infofenster" >&2; cat "$ordner/spiel.log" >&2; exit 1; }
-dialog=$(fenster '^Info zu Lesoplan$')
-haupt=$(fenster '^Zahlen in Wortschreibweise$')
-[[ -n $haupt ]] || { echo "FEHLER: kein Hauptfenster" >&2; exit 1; }
+spiel_zeigen "$spiel"
 
 transient=$(xprop -id "$dialog" WM_TRANSIENT_FOR | awk '{ print $NF }')
 [[ $transient == "$(printf '0x%x' "$haupt")" ]] ||
@@ -51,11 +41,5 @@ xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
 warten eval '! sichtbar "$dialog"' || falsch "Enter schließt das Infofenster nicht"
 sichtbar "$haupt" && normal "$haupt" || falsch "das Hauptfenster ist nach dem Infofenster nicht zu sehen"
 
-# Closed as a pupil closes it, the game ends with 0; a sanitizer build
-# also reports no leak, though Qt found no session bus to talk to.
-xdotool windowactivate --sync "$haupt" key alt+F4 2>/dev/null
-warten eval '! kill -0 "$spiel_pid" 2>/dev/null' || falsch "das Spiel endet nicht, wenn sein Fenster geschlossen wird"
-status=0
-wait "$spiel_pid" || status=$?
-[[ $status == 0 ]] || { falsch "das Spiel endete mit Status $status"; cat "$ordner/spiel.log" >&2; }
+spiel_schliessen
 exit $fehler

@@ -11,26 +11,16 @@
 # window back at its size.
 set -euo pipefail
 spiel=$1
-source "$(dirname "$0")/unter_openbox.sh"
+source "$(dirname "$0")/../dienste.sh"
 groesse() { xwininfo -id "$haupt" 2>/dev/null | awk '/Width:/ { b = $2 } /Height:/ { h = $2 } END { print b "x" h }'; }
 ist() { [[ $(groesse) == "$1" ]]; }
 # The colour of one pixel of the screen as ImageMagick writes it, «#RRGGBB».
 farbe() { convert "$ordner/bild.png" -crop "1x1+$1+$2" -depth 8 -format '%[hex:p]' info: 2>/dev/null | cut -c1-6; }
 
-unter_openbox_starten 1920x1080
+sitzung anzeige=1920x1080 fenstermanager
 
-mkdir -m 700 "$ordner/laufzeit"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(dirname "$0")/asan-unterdrueckungen.txt"
-env -u DBUS_SESSION_BUS_ADDRESS HOME="$ordner" XDG_RUNTIME_DIR="$ordner/laufzeit" QT_QPA_PLATFORM=xcb "$spiel" \
-  >"$ordner/spiel.log" 2>&1 &
-spiel_pid=$!
-prozesse+=("$spiel_pid")
-warten gefunden '^Info zu Lesoplan$' || { echo "FEHLER: kein Infofenster" >&2; cat "$ordner/spiel.log" >&2; exit 1; }
-dialog=$(fenster '^Info zu Lesoplan$')
-haupt=$(fenster '^Zahlen in Wortschreibweise$')
-[[ -n $haupt ]] || { echo "FEHLER: kein Hauptfenster" >&2; exit 1; }
-xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
-warten eval '! sichtbar "$dialog"' || { echo "FEHLER: Enter schließt das Infofenster nicht" >&2; exit 1; }
+spiel_zeigen "$spiel"
+infofenster_schliessen
 warten ist 632x453 || falsch "das Fenster ist $(groesse) groß statt 632x453"
 
 xdotool windowactivate --sync "$haupt" key ctrl+plus 2>/dev/null
@@ -59,9 +49,5 @@ warten angekommen || falsch "die Scheibe mit dem Fragezeichen steht nicht bei (3
 xdotool key F11 2>/dev/null
 warten ist 632x453 || falsch "nach F11 ist das Fenster $(groesse) groß statt 632x453"
 
-xdotool windowactivate --sync "$haupt" key alt+F4 2>/dev/null
-warten eval '! kill -0 "$spiel_pid" 2>/dev/null' || falsch "das Spiel endet nicht, wenn sein Fenster geschlossen wird"
-status=0
-wait "$spiel_pid" || status=$?
-[[ $status == 0 ]] || { falsch "das Spiel endete mit Status $status"; cat "$ordner/spiel.log" >&2; }
+spiel_schliessen
 exit $fehler

@@ -12,6 +12,7 @@
 #include "KurzText.h"
 #include "Meldungen.h"
 #include "Pruefen.h"
+#include "Spielworte.h"
 #include "WorteInZahl.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
@@ -36,17 +37,6 @@ bool zeigbar(const std::string& text)
                const auto b = static_cast<unsigned char>(c);
                return b < 0x20 || b == 0x7F;
            });
-}
-
-std::string spielworte(const std::string& ziffern)
-{
-    lesoplan::GesammelteZeilen zeilen;
-    lesoplan::ZahlInWorte(lesoplan::KurzText(ziffern), zeilen);
-    std::string worte;
-    for (const lesoplan::KurzText& zeile : zeilen.zeilen()) {
-        worte += zeile.alsUtf8();
-    }
-    return worte;
 }
 
 bool gleicherFehler(const lesoplan::Lesefehler& a, const lesoplan::Lesefehler& b)

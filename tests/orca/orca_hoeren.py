@@ -17,17 +17,17 @@ fault; exits 77 where Orca is not installed, except in CI, which installs
 it."""
 
 import contextlib
-import ctypes
 import functools
 import html
 import os
 import re
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import sitzung as harness  # noqa: E402
 
 spiel, worte_befehl, uebung = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
 if not os.path.exists("/usr/bin/orca"):
@@ -72,42 +72,27 @@ def ohne_tags(ssml):
 
 class Sitzung:
     def __init__(self):
-        self.ordner = tempfile.mkdtemp(prefix="lesoplan-orca-")
         self.prozesse = []
         self.namen = {}
         self.gelesen = 0
-        for d in ("heim", "laufzeit", "sd"):
-            os.makedirs(f"{self.ordner}/{d}", mode=0o700)
-        heim = f"{self.ordner}/heim"
-        self.umgebung = {k: v for k, v in os.environ.items()
-                         if not k.startswith(("DBUS_", "XDG_", "LC_", "QT_", "WAYLAND", "PULSE", "SPEECHD", "AT_SPI"))}
-        self.umgebung.update(HOME=heim, XDG_RUNTIME_DIR=f"{self.ordner}/laufzeit", XDG_CONFIG_HOME=f"{heim}/.config",
-                             XDG_DATA_HOME=f"{heim}/.local/share", XDG_CACHE_HOME=f"{heim}/.cache",
-                             LANG="de_DE.UTF-8", LANGUAGE="de",
-                             GSETTINGS_BACKEND="memory", QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="0",
-                             TMPDIR=self.ordner)
-        # Only read by a sanitizer build: what the libraries below the game
-        # leave; and libspeechd takes apart its list of voices with strstr,
-        # which the sanitizer's check makes too slow for the voice to answer.
+        # What daemonizes carries the session's mark and ends with it.
+        self.dienste = harness.Sitzung("deutsch", "anzeige", "bus", "barrierefreiheit", "fenstermanager", "ton",
+                                       "sprachdienst=stumm")
+        self.ordner = self.dienste.ordner
+        self.umgebung = dict(self.dienste.umgebung, QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="0", TMPDIR=self.ordner)
+        # Only read by a sanitizer build: libspeechd takes apart its list of
+        # voices with strstr, which the sanitizer's check makes too slow for
+        # the voice to answer.
         hier = os.path.dirname(os.path.abspath(__file__))
-        asan = f"suppressions={hier}/../fenstermanager/asan-unterdrueckungen.txt:intercept_strstr=0"
-        self.umgebung["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), asan]))
+        self.umgebung["ASAN_OPTIONS"] += ":intercept_strstr=0"
         lsan = f"suppressions={hier}/../lsan_sprachdienst.supp"
         self.umgebung["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), lsan]))
-        # Orca speaks and labels in the language of the locale, and
-        # speech-dispatcher refuses to start in one that is not there: a
-        # machine with only C.UTF-8 gets a German one of the test's own.
-        if "de_DE.utf8" not in subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split():
-            os.mkdir(f"{self.ordner}/sprache")
-            subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", f"{self.ordner}/sprache/de_DE.UTF-8"],
-                           check=True, capture_output=True)
-            self.umgebung["LOCPATH"] = f"{self.ordner}/sprache"
-        self.sd_log = f"{self.ordner}/sd/speech-dispatcher.log"
+        self.sd_log = self.umgebung["LESOPLAN_SPRACHPROTOKOLL"]
         self.orca_log = f"{self.ordner}/orca.log"
 
-    def starten(self, name, *befehl, ausgabe=None):
+    def starten(self, name, *befehl):
         datei = open(f"{self.ordner}/{name}.out", "w")
-        p = subprocess.Popen(befehl, env=self.umgebung, stdout=ausgabe or datei, stderr=datei, cwd=self.ordner)
+        p = subprocess.Popen(befehl, env=self.umgebung, stdout=datei, stderr=datei, cwd=self.ordner)
         self.prozesse.append(p)
         self.namen[name] = p
         return p
@@ -129,52 +114,7 @@ class Sitzung:
             raise SystemExit(f"FEHLER: {was} nicht binnen {sekunden} s; zuletzt gesagt: {self.neu(verbrauchen=False)}")
         return True
 
-    def dienste(self):
-        # Xvfb picks a free display itself and says which: parallel runs never meet.
-        lesen, schreiben = os.pipe()
-        with open(f"{self.ordner}/Xvfb.out", "w") as protokoll:
-            x = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24",
-                                  "-nolisten", "tcp"], env=self.umgebung, pass_fds=(schreiben,),
-                                 stdout=subprocess.DEVNULL, stderr=protokoll, cwd=self.ordner)
-        self.prozesse.append(x)
-        self.namen["Xvfb"] = x
-        os.close(schreiben)
-        with os.fdopen(lesen) as f:
-            nummer = f.readline().strip()
-        if not nummer:
-            raise SystemExit(f"FEHLER: Xvfb startet nicht, {self.ausgabe('Xvfb')}")
-        self.umgebung["DISPLAY"] = f":{nummer}"
-        # On a busy machine a client may still be turned away just after
-        # Xvfb has named its display: openbox is only started once one got in.
-        self.warten(lambda: subprocess.run(["xdpyinfo"], env=self.umgebung, stdout=subprocess.DEVNULL,
-                                           stderr=subprocess.DEVNULL).returncode == 0, 20, "Xvfb")
-        bus = self.starten("dbus", "dbus-daemon", "--session", "--nofork", "--print-address=1",
-                           ausgabe=subprocess.PIPE)
-        self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        self.starten("atspi", "/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
-        self.starten("openbox", "openbox")
-        self.warten(lambda: b"window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                           env=self.umgebung, capture_output=True).stdout,
-                    20, "openbox")
-        self.starten("pulse", "pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
-                     "--load=module-null-sink sink_name=stumm",
-                     "--load=module-native-protocol-unix auth-anonymous=1")
-        self.warten(lambda: os.path.exists(f"{self.ordner}/laufzeit/pulse/native"), 20, "PulseAudio")
-        # Speech-dispatcher with a voice that says nothing and is done at
-        # once: what it was given is in its log, and no step waits for
-        # sound played in real time. It still wants a sound server to start.
-        konfiguration = f"{self.umgebung['XDG_CONFIG_HOME']}/speech-dispatcher"
-        os.makedirs(f"{konfiguration}/modules")
-        with open("/etc/speech-dispatcher/speechd.conf", encoding="utf-8") as f:
-            grund = f.read()
-        with open(f"{konfiguration}/speechd.conf", "w", encoding="utf-8") as f:
-            f.write(grund + '\nDefaultModule "stumm-generic"\n')
-        with open(f"{konfiguration}/modules/stumm-generic.conf", "w", encoding="utf-8") as f:
-            f.write('GenericExecuteSynth "true"\nAddVoice "de" "MALE1" "de"\nDefaultVoice "de"\n'
-                    'GenericLanguage "de" "de" "utf-8"\n')
-        self.starten("speechd", "speech-dispatcher", "-s", "-l", "5", "-L", f"{self.ordner}/sd", "-t", "0")
-        self.warten(lambda: os.path.exists(f"{self.ordner}/laufzeit/speech-dispatcher/speechd.sock"), 20,
-                    "speech-dispatcher")
+    def orca_starten(self):
         self.starten("orca", "/usr/bin/python3", "-c", ORCA, "--debug-file", self.orca_log)
         self.warten(lambda: "Bildschirmleser an" in self.alles(), 60, "Orca")
         print(f"{time.monotonic() - BEGINN:5.1f} s  Orca spricht", flush=True)
@@ -232,56 +172,18 @@ class Sitzung:
 
     def beenden(self):
         try:
-            self.alle_beenden()
-        finally:
-            shutil.rmtree(self.ordner, ignore_errors=True)
-
-    def alle_beenden(self):
-        for p in self.prozesse:
-            with contextlib.suppress(ProcessLookupError):
-                p.terminate()
-        ende = time.monotonic() + 5
-        for p in self.prozesse:
-            try:
-                p.wait(max(0.0, ende - time.monotonic()))
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
-        # What they started themselves and left: the accessibility bus's
-        # daemons and speech-dispatcher's modules, handed to this process.
-        for zeichen in (signal.SIGTERM, signal.SIGKILL):
-            for pid in nachkommen():
+            for p in self.prozesse:
                 with contextlib.suppress(ProcessLookupError):
-                    os.kill(pid, zeichen)
+                    p.terminate()
             ende = time.monotonic() + 5
-            while nachkommen() and time.monotonic() < ende:
-                with contextlib.suppress(ChildProcessError):
-                    os.waitpid(-1, os.WNOHANG)
-                time.sleep(0.05)
-
-
-def nachkommen():
-    """The processes below this one that still run; those that ended are collected."""
-    paare = []
-    for eintrag in os.listdir("/proc"):
-        if not eintrag.isdigit():
-            continue
-        try:
-            with open(f"/proc/{eintrag}/stat", encoding="utf-8", errors="replace") as f:
-                felder = f.read().rsplit(")", 1)[1].split()
-        except OSError:
-            continue  # ended while looked at
-        zustand, eltern = felder[0], int(felder[1])
-        if zustand in ("Z", "X"):
-            if eltern == os.getpid():
-                with contextlib.suppress(ChildProcessError):
-                    os.waitpid(int(eintrag), os.WNOHANG)
-            continue
-        paare.append((int(eintrag), eltern))
-    gefunden = [os.getpid()]
-    for pid in gefunden:
-        gefunden += [p for p, pp in paare if pp == pid]
-    return gefunden[1:]
+            for p in self.prozesse:
+                try:
+                    p.wait(max(0.0, ende - time.monotonic()))
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        finally:
+            self.dienste.beenden()
 
 
 def texte(gesagt):
@@ -427,12 +329,10 @@ def spielen(s):
 
 
 def main():
-    # What daemonizes stays below this process, to be ended with it.
-    ctypes.CDLL(None).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
-    s = Sitzung()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    s = Sitzung()
     try:
-        s.dienste()
+        s.orca_starten()
         spielen(s)
     finally:
         s.beenden()

@@ -10,10 +10,9 @@
 set -euo pipefail
 build=$1
 quelle=$(cd "$(dirname "$0")/../.." && pwd)
-ziel=$(mktemp -d)
-trap 'rm -rf "$ziel"' EXIT
-fehler=0
-falsch() { echo "FEHLER: $*" >&2; fehler=1; }
+source "$quelle/tests/dienste.sh"
+eigener_ordner
+ziel=$ordner
 
 DESTDIR=$ziel cmake --install "$build" --prefix /usr >/dev/null
 cd "$ziel"
@@ -76,10 +75,10 @@ grep -qx 'Exec=lesoplan --schreiben' <<<"$aktion" || falsch "Aktion «Zahlwörte
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 for png in usr/share/icons/hicolor/*x*/apps/lesoplan.png; do
-  ordner=$(basename "$(dirname "$(dirname "$png")")")
+  groesse=$(basename "$(dirname "$(dirname "$png")")")
   read -r breite hoehe < <(od -An -tu1 -j16 -N8 "$png" |
     awk '{ print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }')
-  [[ "${breite}x${hoehe}" == "$ordner" ]] || falsch "$png ist ${breite}x${hoehe}, nicht $ordner"
+  [[ "${breite}x${hoehe}" == "$groesse" ]] || falsch "$png ist ${breite}x${hoehe}, nicht $groesse"
 done
 
 for seite in usr/share/man/man1/*.1.gz; do

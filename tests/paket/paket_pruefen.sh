@@ -9,10 +9,8 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 quelle=$(cd "$(dirname "$0")/../.." && pwd)
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
-fehler=0
-falsch() { echo "FEHLER: $*" >&2; fehler=1; }
+source "$quelle/tests/dienste.sh"
+eigener_ordner
 
 # lintian keeps its database of the package's programs in $TMPDIR.
 export TMPDIR=$ordner

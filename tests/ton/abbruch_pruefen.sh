@@ -10,8 +10,8 @@
 #   abbruch_pruefen.sh TST_TON
 set -euo pipefail
 ton=$1
-ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../dienste.sh"
+eigener_ordner
 mkdir "$ordner/tmp" "$ordner/leer"
 
 status=0

@@ -11,8 +11,9 @@
 #
 #   geschlossen_pruefen.sh PROGRAMM [ARGUMENT …]
 set -euo pipefail
-offen=$(mktemp -d)
-trap 'rm -rf "$offen"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../dienste.sh"
+eigener_ordner
+offen=$ordner
 chmod 711 "$offen"
 geschlossen=$offen/geschlossen
 mkdir -m 700 "$geschlossen"

@@ -22,6 +22,7 @@
 #include "Ablagedatei.h"
 #include "Einstellungen.h"
 #include "uebungen/Uebungen.h"
+#include "Zwischenordner.h"
 
 namespace fs = std::filesystem;
 using lesoplan::Ablage;
@@ -160,27 +161,9 @@ void schreiben(const fs::path& pfad, const std::string& inhalt)
 }
 
 // A folder of the test's own, removed with everything in it.
-class Ordner {
+class Ordner : public Zwischenordner {
 public:
-    Ordner()
-    {
-        std::string muster = (fs::temp_directory_path() / "einstellungen-XXXXXX").string();
-        if (::mkdtemp(muster.data()) == nullptr) {
-            std::abort();
-        }
-        pfad_ = muster;
-    }
-    Ordner(const Ordner&) = delete;
-    Ordner& operator=(const Ordner&) = delete;
-    ~Ordner()
-    {
-        std::error_code egal;
-        fs::remove_all(pfad_, egal);
-    }
-    [[nodiscard]] const fs::path& pfad() const { return pfad_; }
-
-private:
-    fs::path pfad_;
+    Ordner() : Zwischenordner("einstellungen") {}
 };
 
 } // namespace

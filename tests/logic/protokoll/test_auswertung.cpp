@@ -21,8 +21,10 @@
 
 #include "Fehlerblattzahlen.h"
 #include "Klassenauswertung.h"
+#include "Protokollbau.h"
 #include "Protokollsammlung.h"
 #include "Protokollzeile.h"
+#include "Zwischenordner.h"
 
 namespace fs = std::filesystem;
 using lesoplan::Protokolleintrag;
@@ -30,47 +32,14 @@ using lesoplan::Protokollsitzung;
 
 namespace {
 
-// One answer: who, which task, the answer's kind of mistake (empty when
-// right) and the try.
-Protokolleintrag antwort(const std::string& name, const std::string& aufgabe, const std::string& fehlerart,
-                         int versuch = 1)
-{
-    Protokolleintrag e;
-    e.zeit = "2026-03-02T08:15:30+01:00";
-    e.name = name;
-    e.uebung = "lesen";
-    e.schreibweise = "Lesoplan";
-    e.aufgabe = aufgabe;
-    e.antwort = fehlerart.empty() ? aufgabe : "1";
-    e.richtig = fehlerart.empty();
-    e.fehlerart = fehlerart;
-    e.versuch = versuch;
-    return e;
-}
-
-std::string alsDatei(const std::vector<Protokolleintrag>& eintraege)
-{
-    std::string text = std::string(lesoplan::ProtokollBom) + std::string(lesoplan::protokollkopf());
-    for (const Protokolleintrag& e : eintraege) {
-        text += lesoplan::protokollzeile(e);
-    }
-    return text;
-}
-
 class Klassenordner : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string muster = (fs::temp_directory_path() / "auswertung-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        ordner = muster;
-    }
-    void TearDown() override { fs::remove_all(ordner); }
     void schreiben(const std::string& name, const std::string& inhalt) const
     {
         std::ofstream(ordner / name, std::ios::binary) << inhalt;
     }
-    fs::path ordner;
+    Zwischenordner zwischenordner{"auswertung"};
+    fs::path ordner = zwischenordner.pfad();
 };
 
 // Two sessions of Anna, one of Ben.

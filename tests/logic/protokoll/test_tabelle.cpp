@@ -18,7 +18,9 @@
 
 #include <unistd.h>
 
+#include "Protokollbau.h"
 #include "Protokollzeile.h"
+#include "Zwischenordner.h"
 
 namespace fs = std::filesystem;
 
@@ -70,12 +72,12 @@ std::vector<std::vector<std::string>> zellen(const std::string& text)
 
 TEST(Tabelle, CalcReadsTheRecordWithItsUmlautsAndColumnsAndRunsNoFormula)
 {
-    std::string muster = (fs::temp_directory_path() / "tabelle-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-    const fs::path ordner = muster;
+    const Zwischenordner zwischenordner("tabelle");
+    const fs::path& ordner = zwischenordner.pfad();
+    ASSERT_FALSE(ordner.empty());
     const std::vector<std::string> antworten = {"zwölf;tausend",          "\"dreißig\"", "zwei\nZeilen",    "=1+1",
                                                 R"(=HYPERLINK("x";"y"))", "-5",          "Äpfel Öl Übung ß"};
-    std::string text = std::string(lesoplan::ProtokollBom) + std::string(lesoplan::protokollkopf());
+    std::vector<lesoplan::Protokolleintrag> eintraege;
     for (const std::string& antwort : antworten) {
         lesoplan::Protokolleintrag e;
         e.zeit = "2026-03-02T08:15:30+01:00";
@@ -88,9 +90,9 @@ TEST(Tabelle, CalcReadsTheRecordWithItsUmlautsAndColumnsAndRunsNoFormula)
         e.versuch = 2;
         e.loesungGezeigt = true;
         e.zehntelsekunden = 35;
-        text += lesoplan::protokollzeile(e);
+        eintraege.push_back(e);
     }
-    std::ofstream(ordner / "Protokoll.csv", std::ios::binary) << text;
+    std::ofstream(ordner / "Protokoll.csv", std::ios::binary) << alsDatei(eintraege);
 
     // A profile of its own, so that nothing is left in the user's home;
     // «;», «"», UTF-8 in, tabs and UTF-8 out, German settings.
@@ -102,7 +104,6 @@ TEST(Tabelle, CalcReadsTheRecordWithItsUmlautsAndColumnsAndRunsNoFormula)
         (ordner / "aus").string() + "' Protokoll.csv >/dev/null 2>&1";
     const int status = std::system(befehl.c_str());
     const std::string gelesen = lesen(ordner / "aus" / "Protokoll.txt");
-    fs::remove_all(ordner);
     ASSERT_EQ(status, 0);
     const auto tabelle = zellen(gelesen);
     ASSERT_EQ(tabelle.size(), antworten.size() + 1) << gelesen;

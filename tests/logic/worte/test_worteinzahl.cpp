@@ -13,6 +13,7 @@
 
 #include "KurzText.h"
 #include "Meldungen.h"
+#include "Spielworte.h"
 #include "WorteInZahl.h"
 #include "ZahlInWorte.h"
 #include "Zeilenliste.h"
@@ -31,18 +32,6 @@ std::string mitNullen(std::string anfang, std::size_t nullen)
 {
     anfang.append(nullen, '0');
     return anfang;
-}
-
-// The game's words of the digits, its lines joined as they come.
-std::string spielworte(const std::string& ziffern)
-{
-    lesoplan::GesammelteZeilen zeilen;
-    lesoplan::ZahlInWorte(KurzText(ziffern), zeilen);
-    std::string worte;
-    for (const KurzText& zeile : zeilen.zeilen()) {
-        worte += zeile.alsUtf8();
-    }
-    return worte;
 }
 
 std::string ersetzen(std::string text, const std::string& alt, const std::string& neu)

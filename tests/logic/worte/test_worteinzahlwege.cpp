@@ -16,6 +16,7 @@
 
 #include "KurzText.h"
 #include "Lexikon.h"
+#include "Spielworte.h"
 #include "WorteInZahl.h"
 #include "WorteInZahlWege.h"
 #include "ZahlInWorte.h"
@@ -26,17 +27,6 @@ using lesoplan::KurzText;
 using lesoplan::Zahlwortlesung;
 
 namespace {
-
-std::string spielworte(const std::string& ziffern)
-{
-    lesoplan::GesammelteZeilen zeilen;
-    lesoplan::ZahlInWorte(KurzText(ziffern), zeilen);
-    std::string worte;
-    for (const KurzText& zeile : zeilen.zeilen()) {
-        worte += zeile.alsUtf8();
-    }
-    return worte;
-}
 
 std::string dudenworte(const std::string& ziffern)
 {
