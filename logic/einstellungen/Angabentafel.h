@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Einstellungen.h"
@@ -139,6 +140,9 @@ struct Angabeneintrag {
     // What the setting's line sets; `wert` nullptr for the default.
     void (*setzen)(Einstellungen& einstellungen, const Angabenwert* wert) = nullptr;
 };
+
+// A setting a command line chose, with its value.
+using Befehlswahl = std::pair<const Angabeneintrag*, Angabenwert>;
 
 // The whole table, settings first in the order of the file's sections.
 [[nodiscard]] std::span<const Angabeneintrag> angabentafel();

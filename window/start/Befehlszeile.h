@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Angabentafel.h"
 #include "Einstellungen.h"
 
 // What the game's command line asks for. Its options win over the
@@ -41,6 +43,9 @@ struct Befehlszeile {
     bool wiederholen = false;
     // The place-value table after a wrong number, also in the reading game.
     bool stellenwerttafel = false;
+    // Every setting the command line chose, as the table of settings reads
+    // it: also those of an option without a field here.
+    std::vector<lesoplan::Befehlswahl> angaben;
 
     void anwenden(lesoplan::Einstellungen& einstellungen) const;
 };
