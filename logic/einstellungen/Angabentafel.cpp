@@ -42,7 +42,9 @@ void feldSetzen(Einstellungen& einstellungen, const Angabenwert* wert)
     using Typ = std::remove_cvref_t<decltype(ziel)>;
     if (wert == nullptr) {
         ziel = Einstellungen{}.*Feld;
-    } else if constexpr (std::is_same_v<Typ, std::optional<Stellenbereich>>) {
+        return;
+    }
+    if constexpr (std::is_same_v<Typ, std::optional<Stellenbereich>>) {
         ziel = wert->stellen;
     } else if constexpr (std::is_same_v<Typ, std::optional<std::uint64_t>>) {
         ziel = wert->zahl;
@@ -624,6 +626,7 @@ std::string erlaubteUebungen(const Angabeneintrag& eintrag)
 {
     const std::vector<const Uebungsform*>& alle = alleUebungen();
     std::vector<std::string> namen;
+    namen.reserve(alle.size());
     for (const Uebungsform* form : alle) {
         namen.push_back("„" + std::string(form->name()) + "“");
     }
@@ -651,6 +654,7 @@ std::string_view erlaubtFuer(const Angabeneintrag& eintrag)
 {
     static const std::vector<std::string> texte = [] {
         std::vector<std::string> alle;
+        alle.reserve(Tafel.size());
         for (const Angabeneintrag& einer : Tafel) {
             alle.push_back(einer.art == Wertart::Wahl     ? erlaubteWoerter(einer)
                            : einer.art == Wertart::Uebung ? erlaubteUebungen(einer)

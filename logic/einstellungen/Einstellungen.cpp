@@ -181,6 +181,77 @@ std::optional<std::uint64_t> zahlenraumLesen(std::string_view text)
     return wert;
 }
 
+namespace {
+
+// The first line of `text`, which it removes with its end: as on Windows,
+// on Unix or on an old Mac.
+std::string_view zeileAbnehmen(std::string_view& text)
+{
+    const std::size_t umbruch = text.find_first_of("\r\n");
+    const std::string_view zeile = text.substr(0, umbruch);
+    std::size_t weiter = umbruch == std::string_view::npos ? text.size() : umbruch + 1;
+    if (umbruch != std::string_view::npos && text[umbruch] == '\r' && weiter < text.size() && text[weiter] == '\n') {
+        ++weiter;
+    }
+    text.remove_prefix(weiter);
+    return zeile;
+}
+
+// One line of the file, counted from 1, in the section `abschnitt` (folded,
+// empty outside a known one), which a section's line changes. Gives what is
+// allowed when the line cannot be used.
+std::string zeileAuswerten(std::string_view zeileRoh, std::string_view inhalt, std::size_t nummer,
+                           std::string& abschnitt, Auswertung& auswertung)
+{
+    if (zeileRoh.size() > LaengsteAblagezeile) {
+        // Nothing of it is used. Were it a section's name, what follows
+        // might belong to another section: it ends the one before.
+        if (inhalt.starts_with('[')) {
+            abschnitt.clear();
+        }
+        return "die Zeile ist länger als " + std::to_string(LaengsteAblagezeile) + " Bytes und wird übergangen";
+    }
+    if (inhalt.empty()) {
+        return {};
+    }
+    if (inhalt.front() == '[' && inhalt.back() == ']') {
+        abschnitt = bekannterAbschnitt(gefaltet(getrimmt(inhalt.substr(1, inhalt.size() - 2))));
+        return {};
+    }
+    if (abschnitt.empty()) {
+        return {};
+    }
+    Einstellungen& einstellungen = auswertung.einstellungen;
+    const Zeilenlesung lesung = angabeLesen(abschnitt, inhalt, einstellungen);
+    // The line that set the range, of either kind.
+    if (lesung.eintrag != nullptr && lesung.eintrag->bereich) {
+        auswertung.stellenZeile = einstellungen.stellen || einstellungen.zahlenraum ? nummer : 0;
+    }
+    if (!inhalt.starts_with('[')) {
+        angabeMerken(auswertung.angaben, abschnitt + "/", inhalt, nummer, lesung.erlaubt.empty());
+    }
+    return std::string(lesung.erlaubt);
+}
+
+// The first bad lines, one a line, and how many more there are.
+std::string meldungAus(const std::vector<std::string>& fehler, std::size_t weitereFehler)
+{
+    std::string meldung;
+    for (const std::string& eine : fehler) {
+        if (!meldung.empty()) {
+            meldung += ".\n";
+        }
+        meldung += eine;
+    }
+    if (weitereFehler > 0) {
+        meldung += ".\nDazu " + std::to_string(weitereFehler) +
+                   (weitereFehler == 1 ? " weitere fehlerhafte Zeile" : " weitere fehlerhafte Zeilen");
+    }
+    return meldung;
+}
+
+} // namespace
+
 // One pass over the lines with its sections and limits.
 Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateiname)
 {
@@ -202,49 +273,14 @@ Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateina
     if (text.starts_with(Bom)) {
         text.remove_prefix(Bom.size());
     }
-    Einstellungen& einstellungen = auswertung.einstellungen;
     std::vector<std::string> fehler;
     std::size_t weitereFehler = 0;
-    // The section the lines belong to, folded; empty in any other.
     std::string abschnitt;
-    std::size_t nummer = 0;
-    while (!text.empty()) {
-        // Lines end as on Windows, on Unix or on an old Mac.
-        const std::size_t umbruch = text.find_first_of("\r\n");
-        const std::string_view zeileRoh = text.substr(0, umbruch);
-        std::size_t weiter = umbruch == std::string_view::npos ? text.size() : umbruch + 1;
-        if (umbruch != std::string_view::npos && text[umbruch] == '\r' && weiter < text.size() &&
-            text[weiter] == '\n') {
-            ++weiter;
-        }
-        text.remove_prefix(weiter);
-        ++nummer;
-
+    for (std::size_t nummer = 1; !text.empty(); ++nummer) {
+        const std::string_view zeileRoh = zeileAbnehmen(text);
         const std::string zeile = alsUtf8(zeileRoh);
         const std::string_view inhalt = getrimmt(std::string_view(zeile).substr(0, zeile.find_first_of(";#")));
-        std::string erlaubt;
-        if (zeileRoh.size() > LaengsteAblagezeile) {
-            // Nothing of it is used. Were it a section's name, what follows
-            // might belong to another section: it ends the one before.
-            if (inhalt.starts_with('[')) {
-                abschnitt.clear();
-            }
-            erlaubt = "die Zeile ist länger als " + std::to_string(LaengsteAblagezeile) + " Bytes und wird übergangen";
-        } else if (inhalt.empty()) {
-            continue;
-        } else if (inhalt.front() == '[' && inhalt.back() == ']') {
-            abschnitt = bekannterAbschnitt(gefaltet(getrimmt(inhalt.substr(1, inhalt.size() - 2))));
-        } else if (!abschnitt.empty()) {
-            const Zeilenlesung lesung = angabeLesen(abschnitt, inhalt, einstellungen);
-            erlaubt = lesung.erlaubt;
-            // The line that set the range, of either kind.
-            if (lesung.eintrag != nullptr && lesung.eintrag->bereich) {
-                auswertung.stellenZeile = einstellungen.stellen || einstellungen.zahlenraum ? nummer : 0;
-            }
-            if (!inhalt.starts_with('[')) {
-                angabeMerken(auswertung.angaben, abschnitt + "/", inhalt, nummer, erlaubt.empty());
-            }
-        }
+        const std::string erlaubt = zeileAuswerten(zeileRoh, inhalt, nummer, abschnitt, auswertung);
         if (erlaubt.empty()) {
             continue;
         }
@@ -255,16 +291,7 @@ Auswertung einstellungenAuswerten(std::string_view roh, std::string_view dateina
         fehler.push_back(sichtbar(dateiname, GezeigtePfadzeichen) + ", Zeile " + std::to_string(nummer) + ": „" +
                          sichtbar(getrimmt(zeile)) + "“ – " + erlaubt);
     }
-    for (const std::string& eine : fehler) {
-        if (!auswertung.meldung.empty()) {
-            auswertung.meldung += ".\n";
-        }
-        auswertung.meldung += eine;
-    }
-    if (weitereFehler > 0) {
-        auswertung.meldung += ".\nDazu " + std::to_string(weitereFehler) +
-                              (weitereFehler == 1 ? " weitere fehlerhafte Zeile" : " weitere fehlerhafte Zeilen");
-    }
+    auswertung.meldung = meldungAus(fehler, weitereFehler);
     return auswertung;
 }
 
