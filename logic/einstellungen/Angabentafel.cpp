@@ -737,6 +737,18 @@ std::span<const Angabeneintrag> angabentafel()
     return Tafel;
 }
 
+void befehlswahlAnwenden(const std::vector<Befehlswahl>& gewaehlt, Einstellungen& einstellungen)
+{
+    for (const auto& [eintrag, wert] : gewaehlt) {
+        for (const Angabeneintrag& anderer : Tafel) {
+            if (eintrag->bereich && anderer.bereich) {
+                anderer.setzen(einstellungen, nullptr);
+            }
+        }
+        eintrag->setzen(einstellungen, &wert);
+    }
+}
+
 std::string gefaltet(std::string_view utf8)
 {
     std::string ergebnis;

@@ -144,6 +144,10 @@ struct Angabeneintrag {
 // A setting a command line chose, with its value.
 using Befehlswahl = std::pair<const Angabeneintrag*, Angabenwert>;
 
+// Sets what a command line chose over the settings of the files: a range
+// of either kind replaces the files' range of either kind.
+void befehlswahlAnwenden(const std::vector<Befehlswahl>& gewaehlt, Einstellungen& einstellungen);
+
 // The whole table, settings first in the order of the file's sections.
 [[nodiscard]] std::span<const Angabeneintrag> angabentafel();
 

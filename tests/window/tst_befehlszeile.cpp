@@ -128,6 +128,15 @@ private Q_SLOTS:
         QVERIFY(befehlszeile.schrift == lesoplan::Schrift::Gross);
         QCOMPARE(befehlszeile.groesse, std::optional<int>(150));
 
+        // What the table read sets the same without the fields, as an
+        // option that has none does.
+        Befehlszeile nurAngaben;
+        nurAngaben.angaben = befehlszeile.angaben;
+        lesoplan::Einstellungen ohneFelder;
+        ohneFelder.stellen = lesoplan::Stellenbereich{3, 4};
+        nurAngaben.anwenden(ohneFelder);
+        QVERIFY(ohneFelder == erwartet);
+
         // Without options the file's settings stay, also a tempo of normal
         // given only there.
         lesoplan::Einstellungen ausDerDatei = erwartet;

@@ -68,9 +68,7 @@ void Befehlszeile::anwenden(lesoplan::Einstellungen& einstellungen) const
 {
     // Every setting the command line chose; the fields below say the same
     // of theirs, and win where a caller set them otherwise.
-    for (const auto& [eintrag, wert] : angaben) {
-        eintrag->setzen(einstellungen, &wert);
-    }
+    lesoplan::befehlswahlAnwenden(angaben, einstellungen);
     // A range given here replaces the file's, of either kind.
     if (stellen || zahlenraum) {
         einstellungen.stellen = stellen;
@@ -221,9 +219,7 @@ std::optional<Befehlszeilenergebnis> schalterLesen(const QCommandLineParser& les
 Befehlszeile befehlszeileAus(std::vector<lesoplan::Befehlswahl> gewaehlt)
 {
     lesoplan::Einstellungen e;
-    for (const auto& [eintrag, wert] : gewaehlt) {
-        eintrag->setzen(e, &wert);
-    }
+    lesoplan::befehlswahlAnwenden(gewaehlt, e);
     const auto gegeben = [&gewaehlt](std::string_view schluessel) {
         return std::any_of(gewaehlt.begin(), gewaehlt.end(),
                            [schluessel](const auto& wahl) { return wahl.first->schluessel == schluessel; });

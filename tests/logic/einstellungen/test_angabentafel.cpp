@@ -83,7 +83,8 @@ TEST(Angabentafel, makesBothHelpTextsAsTheyWere)
     EXPECT_EQ(lesoplan::hilfetext(Programm::Worte), quelle("tests/logic/einstellungen/hilfe_lesoplan-worte.txt"));
 }
 
-// What a bad value of each key is told, as the handbook quotes it.
+// What a bad value of each key is told, as the handbook quotes it (the list
+// of all keys test_einstellungen.cpp checks).
 TEST(Angabentafel, tellsWhatEachKeyAllows)
 {
     struct Fall {
@@ -110,10 +111,6 @@ TEST(Angabentafel, tellsWhatEachKeyAllows)
         {"[Aufgaben]\nRückmeldung=x",
          "erlaubt sind „Stellenwerttafel“ und „keine“, zum Beispiel „Rueckmeldung=Stellenwerttafel“"},
         {"[Aufgaben]\nGröße=x", "erlaubt sind 100 bis 300 Prozent, zum Beispiel „Groesse=200“"},
-        {"[Aufgaben]\nFarbe=rot",
-         "erlaubt sind in [Aufgaben] die Angaben Stellen, Zahlenraum, Nullen, Schreibweise, Varianten, Uebung, "
-         "Kontrast, Sprechweise, Sprechtempo, Diktat, Schrift, Wiederholen, Rueckmeldung und Groesse, zum Beispiel "
-         "„Stellen=3-6“"},
         {"[Protokoll]\nOrdner=relativ",
          "erlaubt ist ein Ordner, der mit „/“ oder „~“ beginnt, zum Beispiel „Ordner=~/Protokolle“"},
         {"[Protokoll]\nName=x", "erlaubt sind „anmeldename“ und „fragen“, zum Beispiel „Name=fragen“"},
