@@ -100,22 +100,13 @@ lesoplan::Einstellungen zahlenwahl(const Auftrag& auftrag)
     return zahlen;
 }
 
-// The digits and the spelling asked for, where they apply.
-void aufgabenartPruefen(const Auftrag& auftrag)
+// Options that only make sense together, or not at all together, by the
+// table's rules; `gegeben` names them (gegebeneOptionen). A sheet needs as
+// many different numbers as it has tasks.
+void zusammenPruefen(const Auftrag& auftrag, const std::vector<std::string_view>& gegeben)
 {
-    for (const auto& [gegeben, name] : {std::pair{auftrag.stellen.has_value(), "--stellen"},
-                                        std::pair{auftrag.zahlenraum.has_value(), "--zahlenraum"},
-                                        std::pair{auftrag.nullen.has_value(), "--nullen"}}) {
-        if (gegeben && !auftrag.aufgaben && !auftrag.arbeitsblatt) {
-            throw Aufruffehler{std::string(name) + " gilt nur zusammen mit --aufgaben oder --arbeitsblatt"};
-        }
-    }
-    if (auftrag.stellen && auftrag.zahlenraum) {
-        throw Aufruffehler{"--stellen und --zahlenraum schließen einander aus"};
-    }
-    if (auftrag.duden && (auftrag.aufgaben || auftrag.zahl)) {
-        throw Aufruffehler{std::string("--duden gilt nicht für ") + (auftrag.zahl ? "--zahl" : "--aufgaben") +
-                           ", das Ziffern ausgibt"};
+    if (const std::string fehler = lesoplan::optionsregelnPruefen(gegeben); !fehler.empty()) {
+        throw Aufruffehler{fehler};
     }
     if (auftrag.arbeitsblatt) {
         if (const auto fehler = arbeitsblatt::zuWenigeZahlen(*auftrag.arbeitsblatt, zahlenwahl(auftrag))) {
@@ -124,86 +115,10 @@ void aufgabenartPruefen(const Auftrag& auftrag)
     }
 }
 
-// The sheets of a class set or of a pupil's mistakes, and the overview.
-void lehrerauftragPruefen(const Auftrag& auftrag)
-{
-    if (auftrag.auswertung) {
-        const bool anderes = auftrag.zahl || auftrag.aufgaben || auftrag.arbeitsblatt || auftrag.diktat ||
-                             auftrag.worte || auftrag.duden || auftrag.stellen || auftrag.zahlenraum ||
-                             auftrag.nullen || auftrag.lineatur || auftrag.keim || auftrag.zeilenweise ||
-                             auftrag.klassensatz || auftrag.namen || auftrag.ausProtokoll || auftrag.name ||
-                             !auftrag.texte.empty();
-        if (anderes) {
-            throw Aufruffehler{"--auswertung gilt nur zusammen mit --ausgabe"};
-        }
-        return;
-    }
-    if ((auftrag.klassensatz || auftrag.ausProtokoll) && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{std::string(auftrag.klassensatz ? "--klassensatz" : "--aus-protokoll") +
-                           " gilt nur zusammen mit --arbeitsblatt"};
-    }
-    if (auftrag.klassensatz && auftrag.ausProtokoll) {
-        throw Aufruffehler{"--klassensatz und --aus-protokoll schließen einander aus"};
-    }
-    if (auftrag.namen && !auftrag.klassensatz) {
-        throw Aufruffehler{"--namen gilt nur zusammen mit --klassensatz"};
-    }
-    if (auftrag.name && !auftrag.ausProtokoll) {
-        throw Aufruffehler{"--name gilt nur zusammen mit --aus-protokoll"};
-    }
-    if (auftrag.ausProtokoll && (auftrag.stellen || auftrag.zahlenraum || auftrag.nullen)) {
-        throw Aufruffehler{std::string(auftrag.stellen      ? "--stellen"
-                                       : auftrag.zahlenraum ? "--zahlenraum"
-                                                            : "--nullen") +
-                           " gilt nicht für --aus-protokoll, dessen Zahlen gebaut sind wie die falschen"};
-    }
-}
-
-// Options that only make sense together, or not at all together.
-// A flat list of rules, one per pair of options.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-void zusammenPruefen(const Auftrag& auftrag)
-{
-    lehrerauftragPruefen(auftrag);
-    if (auftrag.auswertung) {
-        return;
-    }
-    if (auftrag.keim && !auftrag.aufgaben && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--seed gilt nur zusammen mit --aufgaben oder --arbeitsblatt"};
-    }
-    if (auftrag.lineatur && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--lineatur gilt nur zusammen mit --arbeitsblatt"};
-    }
-    if (auftrag.ausgabe && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--ausgabe gilt nur zusammen mit --arbeitsblatt oder --auswertung"};
-    }
-    if (auftrag.aufgaben && auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--aufgaben und --arbeitsblatt schließen einander aus"};
-    }
-    if (auftrag.zahl && (auftrag.aufgaben || auftrag.arbeitsblatt)) {
-        throw Aufruffehler{std::string("--zahl und ") + (auftrag.aufgaben ? "--aufgaben" : "--arbeitsblatt") +
-                           " schließen einander aus"};
-    }
-    if (auftrag.diktat && auftrag.worte) {
-        throw Aufruffehler{"--diktat und --worte schließen einander aus"};
-    }
-    if ((auftrag.diktat || auftrag.worte) && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{std::string(auftrag.diktat ? "--diktat" : "--worte") +
-                           " gilt nur zusammen mit --arbeitsblatt"};
-    }
-    if (auftrag.zeilenweise && auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--zeilenweise gilt nicht für --arbeitsblatt"};
-    }
-    if ((auftrag.aufgaben || auftrag.arbeitsblatt) && !auftrag.texte.empty()) {
-        throw Aufruffehler{std::string(auftrag.aufgaben ? "--aufgaben" : "--arbeitsblatt") + " nimmt keine Texte"};
-    }
-    aufgabenartPruefen(auftrag);
-}
-
 // Tasks and sheets follow the teacher's settings file, found where the game
 // finds it; the tool's own options win. A file that cannot be used is only
 // a warning: the tool goes on with the defaults.
-void ablageAnwenden(Auftrag& auftrag)
+void ablageAnwenden(Auftrag& auftrag, std::vector<std::string_view> gegeben)
 {
     if (!auftrag.aufgaben && !auftrag.arbeitsblatt) {
         return;
@@ -223,8 +138,16 @@ void ablageAnwenden(Auftrag& auftrag)
         if (!auftrag.nullen) {
             auftrag.nullen = ablage.einstellungen.nullen;
         }
+        // What the file sets is checked as if it had been given here.
+        for (const auto& [gesetzt, name] : {std::pair{auftrag.stellen.has_value(), "--stellen"},
+                                            std::pair{auftrag.zahlenraum.has_value(), "--zahlenraum"},
+                                            std::pair{auftrag.nullen.has_value(), "--nullen"}}) {
+            if (gesetzt) {
+                gegeben.emplace_back(name);
+            }
+        }
         try {
-            zusammenPruefen(auftrag);
+            zusammenPruefen(auftrag, gegeben);
         } catch (const Aufruffehler& bereichsfehler) {
             // The range was not on the command line: say where it was.
             throw Aufruffehler{bereichsfehler.meldung + " (die Stellen stehen in " +
@@ -300,8 +223,8 @@ Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
     }
     Auftrag auftrag = auftragAus(angaben);
     if (!auftrag.hilfe && !auftrag.version) {
-        zusammenPruefen(auftrag);
-        ablageAnwenden(auftrag);
+        zusammenPruefen(auftrag, lesoplan::gegebeneOptionen(angaben));
+        ablageAnwenden(auftrag, lesoplan::gegebeneOptionen(angaben));
     }
     return auftrag;
 }

@@ -564,6 +564,56 @@ constexpr std::array Tafel{
     },
 };
 
+// Which of lesoplan-worte's options go together, in the order they are
+// checked: the teacher's sheets and overview first, then the rest.
+constexpr std::array Regeln{
+    Optionsregel{Regelart::Allein, {"--auswertung"}, {"--ausgabe"}, "--auswertung gilt nur zusammen mit --ausgabe"},
+    Optionsregel{Regelart::Braucht,
+                 {"--klassensatz", "--aus-protokoll"},
+                 {"--arbeitsblatt"},
+                 "%1 gilt nur zusammen mit --arbeitsblatt"},
+    Optionsregel{Regelart::Ausschluss,
+                 {"--klassensatz"},
+                 {"--aus-protokoll"},
+                 "--klassensatz und --aus-protokoll schließen einander aus"},
+    Optionsregel{Regelart::Braucht, {"--namen"}, {"--klassensatz"}, "--namen gilt nur zusammen mit --klassensatz"},
+    Optionsregel{Regelart::Braucht, {"--name"}, {"--aus-protokoll"}, "--name gilt nur zusammen mit --aus-protokoll"},
+    Optionsregel{Regelart::Ausschluss,
+                 {"--aus-protokoll"},
+                 {"--stellen", "--zahlenraum", "--nullen"},
+                 "%2 gilt nicht für --aus-protokoll, dessen Zahlen gebaut sind wie die falschen"},
+    Optionsregel{Regelart::Braucht,
+                 {"--seed"},
+                 {"--aufgaben", "--arbeitsblatt"},
+                 "--seed gilt nur zusammen mit --aufgaben oder --arbeitsblatt"},
+    Optionsregel{
+        Regelart::Braucht, {"--lineatur"}, {"--arbeitsblatt"}, "--lineatur gilt nur zusammen mit --arbeitsblatt"},
+    Optionsregel{Regelart::Braucht,
+                 {"--ausgabe"},
+                 {"--arbeitsblatt", "--auswertung"},
+                 "--ausgabe gilt nur zusammen mit --arbeitsblatt oder --auswertung"},
+    Optionsregel{Regelart::Ausschluss,
+                 {"--aufgaben"},
+                 {"--arbeitsblatt"},
+                 "--aufgaben und --arbeitsblatt schließen einander aus"},
+    Optionsregel{
+        Regelart::Ausschluss, {"--zahl"}, {"--aufgaben", "--arbeitsblatt"}, "--zahl und %2 schließen einander aus"},
+    Optionsregel{Regelart::Ausschluss, {"--diktat"}, {"--worte"}, "--diktat und --worte schließen einander aus"},
+    Optionsregel{
+        Regelart::Braucht, {"--diktat", "--worte"}, {"--arbeitsblatt"}, "%1 gilt nur zusammen mit --arbeitsblatt"},
+    Optionsregel{
+        Regelart::Ausschluss, {"--zeilenweise"}, {"--arbeitsblatt"}, "--zeilenweise gilt nicht für --arbeitsblatt"},
+    Optionsregel{Regelart::Ausschluss, {"--aufgaben", "--arbeitsblatt"}, {"TEXT …"}, "%1 nimmt keine Texte"},
+    Optionsregel{Regelart::Braucht,
+                 {"--stellen", "--zahlenraum", "--nullen"},
+                 {"--aufgaben", "--arbeitsblatt"},
+                 "%1 gilt nur zusammen mit --aufgaben oder --arbeitsblatt"},
+    Optionsregel{
+        Regelart::Ausschluss, {"--stellen"}, {"--zahlenraum"}, "--stellen und --zahlenraum schließen einander aus"},
+    Optionsregel{
+        Regelart::Ausschluss, {"--duden"}, {"--zahl", "--aufgaben"}, "--duden gilt nicht für %2, das Ziffern ausgibt"},
+};
+
 constexpr std::string_view SpielAufruf =
     "Aufruf: lesoplan [--stellen VON-BIS | --zahlenraum BIS] [--nullen WIE] [--duden | --schweiz]\n"
     "                 [%UEBUNGEN%] [--kontrast]\n"
@@ -1100,6 +1150,54 @@ Befehlsangaben befehlsangabenLesen(const std::vector<std::string_view>& argument
         }
     }
     return angaben;
+}
+
+std::vector<std::string_view> gegebeneOptionen(const Befehlsangaben& angaben)
+{
+    std::vector<std::string_view> gegeben;
+    gegeben.reserve(angaben.gewaehlt.size() + 1);
+    for (const auto& [tafeloption, wert] : angaben.gewaehlt) {
+        gegeben.push_back(tafeloption.option->name);
+    }
+    if (!angaben.texte.empty()) {
+        gegeben.emplace_back("TEXT …");
+    }
+    return gegeben;
+}
+
+std::string optionsregelnPruefen(const std::vector<std::string_view>& gegeben)
+{
+    // The first of `namen` that was given; empty for none.
+    const auto ersteGegebene = [&gegeben](const std::array<std::string_view, MeisteRegeloptionen>& namen) {
+        const auto* erste = std::find_if(namen.begin(), namen.end(), [&gegeben](std::string_view name) {
+            return !name.empty() && std::find(gegeben.begin(), gegeben.end(), name) != gegeben.end();
+        });
+        return erste == namen.end() ? std::string_view{} : *erste;
+    };
+    for (const Optionsregel& regel : Regeln) {
+        const std::string_view wenn = ersteGegebene(regel.wenn);
+        if (wenn.empty()) {
+            continue;
+        }
+        const std::string_view mit = ersteGegebene(regel.mit);
+        const bool anderes = std::any_of(gegeben.begin(), gegeben.end(), [&](std::string_view name) {
+            return name != wenn && std::find(regel.mit.begin(), regel.mit.end(), name) == regel.mit.end();
+        });
+        const bool gebrochen = regel.art == Regelart::Braucht      ? mit.empty()
+                               : regel.art == Regelart::Ausschluss ? !mit.empty()
+                                                                   : anderes;
+        if (gebrochen) {
+            std::string meldung(regel.meldung);
+            if (const std::size_t stelle = meldung.find("%1"); stelle != std::string::npos) {
+                meldung.replace(stelle, 2, wenn);
+            }
+            if (const std::size_t stelle = meldung.find("%2"); stelle != std::string::npos) {
+                meldung.replace(stelle, 2, mit);
+            }
+            return meldung;
+        }
+    }
+    return {};
 }
 
 } // namespace lesoplan

@@ -210,6 +210,32 @@ struct Befehlsangaben {
 };
 [[nodiscard]] Befehlsangaben befehlsangabenLesen(const std::vector<std::string_view>& argumente);
 
+// How lesoplan-worte's options go together, checked one rule after the
+// other in the table's order; the first that is broken is the message.
+enum class Regelart {
+    // One of `wenn` needs one of `mit`.
+    Braucht,
+    // None of `wenn` goes with any of `mit`.
+    Ausschluss,
+    // One of `wenn` goes with nothing but `mit`.
+    Allein,
+};
+inline constexpr std::size_t MeisteRegeloptionen = 4;
+struct Optionsregel {
+    Regelart art = Regelart::Braucht;
+    std::array<std::string_view, MeisteRegeloptionen> wenn{};
+    std::array<std::string_view, MeisteRegeloptionen> mit{};
+    // «%1» the first of `wenn` given, «%2» the first of `mit`.
+    std::string_view meldung{};
+};
+
+// The options given to lesoplan-worte by name, «TEXT …» for texts; the
+// message of the first rule they break, empty for none.
+[[nodiscard]] std::string optionsregelnPruefen(const std::vector<std::string_view>& gegeben);
+
+// The names `optionsregelnPruefen` takes for what the command line gave.
+[[nodiscard]] std::vector<std::string_view> gegebeneOptionen(const Befehlsangaben& angaben);
+
 // A message of an option with the value in place of «%1» and «%2».
 [[nodiscard]] std::string optionsmeldung(std::string_view vorlage, std::string_view wert);
 

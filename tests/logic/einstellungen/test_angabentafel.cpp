@@ -123,7 +123,10 @@ TEST(Angabentafel, tellsWhatEachKeyAllows)
         const std::string meldung = lesoplan::einstellungenAuswerten(fall.zeile, "A").meldung;
         const std::string zeile = fall.zeile.substr(fall.zeile.rfind('\n') + 1);
         const std::string nummer = std::to_string(std::count(fall.zeile.begin(), fall.zeile.end(), '\n') + 1);
-        EXPECT_EQ(meldung, "A, Zeile " + nummer + ": „" + zeile + "“ – " + fall.erlaubt) << fall.zeile;
+        std::string erwartet = "A, Zeile " + nummer;
+        erwartet += ": „" + zeile;
+        erwartet += "“ – " + fall.erlaubt;
+        EXPECT_EQ(meldung, erwartet) << fall.zeile;
     }
 }
 
@@ -194,6 +197,50 @@ TEST(Angabentafel, readsTheToolsCommandLineAsBefore)
     EXPECT_EQ(ohneZahl.wert("--arbeitsblatt")->zahl, 20U);
     EXPECT_TRUE(ohneZahl.hilfe);
     EXPECT_EQ(ohneZahl.texte, (std::vector<std::string_view>{"3x"}));
+}
+
+// Which options go together, and which rule speaks first.
+TEST(Angabentafel, saysWhichOptionsGoTogether)
+{
+    struct Fall {
+        std::vector<std::string_view> argumente;
+        std::string fehler;
+    };
+    const std::vector<Fall> faelle = {
+        {{"--auswertung", "o", "--ausgabe", "a.csv"}, ""},
+        {{"--auswertung", "o", "--seed", "1"}, "--auswertung gilt nur zusammen mit --ausgabe"},
+        {{"--auswertung", "o", "x"}, "--auswertung gilt nur zusammen mit --ausgabe"},
+        {{"--aus-protokoll", "p", "--klassensatz", "2"}, "--klassensatz gilt nur zusammen mit --arbeitsblatt"},
+        {{"--aus-protokoll", "p"}, "--aus-protokoll gilt nur zusammen mit --arbeitsblatt"},
+        {{"--arbeitsblatt", "--klassensatz", "2", "--aus-protokoll", "p"},
+         "--klassensatz und --aus-protokoll schließen einander aus"},
+        {{"--arbeitsblatt", "--namen", "n"}, "--namen gilt nur zusammen mit --klassensatz"},
+        {{"--arbeitsblatt", "--name", "n"}, "--name gilt nur zusammen mit --aus-protokoll"},
+        {{"--arbeitsblatt", "--aus-protokoll", "p", "--nullen", "viele", "--zahlenraum", "9"},
+         "--zahlenraum gilt nicht für --aus-protokoll, dessen Zahlen gebaut sind wie die falschen"},
+        {{"--lineatur", "2", "--seed", "1"}, "--seed gilt nur zusammen mit --aufgaben oder --arbeitsblatt"},
+        {{"--lineatur", "2", "--aufgaben", "1"}, "--lineatur gilt nur zusammen mit --arbeitsblatt"},
+        {{"--ausgabe", "a", "--aufgaben", "1"}, "--ausgabe gilt nur zusammen mit --arbeitsblatt oder --auswertung"},
+        {{"--arbeitsblatt", "--aufgaben", "1"}, "--aufgaben und --arbeitsblatt schließen einander aus"},
+        {{"--arbeitsblatt", "--zahl"}, "--zahl und --arbeitsblatt schließen einander aus"},
+        {{"--worte", "--diktat"}, "--diktat und --worte schließen einander aus"},
+        {{"--worte"}, "--worte gilt nur zusammen mit --arbeitsblatt"},
+        {{"--arbeitsblatt", "--zeilenweise"}, "--zeilenweise gilt nicht für --arbeitsblatt"},
+        {{"--aufgaben", "1", "x"}, "--aufgaben nimmt keine Texte"},
+        {{"--nullen", "viele", "--zahlenraum", "9"},
+         "--zahlenraum gilt nur zusammen mit --aufgaben oder --arbeitsblatt"},
+        {{"--aufgaben", "1", "--zahlenraum", "9", "--stellen", "3"},
+         "--stellen und --zahlenraum schließen einander aus"},
+        {{"--duden", "--zahl"}, "--duden gilt nicht für --zahl, das Ziffern ausgibt"},
+        {{"--duden", "--aufgaben", "1"}, "--duden gilt nicht für --aufgaben, das Ziffern ausgibt"},
+        {{"--duden", "--zeilenweise", "x"}, ""},
+    };
+    for (const Fall& fall : faelle) {
+        const lesoplan::Befehlsangaben angaben = lesoplan::befehlsangabenLesen(fall.argumente);
+        ASSERT_EQ(angaben.fehler, "") << fall.argumente.front();
+        EXPECT_EQ(lesoplan::optionsregelnPruefen(lesoplan::gegebeneOptionen(angaben)), fall.fehler)
+            << fall.argumente.front() << " " << fall.argumente.back();
+    }
 }
 
 // Each setting and option is in the handbook, the manual pages and the
