@@ -844,7 +844,7 @@ const Angabeneintrag* angabeNamens(std::string_view abschnitt, std::string_view 
         return !einer.abschnitt.empty() && gefaltet(einer.abschnitt) == abschnitt &&
                gefaltet(einer.schluessel) == schluessel;
     });
-    return eintrag == Tafel.end() ? nullptr : &*eintrag;
+    return eintrag == Tafel.end() ? nullptr : eintrag;
 }
 
 std::string_view erlaubteSchluessel(std::string_view abschnitt)
