@@ -60,7 +60,8 @@ enum class Wertart {
     Text,
 };
 
-// What an entry of lesoplan-worte's help that is no option stands for.
+// What an option stands for that sets nothing: the help, the version, and
+// in lesoplan-worte's help the end of the options and the texts.
 enum class Auskunft { Keine, Hilfe, Version, Optionsende, Texte };
 
 // One of the words a setting takes.
@@ -187,9 +188,10 @@ struct Tafeloption {
 [[nodiscard]] std::vector<Tafeloption> optionenVon(Programm programm);
 
 // The lines of a program's help that list its options: «  --name WERT»,
-// then the help from column `spalte` on, or on a line of its own under it
-// where the option reaches that column (the game keeps two blanks after
-// it). The exercises' options are listed as their exercises give them.
+// then the help from its column on (21 in the game's, 17 in
+// lesoplan-worte's). An option that reaches the column is followed by two
+// blanks in the game's help and by its own line in lesoplan-worte's. The
+// exercises' options are listed as their exercises give them.
 [[nodiscard]] std::string optionshilfe(Programm programm);
 
 // The whole --help of a program.
