@@ -12,13 +12,13 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Ablagedatei.h"
+#include "Angabentafel.h"
 #include "Arbeitsblattaufruf.h"
 #include "Aufgabenquelle.h"
 #include "Ausgabe.h"
@@ -28,7 +28,6 @@
 #include "Klassenauswertung.h"
 #include "KurzText.h"
 #include "LesoplanVersion.h"
-#include "Lineatur.h"
 #include "Meldungen.h"
 #include "Protokollsammlung.h"
 #include "SichtbarerText.h"
@@ -39,7 +38,6 @@
 #include "Utf8.h"
 #include "Vorlesart.h"
 #include "WorteInZahl.h"
-#include "Zahlargument.h"
 #include "Zeilenleser.h"
 #include "Zieldatei.h"
 #include "Ziffern.h"
@@ -51,99 +49,6 @@ using lesoplan::KurzText;
 
 constexpr int ExitFehler = 1;
 constexpr int ExitAufruf = 2;
-
-constexpr std::string_view Hilfetext =
-    "Aufruf: lesoplan-worte [--duden] [--zeilenweise] [--] [TEXT …]\n"
-    "        lesoplan-worte --zahl [--] [WORTE …]\n"
-    "        lesoplan-worte --aufgaben N [--stellen VON-BIS | --zahlenraum BIS]\n"
-    "                       [--nullen WIE] [--seed S] [--zeilenweise]\n"
-    "        lesoplan-worte --arbeitsblatt [N] [--diktat | --worte] [--duden]\n"
-    "                       [--stellen VON-BIS | --zahlenraum BIS] [--nullen WIE]\n"
-    "                       [--lineatur 1-4] [--seed S]\n"
-    "                       [--ausgabe DATEI.pdf]\n"
-    "        lesoplan-worte --arbeitsblatt [N] --klassensatz K [--namen DATEI] …\n"
-    "        lesoplan-worte --arbeitsblatt [N] --aus-protokoll DATEI|ORDNER [--name NAME] …\n"
-    "        lesoplan-worte --auswertung ORDNER [--ausgabe DATEI.pdf|DATEI.csv]\n"
-    "\n"
-    "Schreibt Zahlen in deutschen Zahlwörtern, wie das Spiel Lesoplan sie zeigt.\n"
-    "\n"
-    "  TEXT …         jeden TEXT in Wörtern ausgeben; nur seine Ziffern zählen.\n"
-    "                 Ohne TEXT wird jede Zeile der Standardeingabe umgewandelt.\n"
-    "  --duden        in der Rechtschreibung des Duden statt wie das Spiel:\n"
-    "                   Zahl         Spiel                        --duden\n"
-    "                   1001         «eintausend eins»            «eintausendeins»\n"
-    "                   101000       «einhunderteinstausend »     «einhunderteintausend»\n"
-    "                   101000000    «einhunderteins Millionen »  «einhunderteine Millionen»\n"
-    "                 Unter einer Million ein Wort, kein Leerzeichen am Ende, eine\n"
-    "                 Zeile je Zahl, 10^36 «Sextillion» statt «Hexillion».\n"
-    "  --zahl         umgekehrt: jedes WORTE (ohne WORTE jede Zeile der\n"
-    "                 Standardeingabe, bis 4096 Bytes) als Ziffern in Dreiergruppen\n"
-    "                 ausgeben, sonst «kein Zahlwort: …» mit dem Grund;\n"
-    "                 Hinweise zur Grammatik gehen auf die Standardfehlerausgabe\n"
-    "  --aufgaben N   N zufällige Aufgaben ausgeben, nur Ziffern, eine je Zeile\n"
-    "  --arbeitsblatt [N]\n"
-    "                 ein A4-Arbeitsblatt mit N verschiedenen Aufgaben und den\n"
-    "                 Lösungen als PDF, ohne --ausgabe auf die Standardausgabe;\n"
-    "                 N von 1 bis 40, ohne N 20 Aufgaben; 0 oder mehr als 40\n"
-    "                 werden mit Status 2 abgelehnt\n"
-    "  --diktat       das Arbeitsblatt als Zahlendiktat: nummerierte leere Zeilen\n"
-    "                 für die Ziffern, die Lösungen mit Ziffern und Wörtern zum\n"
-    "                 Vorlesen, stets in der Rechtschreibung des Duden\n"
-    "  --worte        das Arbeitsblatt umgekehrt: die Aufgaben in Ziffern mit\n"
-    "                 Linien, um die Zahlwörter zu schreiben, die Wörter in den\n"
-    "                 Lösungen\n"
-    "  --stellen VON-BIS\n"
-    "                 Aufgaben mit VON bis BIS Ziffern (1 bis 18), jede Länge gleich\n"
-    "                 oft, etwa 1-3 für Zahlen bis 999; auch eine Zahl wie 4.\n"
-    "                 Ohne die Option 2 bis 12 Ziffern wie im Spiel\n"
-    "  --zahlenraum BIS\n"
-    "                 Aufgaben von 1 bis BIS (2 bis 10^18), etwa 100 oder 1000000;\n"
-    "                 BIS selbst ab und zu; nicht zusammen mit --stellen\n"
-    "  --nullen WIE   wie viele Nullen die Aufgaben haben: «wenige», «einige» (mit\n"
-    "                 --stellen oder --zahlenraum ohne diese Option) oder «viele»\n"
-    "                 (wie das Spiel ohne Bereich, fast nur runde kurze Zahlen)\n"
-    "  --lineatur 1-4 die Linien zum Schreiben wie in den Heften der Klassen 1 bis 4:\n"
-    "                 1 vier Linien je 5 mm, 2 vier Linien je 4 mm, 3 zwei Linien\n"
-    "                 3,5 mm auseinander, 4 eine Linie, 10 mm von Zeile zu Zeile;\n"
-    "                 ohne die Option eine Linie je Zeile\n"
-    "  --klassensatz K\n"
-    "                 K verschiedene Arbeitsblätter (1 bis 100) in einer PDF-Datei,\n"
-    "                 jedes mit eigenen Aufgaben und seiner Nummer, die Lösungen\n"
-    "                 aller Blätter am Ende, jede mit Nummer und Name ihres Blatts\n"
-    "  --namen DATEI  zu --klassensatz: ein Name je Zeile, in dieser Reihenfolge auf\n"
-    "                 die Blätter gedruckt; höchstens K Namen\n"
-    "  --aus-protokoll DATEI|ORDNER\n"
-    "                 das Arbeitsblatt aus den Fehlern eines Protokolls des Spiels\n"
-    "                 (oder aller Protokolle im ORDNER): die falsch gelösten Zahlen\n"
-    "                 und neue Zahlen derselben Art (gleich lang, die Nullen an\n"
-    "                 denselben Stellen; bei Zahlendrehern Zehner und Einer\n"
-    "                 verschieden), mit Lösungen\n"
-    "  --name NAME    zu --aus-protokoll: nur die Fehler dieses Schülers; nötig,\n"
-    "                 wenn die Protokolle mehrere Namen enthalten\n"
-    "  --auswertung ORDNER\n"
-    "                 eine Übersicht über die Protokolle im ORDNER: je Schüler\n"
-    "                 Sitzungen, Aufgaben, Anteil beim ersten Versuch richtig,\n"
-    "                 Fehler nach Art und die am häufigsten falschen Zahlen; für\n"
-    "                 die Klasse die Fehlerarten als Balken mit den Schülern, die\n"
-    "                 sie am häufigsten machen. Als PDF, mit --ausgabe DATEI.csv\n"
-    "                 als Tabelle mit einer Zeile je Schüler. Dateien, die keine\n"
-    "                 Protokolle oder beschädigt sind, werden mit einer Warnung\n"
-    "                 übergangen\n"
-    "  --ausgabe DATEI\n"
-    "                 das Arbeitsblatt oder die Übersicht in diese Datei schreiben;\n"
-    "                 mit --ausgabe - auf die Standardausgabe\n"
-    "  --seed S       Startwert des Zufalls, 0 bis 4294967295 (sonst die Uhrzeit);\n"
-    "                 derselbe Startwert gibt dieselben Aufgaben\n"
-    "  --zeilenweise  jede Zeile sofort ausgeben, nicht gesammelt, auch mit --zahl;\n"
-    "                 so arbeitet das Programm ohnehin, wenn Ein- oder Ausgabe ein\n"
-    "                 Terminal ist\n"
-    "  --             beendet die Optionen, für Texte, die mit - beginnen\n"
-    "  --help         diese Hilfe\n"
-    "  --version      die Version\n"
-    "\n"
-    "Jede Option darf nur einmal vorkommen.\n"
-    "Exit-Status: 0 Erfolg, 1 Ein-/Ausgabe- oder Systemfehler (etwa volle Platte,\n"
-    "nicht beschreibbare Datei, fehlendes Hilfsprogramm), 2 falscher Aufruf.\n";
 
 struct Auftrag {
     bool hilfe = false;
@@ -181,88 +86,6 @@ std::string zitiert(std::string_view argument)
     return "«" + lesoplan::sichtbar(argument) + "»";
 }
 
-// Digits alone, which only fail as a number by being too big for it.
-bool nurZiffern(std::string_view text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// `text` as a number of that type for the option `name`; `erwartet` tells
-// what is allowed when it is no number at all.
-template <typename Zahl>
-Zahl zahlLesen(std::string_view text, std::string_view name, std::string_view was, std::string_view erwartet)
-{
-    const auto zahl = alsZahl<Zahl>(text);
-    if (zahl) {
-        return *zahl;
-    }
-    if (nurZiffern(text)) {
-        throw Aufruffehler{"zu große Zahl für " + std::string(name) + ": " + zitiert(text) + " (höchstens " +
-                           std::to_string(std::numeric_limits<Zahl>::max()) + ")"};
-    }
-    throw Aufruffehler{std::string(was) + " für " + std::string(name) + ": " + zitiert(text) + " (" +
-                       std::string(erwartet) + ")"};
-}
-
-// An option given twice is a mistake whichever value was meant.
-void nichtDoppelt(bool schonGegeben, std::string_view name)
-{
-    if (schonGegeben) {
-        throw Aufruffehler{std::string(name) + " ist doppelt angegeben"};
-    }
-}
-
-// Reads "--name WERT" and "--name=WERT"; advances i past what it used.
-std::optional<std::string_view> optionswert(std::string_view argument, std::string_view name,
-                                            const std::vector<std::string_view>& argumente, std::size_t& i)
-{
-    if (argument == name) {
-        if (i + 1 >= argumente.size()) {
-            throw Aufruffehler{std::string(name) + " braucht einen Wert"};
-        }
-        return argumente[++i];
-    }
-    if (argument.size() > name.size() && argument.starts_with(name) && argument[name.size()] == '=') {
-        return argument.substr(name.size() + 1);
-    }
-    return std::nullopt;
-}
-
-// "--arbeitsblatt", "--arbeitsblatt N" or "--arbeitsblatt=N"; advances i past
-// a count it used.
-std::size_t arbeitsblattAnzahl(std::string_view argument, const std::vector<std::string_view>& argumente,
-                               std::size_t& i)
-{
-    std::optional<std::string_view> text;
-    if (argument.size() > std::string_view("--arbeitsblatt").size()) {
-        text = argument.substr(argument.find('=') + 1);
-    } else if (i + 1 < argumente.size() && nurZiffern(argumente[i + 1])) {
-        text = argumente[++i];
-    }
-    if (!text) {
-        return arbeitsblatt::StandardAufgaben;
-    }
-    const auto anzahl = alsZahl<std::uint64_t>(*text);
-    if (!anzahl && nurZiffern(*text)) {
-        throw Aufruffehler{"zu große Anzahl für --arbeitsblatt: " + zitiert(*text) + " (höchstens " +
-                           std::to_string(arbeitsblatt::MeisteAufgaben) + ")"};
-    }
-    if (!anzahl || *anzahl < arbeitsblatt::WenigsteAufgaben || *anzahl > arbeitsblatt::MeisteAufgaben) {
-        throw Aufruffehler{"ungültige Anzahl für --arbeitsblatt: " + zitiert(*text) + " (erwartet 1 bis 40)"};
-    }
-    return static_cast<std::size_t>(*anzahl);
-}
-
-lesoplan::Stellenbereich stellenLesen(std::string_view text)
-{
-    const auto stellen = lesoplan::stellenbereichLesen(text);
-    if (!stellen) {
-        throw Aufruffehler{"ungültige Stellenzahl für --stellen: " + zitiert(text) +
-                           " (erwartet VON-BIS mit 1 ≤ VON ≤ BIS ≤ 18, etwa 1-3, oder eine Zahl)"};
-    }
-    return *stellen;
-}
-
 // The numbers that tasks and sheets are drawn from, as the settings hold them.
 lesoplan::Einstellungen zahlenwahl(const Auftrag& auftrag)
 {
@@ -273,27 +96,13 @@ lesoplan::Einstellungen zahlenwahl(const Auftrag& auftrag)
     return zahlen;
 }
 
-std::uint32_t keimLesen(std::string_view text)
+// Options that only make sense together, or not at all together, by the
+// table's rules; `gegeben` names them (gegebeneOptionen). A sheet needs as
+// many different numbers as it has tasks.
+void zusammenPruefen(const Auftrag& auftrag, const std::vector<std::string_view>& gegeben)
 {
-    return zahlLesen<std::uint32_t>(text, "--seed", "ungültiger Startwert", "erwartet 0 bis 4294967295");
-}
-
-// The digits and the spelling asked for, where they apply.
-void aufgabenartPruefen(const Auftrag& auftrag)
-{
-    for (const auto& [gegeben, name] : {std::pair{auftrag.stellen.has_value(), "--stellen"},
-                                        std::pair{auftrag.zahlenraum.has_value(), "--zahlenraum"},
-                                        std::pair{auftrag.nullen.has_value(), "--nullen"}}) {
-        if (gegeben && !auftrag.aufgaben && !auftrag.arbeitsblatt) {
-            throw Aufruffehler{std::string(name) + " gilt nur zusammen mit --aufgaben oder --arbeitsblatt"};
-        }
-    }
-    if (auftrag.stellen && auftrag.zahlenraum) {
-        throw Aufruffehler{"--stellen und --zahlenraum schließen einander aus"};
-    }
-    if (auftrag.duden && (auftrag.aufgaben || auftrag.zahl)) {
-        throw Aufruffehler{std::string("--duden gilt nicht für ") + (auftrag.zahl ? "--zahl" : "--aufgaben") +
-                           ", das Ziffern ausgibt"};
+    if (const std::string fehler = lesoplan::optionsregelnPruefen(gegeben); !fehler.empty()) {
+        throw Aufruffehler{fehler};
     }
     if (auftrag.arbeitsblatt) {
         if (const auto fehler = arbeitsblatt::zuWenigeZahlen(*auftrag.arbeitsblatt, zahlenwahl(auftrag))) {
@@ -302,86 +111,10 @@ void aufgabenartPruefen(const Auftrag& auftrag)
     }
 }
 
-// The sheets of a class set or of a pupil's mistakes, and the overview.
-void lehrerauftragPruefen(const Auftrag& auftrag)
-{
-    if (auftrag.auswertung) {
-        const bool anderes = auftrag.zahl || auftrag.aufgaben || auftrag.arbeitsblatt || auftrag.diktat ||
-                             auftrag.worte || auftrag.duden || auftrag.stellen || auftrag.zahlenraum ||
-                             auftrag.nullen || auftrag.lineatur || auftrag.keim || auftrag.zeilenweise ||
-                             auftrag.klassensatz || auftrag.namen || auftrag.ausProtokoll || auftrag.name ||
-                             !auftrag.texte.empty();
-        if (anderes) {
-            throw Aufruffehler{"--auswertung gilt nur zusammen mit --ausgabe"};
-        }
-        return;
-    }
-    if ((auftrag.klassensatz || auftrag.ausProtokoll) && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{std::string(auftrag.klassensatz ? "--klassensatz" : "--aus-protokoll") +
-                           " gilt nur zusammen mit --arbeitsblatt"};
-    }
-    if (auftrag.klassensatz && auftrag.ausProtokoll) {
-        throw Aufruffehler{"--klassensatz und --aus-protokoll schließen einander aus"};
-    }
-    if (auftrag.namen && !auftrag.klassensatz) {
-        throw Aufruffehler{"--namen gilt nur zusammen mit --klassensatz"};
-    }
-    if (auftrag.name && !auftrag.ausProtokoll) {
-        throw Aufruffehler{"--name gilt nur zusammen mit --aus-protokoll"};
-    }
-    if (auftrag.ausProtokoll && (auftrag.stellen || auftrag.zahlenraum || auftrag.nullen)) {
-        throw Aufruffehler{std::string(auftrag.stellen      ? "--stellen"
-                                       : auftrag.zahlenraum ? "--zahlenraum"
-                                                            : "--nullen") +
-                           " gilt nicht für --aus-protokoll, dessen Zahlen gebaut sind wie die falschen"};
-    }
-}
-
-// Options that only make sense together, or not at all together.
-// A flat list of rules, one per pair of options.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-void zusammenPruefen(const Auftrag& auftrag)
-{
-    lehrerauftragPruefen(auftrag);
-    if (auftrag.auswertung) {
-        return;
-    }
-    if (auftrag.keim && !auftrag.aufgaben && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--seed gilt nur zusammen mit --aufgaben oder --arbeitsblatt"};
-    }
-    if (auftrag.lineatur && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--lineatur gilt nur zusammen mit --arbeitsblatt"};
-    }
-    if (auftrag.ausgabe && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--ausgabe gilt nur zusammen mit --arbeitsblatt oder --auswertung"};
-    }
-    if (auftrag.aufgaben && auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--aufgaben und --arbeitsblatt schließen einander aus"};
-    }
-    if (auftrag.zahl && (auftrag.aufgaben || auftrag.arbeitsblatt)) {
-        throw Aufruffehler{std::string("--zahl und ") + (auftrag.aufgaben ? "--aufgaben" : "--arbeitsblatt") +
-                           " schließen einander aus"};
-    }
-    if (auftrag.diktat && auftrag.worte) {
-        throw Aufruffehler{"--diktat und --worte schließen einander aus"};
-    }
-    if ((auftrag.diktat || auftrag.worte) && !auftrag.arbeitsblatt) {
-        throw Aufruffehler{std::string(auftrag.diktat ? "--diktat" : "--worte") +
-                           " gilt nur zusammen mit --arbeitsblatt"};
-    }
-    if (auftrag.zeilenweise && auftrag.arbeitsblatt) {
-        throw Aufruffehler{"--zeilenweise gilt nicht für --arbeitsblatt"};
-    }
-    if ((auftrag.aufgaben || auftrag.arbeitsblatt) && !auftrag.texte.empty()) {
-        throw Aufruffehler{std::string(auftrag.aufgaben ? "--aufgaben" : "--arbeitsblatt") + " nimmt keine Texte"};
-    }
-    aufgabenartPruefen(auftrag);
-}
-
 // Tasks and sheets follow the teacher's settings file, found where the game
 // finds it; the tool's own options win. A file that cannot be used is only
 // a warning: the tool goes on with the defaults.
-void ablageAnwenden(Auftrag& auftrag)
+void ablageAnwenden(Auftrag& auftrag, std::vector<std::string_view> gegeben)
 {
     if (!auftrag.aufgaben && !auftrag.arbeitsblatt) {
         return;
@@ -400,8 +133,16 @@ void ablageAnwenden(Auftrag& auftrag)
         if (!auftrag.nullen) {
             auftrag.nullen = ablage.einstellungen.nullen;
         }
+        // What the file sets is checked as if it had been given here.
+        for (const auto& [gesetzt, name] : {std::pair{auftrag.stellen.has_value(), "--stellen"},
+                                            std::pair{auftrag.zahlenraum.has_value(), "--zahlenraum"},
+                                            std::pair{auftrag.nullen.has_value(), "--nullen"}}) {
+            if (gesetzt) {
+                gegeben.emplace_back(name);
+            }
+        }
         try {
-            zusammenPruefen(auftrag);
+            zusammenPruefen(auftrag, gegeben);
         } catch (const Aufruffehler& bereichsfehler) {
             // The range was not on the command line: say where it was.
             throw Aufruffehler{bereichsfehler.meldung + " (die Stellen stehen in " +
@@ -421,100 +162,64 @@ void ablageAnwenden(Auftrag& auftrag)
     }
 }
 
-// One branch per option, as the help lists them.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
+// A number the table read for the option `name`, if it was given.
+template <typename Zahl>
+std::optional<Zahl> zahlVon(const lesoplan::Befehlsangaben& angaben, std::string_view name)
+{
+    const lesoplan::Angabenwert* wert = angaben.wert(name);
+    return wert != nullptr ? std::optional(static_cast<Zahl>(wert->zahl)) : std::nullopt;
+}
+
+std::optional<std::string> textVon(const lesoplan::Befehlsangaben& angaben, std::string_view name)
+{
+    const lesoplan::Angabenwert* wert = angaben.wert(name);
+    return wert != nullptr ? std::optional(wert->text) : std::nullopt;
+}
+
+// The options as the table read them, each in its field.
+Auftrag auftragAus(const lesoplan::Befehlsangaben& angaben)
 {
     Auftrag auftrag;
-    bool optionenZuEnde = false;
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        const std::string_view argument = argumente[i];
-        if (optionenZuEnde || !argument.starts_with('-')) {
-            auftrag.texte.push_back(argument);
-        } else if (argument == "--") {
-            optionenZuEnde = true;
-        } else if (argument == "--help" || argument == "-h") {
-            auftrag.hilfe = true;
-        } else if (argument == "--version") {
-            auftrag.version = true;
-        } else if (argument == "--zahl") {
-            nichtDoppelt(auftrag.zahl, argument);
-            auftrag.zahl = true;
-        } else if (argument == "--zeilenweise") {
-            nichtDoppelt(auftrag.zeilenweise, argument);
-            auftrag.zeilenweise = true;
-        } else if (argument == "--diktat") {
-            nichtDoppelt(auftrag.diktat, argument);
-            auftrag.diktat = true;
-        } else if (argument == "--worte") {
-            nichtDoppelt(auftrag.worte, argument);
-            auftrag.worte = true;
-        } else if (argument == "--duden") {
-            nichtDoppelt(auftrag.duden, argument);
-            auftrag.duden = true;
-        } else if (const auto bereich = optionswert(argument, "--stellen", argumente, i)) {
-            nichtDoppelt(auftrag.stellen.has_value(), "--stellen");
-            auftrag.stellen = stellenLesen(*bereich);
-        } else if (const auto bis = optionswert(argument, "--zahlenraum", argumente, i)) {
-            nichtDoppelt(auftrag.zahlenraum.has_value(), "--zahlenraum");
-            auftrag.zahlenraum = lesoplan::zahlenraumLesen(*bis);
-            if (!auftrag.zahlenraum) {
-                throw Aufruffehler{"ungültiger Zahlenraum für --zahlenraum: " + zitiert(*bis) +
-                                   " (erwartet eine Zahl von 2 bis 1000000000000000000, etwa 100)"};
-            }
-        } else if (const auto wie = optionswert(argument, "--nullen", argumente, i)) {
-            nichtDoppelt(auftrag.nullen.has_value(), "--nullen");
-            auftrag.nullen = lesoplan::nullanteilLesen(*wie);
-            if (!auftrag.nullen) {
-                throw Aufruffehler{"ungültige Angabe für --nullen: " + zitiert(*wie) +
-                                   " (erwartet wenige, einige oder viele)"};
-            }
-        } else if (const auto n = optionswert(argument, "--aufgaben", argumente, i)) {
-            nichtDoppelt(auftrag.aufgaben.has_value(), "--aufgaben");
-            auftrag.aufgaben =
-                zahlLesen<std::uint64_t>(*n, "--aufgaben", "ungültige Anzahl", "erwartet eine ganze Zahl ab 0");
-        } else if (argument == "--arbeitsblatt" || argument.starts_with("--arbeitsblatt=")) {
-            nichtDoppelt(auftrag.arbeitsblatt.has_value(), "--arbeitsblatt");
-            auftrag.arbeitsblatt = arbeitsblattAnzahl(argument, argumente, i);
-        } else if (const auto datei = optionswert(argument, "--ausgabe", argumente, i)) {
-            nichtDoppelt(auftrag.ausgabe.has_value(), "--ausgabe");
-            auftrag.ausgabe = std::string(*datei);
-        } else if (const auto nummer = optionswert(argument, "--lineatur", argumente, i)) {
-            nichtDoppelt(auftrag.lineatur.has_value(), "--lineatur");
-            auftrag.lineatur = arbeitsblatt::lineaturnummerLesen(*nummer);
-            if (!auftrag.lineatur) {
-                throw Aufruffehler{"ungültige Lineatur für --lineatur: " + zitiert(*nummer) +
-                                   " (erwartet 1, 2, 3 oder 4)"};
-            }
-        } else if (const auto k = optionswert(argument, "--klassensatz", argumente, i)) {
-            nichtDoppelt(auftrag.klassensatz.has_value(), "--klassensatz");
-            const auto anzahl = zahlLesen<std::uint64_t>(*k, "--klassensatz", "ungültige Anzahl", "erwartet 1 bis 100");
-            if (anzahl < 1 || anzahl > arbeitsblatt::MeisteBlaetter) {
-                throw Aufruffehler{"ungültige Anzahl für --klassensatz: " + zitiert(*k) + " (erwartet 1 bis 100)"};
-            }
-            auftrag.klassensatz = static_cast<std::size_t>(anzahl);
-        } else if (const auto namen = optionswert(argument, "--namen", argumente, i)) {
-            nichtDoppelt(auftrag.namen.has_value(), "--namen");
-            auftrag.namen = std::string(*namen);
-        } else if (const auto quelle = optionswert(argument, "--aus-protokoll", argumente, i)) {
-            nichtDoppelt(auftrag.ausProtokoll.has_value(), "--aus-protokoll");
-            auftrag.ausProtokoll = std::string(*quelle);
-        } else if (const auto name = optionswert(argument, "--name", argumente, i)) {
-            nichtDoppelt(auftrag.name.has_value(), "--name");
-            auftrag.name = std::string(*name);
-        } else if (const auto ordner = optionswert(argument, "--auswertung", argumente, i)) {
-            nichtDoppelt(auftrag.auswertung.has_value(), "--auswertung");
-            auftrag.auswertung = std::string(*ordner);
-        } else if (const auto s = optionswert(argument, "--seed", argumente, i)) {
-            nichtDoppelt(auftrag.keim.has_value(), "--seed");
-            auftrag.keim = keimLesen(*s);
-        } else {
-            throw Aufruffehler{"unbekannte Option " + zitiert(argument)};
-        }
+    auftrag.hilfe = angaben.hilfe;
+    auftrag.version = angaben.version;
+    auftrag.texte = angaben.texte;
+    auftrag.zahl = angaben.gesetzt("--zahl");
+    auftrag.aufgaben = zahlVon<std::uint64_t>(angaben, "--aufgaben");
+    auftrag.arbeitsblatt = zahlVon<std::size_t>(angaben, "--arbeitsblatt");
+    auftrag.diktat = angaben.gesetzt("--diktat");
+    auftrag.worte = angaben.gesetzt("--worte");
+    auftrag.ausgabe = textVon(angaben, "--ausgabe");
+    auftrag.keim = zahlVon<std::uint32_t>(angaben, "--seed");
+    auftrag.zeilenweise = angaben.gesetzt("--zeilenweise");
+    auftrag.duden = angaben.gesetzt("--duden");
+    if (const lesoplan::Angabenwert* stellen = angaben.wert("--stellen")) {
+        auftrag.stellen = stellen->stellen;
     }
+    auftrag.zahlenraum = zahlVon<std::uint64_t>(angaben, "--zahlenraum");
+    if (const lesoplan::Angabenwert* nullen = angaben.wert("--nullen")) {
+        auftrag.nullen = static_cast<lesoplan::Nullanteil>(nullen->wahl);
+    }
+    if (const lesoplan::Angabenwert* lineatur = angaben.wert("--lineatur")) {
+        auftrag.lineatur = lineatur->wahl;
+    }
+    auftrag.klassensatz = zahlVon<std::size_t>(angaben, "--klassensatz");
+    auftrag.namen = textVon(angaben, "--namen");
+    auftrag.ausProtokoll = textVon(angaben, "--aus-protokoll");
+    auftrag.name = textVon(angaben, "--name");
+    auftrag.auswertung = textVon(angaben, "--auswertung");
+    return auftrag;
+}
+
+Auftrag auftragLesen(const std::vector<std::string_view>& argumente)
+{
+    const lesoplan::Befehlsangaben angaben = lesoplan::befehlsangabenLesen(argumente);
+    if (!angaben.fehler.empty()) {
+        throw Aufruffehler{angaben.fehler};
+    }
+    Auftrag auftrag = auftragAus(angaben);
     if (!auftrag.hilfe && !auftrag.version) {
-        zusammenPruefen(auftrag);
-        ablageAnwenden(auftrag);
+        zusammenPruefen(auftrag, lesoplan::gegebeneOptionen(angaben));
+        ablageAnwenden(auftrag, lesoplan::gegebeneOptionen(angaben));
     }
     return auftrag;
 }
@@ -884,7 +589,7 @@ int main(int argc, char** argv)
         return ExitAufruf;
     }
     if (auftrag.hilfe || auftrag.version) {
-        return auskunftGeben(auftrag.hilfe ? std::string(Hilfetext)
+        return auskunftGeben(auftrag.hilfe ? lesoplan::hilfetext(lesoplan::Programm::Worte)
                                            : "lesoplan-worte " + std::string(lesoplan::Version) + "\n");
     }
 

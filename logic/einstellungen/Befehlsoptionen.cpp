@@ -8,6 +8,9 @@ namespace lesoplan {
 
 void Befehlsoptionen::anwenden(Einstellungen& einstellungen) const
 {
+    // Every setting the command line chose; the fields below say the same
+    // of theirs, and win where a caller set them otherwise.
+    befehlswahlAnwenden(angaben, einstellungen);
     // A range given here replaces the file's, of either kind.
     if (stellen || zahlenraum) {
         einstellungen.stellen = stellen;

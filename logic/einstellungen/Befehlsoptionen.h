@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Angabentafel.h"
 #include "Einstellungen.h"
 
 namespace lesoplan {
@@ -42,6 +44,9 @@ struct Befehlsoptionen {
     bool wiederholen = false;
     // The place-value table after a wrong number, also in the reading game.
     bool stellenwerttafel = false;
+    // Every setting the command line chose, as the table of settings reads
+    // it: also those of an option without a field here.
+    std::vector<Befehlswahl> angaben;
 
     // The settings file's values with these options over them.
     void anwenden(Einstellungen& einstellungen) const;
