@@ -54,7 +54,12 @@ if [[ $saniert != ON ]]; then
 fi
 
 kill -STOP "$xserver"
-endetMit "lesoplan: Die Anzeige «$DISPLAY» (DISPLAY) antwortet nicht. Das Spiel braucht eine grafische Oberfläche." \
-  "angehaltene Anzeige" "$spiel"
+keine_antwort="lesoplan: Die Anzeige «$DISPLAY» (DISPLAY) antwortet nicht. Das Spiel braucht eine grafische Oberfläche."
+endetMit "$keine_antwort" "angehaltene Anzeige" "$spiel"
+# Also where whoever started the game blocks the signal its deadline uses:
+# a signal mask is inherited across exec.
+endetMit "$keine_antwort" "angehaltene Anzeige, SIGALRM gesperrt" /usr/bin/python3 -c \
+  'import os, signal, sys; signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGALRM}); os.execv(sys.argv[1], sys.argv[1:])' \
+  "$spiel"
 
 exit $fehler

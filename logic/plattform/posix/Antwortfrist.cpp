@@ -7,6 +7,7 @@
 #include <csignal>
 #include <utility>
 
+#include <pthread.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@ namespace lesoplan {
 
 struct Antwortfrist::Vorher {
     struct sigaction handlung {};
+    sigset_t maske{};
 };
 
 namespace {
@@ -41,6 +43,14 @@ Antwortfrist::Antwortfrist(std::chrono::milliseconds frist, std::string meldung)
     sigemptyset(&melden.sa_mask);
     melden.sa_flags = SA_RESTART;
     sigaction(SIGALRM, &melden, &vorher_->handlung);
+    // A signal mask is inherited from whoever started the program: one that
+    // blocks SIGALRM (a shell's, a test runner's, a service manager's)
+    // would leave the deadline pending for ever. The threads made from here
+    // on take the open mask with them.
+    sigset_t wecksignal{};
+    sigemptyset(&wecksignal);
+    sigaddset(&wecksignal, SIGALRM);
+    pthread_sigmask(SIG_UNBLOCK, &wecksignal, &vorher_->maske);
     const auto sekunden = std::chrono::duration_cast<std::chrono::seconds>(frist);
     itimerval wecker{};
     wecker.it_value.tv_sec = sekunden.count();
@@ -53,6 +63,7 @@ Antwortfrist::~Antwortfrist()
     const itimerval aus{};
     setitimer(ITIMER_REAL, &aus, nullptr);
     sigaction(SIGALRM, &vorher_->handlung, nullptr);
+    pthread_sigmask(SIG_SETMASK, &vorher_->maske, nullptr);
 }
 
 } // namespace lesoplan
