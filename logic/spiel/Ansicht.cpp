@@ -28,8 +28,6 @@ Ansicht ansichtVon(const Spiel& spiel)
         spiel.wiederholt() && !spiel.letztesUrteil() ? wiederholungSatz() : form.zweiteAnweisung();
     ansicht.antwortgrenze = spiel.antwortgrenze();
     ansicht.antwortInWorten = form.antwortInWorten();
-    ansicht.beurteilt = spiel.letztesUrteil().has_value();
-    ansicht.antwortBeurteilt = spiel.antwortBeurteilt();
     ansicht.rueckmeldung = rueckmeldeteileVon(spiel);
     ansicht.aufgabeBeschreibung = aufgabeBeschreibung(spiel.uebung());
     ansicht.antwortfeldName = antwortfeldName(spiel.uebung());

@@ -50,11 +50,6 @@ struct Ansicht {
     // The answer is typed in words, in the field that wraps them, not in
     // the classic one.
     bool antwortInWorten = false;
-    // An answer to the task has been judged: a key typed on a button is
-    // meant for the answer. `antwortBeurteilt`: the answer standing is the
-    // one judged, unchanged since, so a letter typed starts it anew.
-    bool beurteilt = false;
-    bool antwortBeurteilt = false;
 
     // What each feedback form the settings ask for shows: the face, the
     // place-value table … (rueckmeldung/Rueckmeldungen.h).

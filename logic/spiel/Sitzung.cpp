@@ -214,6 +214,20 @@ Wirkungen Sitzung::antwortGeaendert(std::string_view antwort)
     return {wirkung::Zeigen{}};
 }
 
+Wirkungen Sitzung::tasteAufKnopf(Knopftaste taste)
+{
+    const Arbeit arbeit(amWerk_);
+    if (!arbeit.frei() || taste == Knopftaste::Andere || !spiel_.letztesUrteil()) {
+        return {};
+    }
+    // A letter or a digit on the answer as it was judged starts a new one,
+    // as it would in the field: the pupil types the whole number again,
+    // and a correction is not added to the old digits. Backspace, Delete
+    // and the arrows edit from its end, as does typing on an answer
+    // changed since.
+    return {wirkung::TasteZurAntwort{taste == Knopftaste::Schreibt && spiel_.antwortBeurteilt()}};
+}
+
 Wirkungen Sitzung::loesungZeigen()
 {
     const Arbeit arbeit(amWerk_);

@@ -40,6 +40,16 @@ enum class Bedienelement {
     NaechsteZahl,
 };
 
+// A key typed while a button has the focus, as the front end tells it
+// apart: one that writes (a letter, a digit, a sign), one that edits the
+// text (Backspace, Delete, the arrows), or another (Enter, Space, Tab, F5,
+// a shortcut), which the button keeps.
+enum class Knopftaste {
+    Andere,
+    Schreibt,
+    Bearbeitet,
+};
+
 // What a front end is to do, as plain data.
 namespace wirkung {
 
@@ -87,6 +97,13 @@ struct AntwortMarkieren {
     std::optional<Markierung> teil;
     friend bool operator==(const AntwortMarkieren&, const AntwortMarkieren&) = default;
 };
+// Move the focus into the answer field and hand it the key typed on the
+// button: with all of the answer selected where `ersetzen`, so that the key
+// starts it anew, otherwise with the cursor at its end.
+struct TasteZurAntwort {
+    bool ersetzen = false;
+    friend bool operator==(const TasteZurAntwort&, const TasteZurAntwort&) = default;
+};
 // Empty the answer field, without reporting it as a change.
 struct AntwortLeeren {
     friend bool operator==(const AntwortLeeren&, const AntwortLeeren&) = default;
@@ -127,8 +144,8 @@ struct ProtokollSchliessen {
 using Wirkung =
     std::variant<wirkung::Zeigen, wirkung::Sprechen, wirkung::StimmeVorbereiten, wirkung::StimmeBereithalten,
                  wirkung::InfofensterZeigen, wirkung::Ansagen, wirkung::BeimFokusMarkieren, wirkung::AntwortMarkieren,
-                 wirkung::AntwortLeeren, wirkung::Melden, wirkung::ProtokollOeffnen, wirkung::ProtokollSchreiben,
-                 wirkung::ProtokollSchliessen>;
+                 wirkung::TasteZurAntwort, wirkung::AntwortLeeren, wirkung::Melden, wirkung::ProtokollOeffnen,
+                 wirkung::ProtokollSchreiben, wirkung::ProtokollSchliessen>;
 // In the order they are to be carried out.
 using Wirkungen = std::vector<Wirkung>;
 
@@ -165,6 +182,10 @@ public:
     Wirkungen eingabetaste(std::string_view antwort);
     // Every change of the answer (UTF-8), typed or pasted.
     Wirkungen antwortGeaendert(std::string_view antwort);
+    // A key typed on a button. After an answer the focus waits on a button,
+    // and a pupil who goes on typing means the answer: the key goes there
+    // (wirkung::TasteZurAntwort). Otherwise, nothing: the button keeps it.
+    Wirkungen tasteAufKnopf(Knopftaste taste);
     // «Ergebnis zeigen».
     Wirkungen loesungZeigen();
     // «noch einmal hören» or F5: the task said again.

@@ -61,16 +61,13 @@ void tastenkuerzel(QWidget& fenster, Qt::Key taste, QPushButton* knopf)
     });
 }
 
-// What a key pressed on a button after an answer does to the answer: a
-// letter, a digit or a sign starts it anew; Backspace, Delete and the
-// arrows edit it. Enter, Space, Tab, F5 and the shortcuts with Alt or Ctrl
-// keep what they do on the button.
-enum class Korrektur { Keine, Neu, Bearbeiten };
-
-Korrektur korrektur(const QKeyEvent& taste)
+// How the session tells apart a key pressed on a button: a letter, a digit
+// or a sign writes; Backspace, Delete and the arrows edit. Enter, Space,
+// Tab, F5 and the shortcuts with Alt or Ctrl are the button's own.
+lesoplan::Knopftaste knopftaste(const QKeyEvent& taste)
 {
     if ((taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier) {
-        return Korrektur::Keine;
+        return lesoplan::Knopftaste::Andere;
     }
     switch (taste.key()) {
     case Qt::Key_Backspace:
@@ -79,7 +76,7 @@ Korrektur korrektur(const QKeyEvent& taste)
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        return Korrektur::Bearbeiten;
+        return lesoplan::Knopftaste::Bearbeitet;
     default:
         break;
     }
@@ -87,7 +84,7 @@ Korrektur korrektur(const QKeyEvent& taste)
     const bool geschrieben = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar zeichen) {
         return zeichen.isPrint() && !zeichen.isSpace();
     });
-    return geschrieben ? Korrektur::Neu : Korrektur::Keine;
+    return geschrieben ? lesoplan::Knopftaste::Schreibt : lesoplan::Knopftaste::Andere;
 }
 
 } // namespace
@@ -342,7 +339,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() == QEvent::ToolTip && (objekt == ui.Memo1 || objekt == ui.Memo1->viewport())) {
         return true;
     }
-    if (ereignis->type() == QEvent::KeyPress && gezeigt.beurteilt &&
+    if (ereignis->type() == QEvent::KeyPress &&
         (objekt == ui.BuZufall || objekt == ui.BuOk || objekt == ui.BuZeigen || objekt == ui.BuHoeren) &&
         korrekturAnnehmen(*static_cast<QKeyEvent*>(ereignis))) {
         return true;
@@ -358,24 +355,19 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 
 bool TForm1::korrekturAnnehmen(const QKeyEvent& taste)
 {
-    const Korrektur art = korrektur(taste);
-    if (art == Korrektur::Keine) {
+    const lesoplan::Wirkungen wirkungen = sitzung.tasteAufKnopf(knopftaste(taste));
+    const auto* zurAntwort =
+        wirkungen.empty() ? nullptr : std::get_if<lesoplan::wirkung::TasteZurAntwort>(&wirkungen.front());
+    if (zurAntwort == nullptr) {
         return false;
     }
-    // After an answer the focus waits on a button; a pupil who goes on
-    // typing means the answer, so the key goes there. A letter or a digit
-    // on the answer as it was judged starts a new one, as it would in the
-    // field: the pupil types the whole number again, and a correction is
-    // not added to the old digits. Backspace, Delete and the arrows edit
-    // from its end, as does typing on an answer changed since.
     QWidget* feld = antwortfeld();
     feld->setFocus(Qt::OtherFocusReason);
-    const bool neu = art == Korrektur::Neu && gezeigt.antwortBeurteilt;
-    if (inWorten() && neu) {
+    if (inWorten() && zurAntwort->ersetzen) {
         wortfeld->selectAll();
     } else if (inWorten()) {
         wortfeld->moveCursor(QTextCursor::End);
-    } else if (neu) {
+    } else if (zurAntwort->ersetzen) {
         ui.MaskEdit1->selectAll();
     } else {
         ui.MaskEdit1->deselect();
@@ -494,6 +486,8 @@ void TForm1::ausfuehren(const lesoplan::Wirkung& wirkung)
     } else if (std::holds_alternative<w::ProtokollSchliessen>(wirkung)) {
         protokollBeenden(protokolldatei, this);
     }
+    // w::TasteZurAntwort needs the key it is about: korrekturAnnehmen
+    // carries it out where the key is at hand.
 }
 
 void TForm1::infofensterZeigen(int prozent)

@@ -32,9 +32,9 @@ namespace lesoplan::wirkung {
 void PrintTo(const Wirkung& w, std::ostream* aus)
 {
     static constexpr std::array<const char*, std::variant_size_v<Wirkung>> namen = {
-        "Zeigen",           "Sprechen",           "StimmeVorbereiten",  "StimmeBereithalten", "InfofensterZeigen",
-        "Ansagen",          "BeimFokusMarkieren", "AntwortMarkieren",   "AntwortLeeren",      "Melden",
-        "ProtokollOeffnen", "ProtokollSchreiben", "ProtokollSchliessen"};
+        "Zeigen",  "Sprechen",           "StimmeVorbereiten",  "StimmeBereithalten", "InfofensterZeigen",
+        "Ansagen", "BeimFokusMarkieren", "AntwortMarkieren",   "TasteZurAntwort",    "AntwortLeeren",
+        "Melden",  "ProtokollOeffnen",   "ProtokollSchreiben", "ProtokollSchliessen"};
     *aus << namen.at(w.index());
     if (const auto* melden = std::get_if<Melden>(&w)) {
         *aus << " «" << melden->text << "»";
@@ -474,6 +474,43 @@ TEST(Sitzung, AnUnchangedJudgedAnswerIsNotJudgedTwice)
     EXPECT_EQ(s.spiel().anzahlFalsch(), 3);
     EXPECT_EQ(s.spiel().aufgabenzahl(), vorher + 1);
     EXPECT_EQ(Sitzungsprobe::alle<ProtokollSchreiben>(geaendert).size(), 1U);
+}
+
+// After an answer the focus waits on a button, and a key typed there is
+// meant for the answer: a letter on the answer as it was judged starts it
+// anew, one on an answer changed since, and every edit key, go on at its
+// end. Before an answer, and for the button's own keys, nothing.
+TEST(Sitzung, AKeyTypedOnAButtonAfterAnAnswerGoesToTheAnswer)
+{
+    struct Fall {
+        const char* name;
+        bool beantwortet;
+        bool geaendert;
+        Knopftaste taste;
+        Wirkungen erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"vor der Antwort", false, false, Knopftaste::Schreibt, {}},
+        {"Knopftaste", true, false, Knopftaste::Andere, {}},
+        {"Buchstabe auf dem Urteil", true, false, Knopftaste::Schreibt, {TasteZurAntwort{true}}},
+        {"Rücktaste auf dem Urteil", true, false, Knopftaste::Bearbeitet, {TasteZurAntwort{false}}},
+        {"Buchstabe nach Änderung", true, true, Knopftaste::Schreibt, {TasteZurAntwort{false}}},
+        {"Rücktaste nach Änderung", true, true, Knopftaste::Bearbeitet, {TasteZurAntwort{false}}},
+    };
+    for (const Fall& fall : faelle) {
+        Sitzungsprobe probe;
+        Sitzung& s = probe.sitzung;
+        static_cast<void>(s.starten());
+        if (fall.beantwortet) {
+            static_cast<void>(s.antwortGeaendert("12000304"));
+            static_cast<void>(s.antworten("12000304"));
+        }
+        if (fall.geaendert) {
+            static_cast<void>(s.antwortGeaendert("1200030"));
+        }
+        EXPECT_EQ(s.tasteAufKnopf(fall.taste), fall.erwartet) << fall.name;
+        EXPECT_EQ(s.spiel().anzahlFalsch(), fall.beantwortet ? 1 : 0) << fall.name << ": nichts beurteilt";
+    }
 }
 
 TEST(Sitzung, EnterDoesNothingWhereOkCannotBePressed)
