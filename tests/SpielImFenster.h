@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "TAboutBox.h"
 #include "FensterHilfen.h"
+#include "TAboutBox.h"
 #include "TForm1.h"
 #include "Zufallsgenerator.h"
 

@@ -17,9 +17,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "TAboutBox.h"
 #include "Anwendung.h"
 #include "FensterHilfen.h"
+#include "TAboutBox.h"
 #include "TForm1.h"
 
 // Throws out of its first handled event, as a failing handler does. Qt's

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "TAboutBox.h"
 #include "FensterHilfen.h"
+#include "TAboutBox.h"
 
 class Infofenster : public QObject {
     Q_OBJECT

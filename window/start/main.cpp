@@ -9,13 +9,13 @@
 #include <memory>
 #include <new>
 
-#include "TAboutBox.h"
 #include "Anwendung.h"
 #include "Anzeige.h"
 #include "Befehlszeile.h"
 #include "Bilder.h"
 #include "Schriften.h"
 #include "Standardkanaele.h"
+#include "TAboutBox.h"
 #include "TForm1.h"
 
 namespace {

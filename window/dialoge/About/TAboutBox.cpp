@@ -12,8 +12,8 @@
 #include "Farben.h"
 #include "Fensterlage.h"
 #include "LesoplanVersion.h"
-#include "Schriften.h"
 #include "QtUtf8.h"
+#include "Schriften.h"
 #include "Vorlesetext.h"
 
 TAboutBox::TAboutBox(QWidget* parent)
