@@ -18,9 +18,9 @@ if ! command -v emcmake >/dev/null || [[ ! -d $web/node_modules ]]; then
 fi
 # Debian's emscripten finds its JavaScript tools (acorn) only there.
 export NODE_PATH=/usr/share/nodejs
-if [[ ! -f $ausgabe/kern/build.ninja ]]; then
-  emcmake cmake -S "$web" -B "$ausgabe/kern" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
+# For the smallest download: optimised for size, a fifth smaller than for
+# speed, and still far faster than a pupil types.
+emcmake cmake -S "$web" -B "$ausgabe/kern" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build "$ausgabe/kern" -j"${LESOPLAN_JOBS:-6}"
 (cd "$web" && node_modules/.bin/tsc -p .)
 node "$web/bauen.mjs" "$ausgabe/kern" "$ausgabe"
