@@ -6,8 +6,8 @@
 
 # Installs what building and testing the browser edition need on Debian 12:
 # Emscripten, the three engines with their drivers, Xvfb, and the pinned
-# packages of npm (web/package-lock.json). Run as root; what is there
-# already is left alone.
+# packages of npm (web/package-lock.json). Debian's packages need root;
+# what is there already is left alone.
 set -euo pipefail
 web=$(cd "$(dirname "$0")" && pwd)
 
@@ -19,6 +19,10 @@ done
 # Node.js and npm may come from elsewhere than Debian.
 if command -v node >/dev/null && command -v npm >/dev/null; then
   mapfile -t fehlend < <(printf '%s\n' "${fehlend[@]}" | grep -vxE 'nodejs|npm' || true)
+fi
+if ((${#fehlend[@]})) && (($(id -u) != 0)); then
+  echo "einrichten.sh: es fehlen ${fehlend[*]}; als root: apt-get install --no-install-recommends ${fehlend[*]}" >&2
+  exit 2
 fi
 if ((${#fehlend[@]})); then
   echo "Installiere: ${fehlend[*]}"
