@@ -11,7 +11,6 @@
 #include <emscripten/val.h>
 
 #include <string>
-#include <type_traits>
 #include <variant>
 
 #include "Ansicht.h"
@@ -115,61 +114,120 @@ val ansichtAlsWert(const Ansicht& ansicht)
     return wert;
 }
 
+// The effects' names for the page; a new effect without one builds no more.
+constexpr const char* name(const wirkung::Zeigen& /*w*/)
+{
+    return "zeigen";
+}
+constexpr const char* name(const wirkung::Sprechen& /*w*/)
+{
+    return "sprechen";
+}
+constexpr const char* name(const wirkung::StimmeVorbereiten& /*w*/)
+{
+    return "stimmeVorbereiten";
+}
+constexpr const char* name(const wirkung::StimmeBereithalten& /*w*/)
+{
+    return "stimmeBereithalten";
+}
+constexpr const char* name(const wirkung::InfofensterZeigen& /*w*/)
+{
+    return "infofensterZeigen";
+}
+constexpr const char* name(const wirkung::Ansagen& /*w*/)
+{
+    return "ansagen";
+}
+constexpr const char* name(const wirkung::BeimFokusMarkieren& /*w*/)
+{
+    return "beimFokusMarkieren";
+}
+constexpr const char* name(const wirkung::AntwortMarkieren& /*w*/)
+{
+    return "antwortMarkieren";
+}
+constexpr const char* name(const wirkung::AntwortLeeren& /*w*/)
+{
+    return "antwortLeeren";
+}
+constexpr const char* name(const wirkung::Melden& /*w*/)
+{
+    return "melden";
+}
+constexpr const char* name(const wirkung::ProtokollOeffnen& /*w*/)
+{
+    return "protokollOeffnen";
+}
+constexpr const char* name(const wirkung::ProtokollSchreiben& /*w*/)
+{
+    return "protokollSchreiben";
+}
+constexpr const char* name(const wirkung::ProtokollSchliessen& /*w*/)
+{
+    return "protokollSchliessen";
+}
+
+// What an effect carries besides its name.
+void felderSetzen(val& wert, const wirkung::Sprechen& w)
+{
+    wert.set("worte", w.worte);
+    val saetze = val::array();
+    for (const auto& satz : w.saetze) {
+        val s = val::object();
+        s.set("text", satz.text);
+        s.set("langsam", satz.tempo != Sprechtempo::Normal);
+        s.set("pauseDanach", static_cast<double>(satz.pauseDanach.count()));
+        saetze.call<void>("push", s);
+    }
+    wert.set("saetze", saetze);
+}
+void felderSetzen(val& wert, const wirkung::InfofensterZeigen& w)
+{
+    wert.set("groesse", w.groesse);
+}
+void felderSetzen(val& wert, const wirkung::Ansagen& w)
+{
+    wert.set("ziel", std::string{w.ziel == Bedienelement::Antwortfeld ? "antwortfeld" : "naechsteZahl"});
+    wert.set("text", w.text);
+}
+void felderSetzen(val& wert, const wirkung::BeimFokusMarkieren& w)
+{
+    wert.set("markieren", w.markieren);
+}
+void felderSetzen(val& wert, const wirkung::AntwortMarkieren& w)
+{
+    if (w.teil) {
+        wert.set("zeichen", static_cast<double>(w.teil->zeichen));
+        wert.set("laenge", static_cast<double>(w.teil->laenge));
+    }
+}
+void felderSetzen(val& wert, const wirkung::Melden& w)
+{
+    wert.set("text", w.text);
+}
+void felderSetzen(val& wert, const wirkung::ProtokollOeffnen& w)
+{
+    wert.set("nameFragen", w.nameFragen);
+}
+void felderSetzen(val& wert, const wirkung::ProtokollSchreiben& w)
+{
+    wert.set("zeile", w.zeile);
+}
+// The others carry nothing.
+template <typename W>
+void felderSetzen(val& /*wert*/, const W& /*wirkung*/)
+{
+}
+
 // One effect as { art, ... }; `art` is the effect's name in the core.
 val wirkungAlsWert(const Wirkung& wirkung)
 {
     val wert = val::object();
     std::visit(
         [&wert](const auto& w) {
-            using W = std::decay_t<decltype(w)>;
-            if constexpr (std::is_same_v<W, wirkung::Zeigen>) {
-                wert.set("art", std::string{"zeigen"});
-            } else if constexpr (std::is_same_v<W, wirkung::Sprechen>) {
-                wert.set("art", std::string{"sprechen"});
-                wert.set("worte", w.worte);
-                val saetze = val::array();
-                for (const auto& satz : w.saetze) {
-                    val s = val::object();
-                    s.set("text", satz.text);
-                    s.set("langsam", satz.tempo != Sprechtempo::Normal);
-                    s.set("pauseDanach", static_cast<double>(satz.pauseDanach.count()));
-                    saetze.call<void>("push", s);
-                }
-                wert.set("saetze", saetze);
-            } else if constexpr (std::is_same_v<W, wirkung::StimmeVorbereiten>) {
-                wert.set("art", std::string{"stimmeVorbereiten"});
-            } else if constexpr (std::is_same_v<W, wirkung::StimmeBereithalten>) {
-                wert.set("art", std::string{"stimmeBereithalten"});
-            } else if constexpr (std::is_same_v<W, wirkung::InfofensterZeigen>) {
-                wert.set("art", std::string{"infofensterZeigen"});
-                wert.set("groesse", w.groesse);
-            } else if constexpr (std::is_same_v<W, wirkung::Ansagen>) {
-                wert.set("art", std::string{"ansagen"});
-                wert.set("ziel", std::string{w.ziel == Bedienelement::Antwortfeld ? "antwortfeld" : "naechsteZahl"});
-                wert.set("text", w.text);
-            } else if constexpr (std::is_same_v<W, wirkung::BeimFokusMarkieren>) {
-                wert.set("art", std::string{"beimFokusMarkieren"});
-                wert.set("markieren", w.markieren);
-            } else if constexpr (std::is_same_v<W, wirkung::AntwortMarkieren>) {
-                wert.set("art", std::string{"antwortMarkieren"});
-                if (w.teil) {
-                    wert.set("zeichen", static_cast<double>(w.teil->zeichen));
-                    wert.set("laenge", static_cast<double>(w.teil->laenge));
-                }
-            } else if constexpr (std::is_same_v<W, wirkung::AntwortLeeren>) {
-                wert.set("art", std::string{"antwortLeeren"});
-            } else if constexpr (std::is_same_v<W, wirkung::Melden>) {
-                wert.set("art", std::string{"melden"});
-                wert.set("text", w.text);
-            } else if constexpr (std::is_same_v<W, wirkung::ProtokollOeffnen>) {
-                wert.set("art", std::string{"protokollOeffnen"});
-                wert.set("nameFragen", w.nameFragen);
-            } else if constexpr (std::is_same_v<W, wirkung::ProtokollSchreiben>) {
-                wert.set("art", std::string{"protokollSchreiben"});
-                wert.set("zeile", w.zeile);
-            } else if constexpr (std::is_same_v<W, wirkung::ProtokollSchliessen>) {
-                wert.set("art", std::string{"protokollSchliessen"});
-            }
+            wert.set("art", std::string{name(w)});
+            felderSetzen(wert, w);
         },
         wirkung);
     return wert;
