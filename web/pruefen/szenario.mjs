@@ -4,13 +4,15 @@
 
 // The browser edition in one real engine: the page served from 127.0.0.1
 // and the single file from file:// each load the core, show the session's
-// first task and what the core reads of a number word and writes of a
-// number, and ask for nothing outside their own origin.
+// first task and its verdict on a wrong answer, and what the core reads of
+// a number word and writes of a number, and ask for nothing outside their
+// own origin.
 //   node web/pruefen/szenario.mjs chromium|firefox|webkit AUSGABE
 // AUSGABE is what web/bauen.sh built. Everything started here is ended,
 // every temporary folder removed, also when a check fails.
 
 import assert from "node:assert/strict";
+import { rmSync } from "node:fs";
 import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
@@ -70,6 +72,16 @@ async function pruefen(browser, url, ursprung) {
     );
     assert.ok(aufgabe.length > 0 && aufgabe.every((zeile) => zeile.trim() !== ""), `Aufgabe: ${JSON.stringify(aufgabe)}`);
 
+    // A wrong answer, whatever the task: the core's verdict and face.
+    await browser.tippen("#antwort", "0\n");
+    const urteil = await bis("Das Urteil", async () => {
+        const gezeigt = await browser.auswerten(
+            `({ falsch: document.getElementById("falsch").textContent, bild: document.body.dataset.bild })`,
+        );
+        return { ...gezeigt, erfuellt: gezeigt.falsch.trim() !== "" };
+    });
+    assert.equal(urteil.bild, "trauer", `Urteil: ${JSON.stringify(urteil)}`);
+
     await browser.tippen("#worte", "zwölf Millionen dreihundertfünf");
     await bis("Die Zahl des Zahlworts", async () => {
         const gelesen = await browser.auswerten(`document.getElementById("gelesen").value`);
@@ -99,6 +111,12 @@ async function pruefen(browser, url, ursprung) {
 }
 
 const temp = await mkdtemp(path.join(os.tmpdir(), `lesoplan-web-${engine}-`));
+// Also when the run is cut short: the engines' modules end their browsers
+// as the process exits, and the folder goes with them.
+process.on("exit", () => rmSync(temp, { recursive: true, force: true }));
+for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"]) {
+    process.on(signal, () => process.exit(1));
+}
 const dienst = await dienen(path.join(ausgabe, "seite"), { mitWachen: !oeffner.vorab });
 let browser;
 let status = 0;

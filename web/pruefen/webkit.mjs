@@ -16,7 +16,7 @@ import { once } from "node:events";
 import { mkdir } from "node:fs/promises";
 import { createServer } from "node:net";
 import path from "node:path";
-import { Builder } from "selenium-webdriver";
+import { Builder, Key } from "selenium-webdriver";
 
 const minibrowser = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 
@@ -113,6 +113,22 @@ async function treiberBereit(port, frist) {
 export async function webkitOeffnen({ temp, proxy, frist }) {
     const { xvfb, anzeige } = await xvfbStarten();
     let treiber;
+    // Where the test ends before it closes the browser.
+    const notaus = () => {
+        for (const [ziel, lebt] of [
+            [treiber?.pid && -treiber.pid, treiber && gruppeLebt(treiber.pid)],
+            [xvfb.pid, xvfb.exitCode === null],
+        ]) {
+            if (ziel && lebt) {
+                try {
+                    process.kill(ziel, "SIGKILL");
+                } catch {
+                    // gone meanwhile
+                }
+            }
+        }
+    };
+    process.on("exit", notaus);
     try {
         const port = await freierPort();
         for (const ordner of ["cache", "config", "data"]) {
@@ -147,7 +163,8 @@ export async function webkitOeffnen({ temp, proxy, frist }) {
             auswerten: (ausdruck) => fahrer.executeScript(`return ${ausdruck};`),
             async tippen(auswahl, text) {
                 const feld = await fahrer.findElement({ css: auswahl });
-                await feld.sendKeys(text);
+                // A line end is the Enter key, as puppeteer types it.
+                await feld.sendKeys(text.replaceAll("\n", Key.ENTER));
             },
             anfragen: () =>
                 fahrer.executeScript(
@@ -159,6 +176,7 @@ export async function webkitOeffnen({ temp, proxy, frist }) {
                 } finally {
                     await gruppeBeenden(treiber, frist);
                     await beenden(xvfb);
+                    process.off("exit", notaus);
                 }
             },
         };
@@ -167,6 +185,7 @@ export async function webkitOeffnen({ temp, proxy, frist }) {
             await gruppeBeenden(treiber, frist);
         }
         await beenden(xvfb);
+        process.off("exit", notaus);
         throw fehler;
     }
 }

@@ -41,7 +41,8 @@ class Spielseite {
     private readonly ok = element("ok", HTMLButtonElement);
     private readonly naechste = element("naechste", HTMLButtonElement);
     private readonly ergebnis = element("ergebnis", HTMLParagraphElement);
-    private readonly zaehler = element("zaehler", HTMLParagraphElement);
+    private readonly richtig = element("richtig", HTMLSpanElement);
+    private readonly falsch = element("falsch", HTMLSpanElement);
     private readonly ansage = element("ansage", HTMLParagraphElement);
 
     constructor(private readonly sitzung: Sitzung) {
@@ -110,8 +111,19 @@ class Spielseite {
         this.ok.disabled = !ansicht.okMoeglich;
         this.naechste.disabled = !ansicht.naechsteMoeglich;
         this.ergebnis.textContent = ansicht.ergebnis;
-        this.zaehler.textContent = [ansicht.richtigName, ansicht.falschName].filter(Boolean).join(", ");
+        this.beschriften(this.richtig, ansicht.richtig, ansicht.richtigName);
+        this.beschriften(this.falsch, ansicht.falsch, ansicht.falschName);
         document.body.dataset["bild"] = ansicht.bild;
+    }
+
+    // A label's text, and what a screen reader says of it where that differs.
+    private beschriften(feld: HTMLElement, text: string, name: string): void {
+        feld.textContent = text;
+        if (name) {
+            feld.setAttribute("aria-label", name);
+        } else {
+            feld.removeAttribute("aria-label");
+        }
     }
 }
 
