@@ -49,8 +49,13 @@ export async function dienen(ordner, { port = 0, mitWachen = false } = {}) {
                 return;
             }
         }
-        const pfad = new URL(anfrage.url ?? "/", `http://${eigen}`).pathname;
-        const datei = path.join(wurzel, decodeURIComponent(pfad === "/" ? "/index.html" : pfad));
+        let datei = "";
+        try {
+            const pfad = new URL(anfrage.url ?? "/", `http://${eigen}`).pathname;
+            datei = path.join(wurzel, decodeURIComponent(pfad === "/" ? "/index.html" : pfad));
+        } catch {
+            // no address a page asks for
+        }
         const art = arten[path.extname(datei)];
         if (!datei.startsWith(wurzel + path.sep) || !art || (anfrage.method !== "GET" && anfrage.method !== "HEAD")) {
             antwort.writeHead(404).end();
