@@ -17,7 +17,9 @@ cd "$(dirname "$0")/.."
 bau=${1:-build}
 bash tools/einrichten.sh clang-format clang-tidy cppcheck reuse >/dev/null
 mapfile -t quellen < <(git ls-files '*.cpp' '*.h')
-mapfile -t einheiten < <(git ls-files '*.cpp')
+# The browser's binding (web/kern/) builds only with Emscripten's headers,
+# in a build of its own; the first build's commands cannot check it.
+mapfile -t einheiten < <(git ls-files '*.cpp' ':!web/')
 
 echo "reuse: Lizenz und Urheber jeder Datei"
 reuse lint --quiet

@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: 2026 Die Lesoplan-Entwickler
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The browser edition in one real engine: the page served from 127.0.0.1
+// and the single file from file:// each load the core, show the session's
+// first task and its verdict on a wrong answer, and what the core reads of
+// a number word and writes of a number, and ask for nothing outside their
+// own origin.
+//   node web/pruefen/szenario.mjs chromium|firefox|webkit AUSGABE
+// AUSGABE is what web/bauen.sh built. Everything started here is ended,
+// every temporary folder removed, also when a check fails.
+
+import assert from "node:assert/strict";
+import { rmSync } from "node:fs";
+import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import os from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import { dienen } from "../dienst.mjs";
+import { chromiumOeffnen, firefoxOeffnen } from "./puppeteer.mjs";
+import { bewachen } from "./wache.mjs";
+import { webkitOeffnen } from "./webkit.mjs";
+
+// `vorab`: the engine runs the watch before the page's own script itself;
+// else the page gets it in front (wache.mjs).
+const engines = {
+    chromium: { oeffnen: chromiumOeffnen, vorab: true },
+    firefox: { oeffnen: firefoxOeffnen, vorab: true },
+    webkit: { oeffnen: webkitOeffnen, vorab: false },
+};
+const [engine, ausgabe] = process.argv.slice(2);
+const oeffner = engines[engine ?? ""];
+if (!oeffner || !ausgabe) {
+    console.error("Aufruf: node web/pruefen/szenario.mjs chromium|firefox|webkit AUSGABE");
+    process.exit(2);
+}
+
+// Every check waits for its condition until this deadline, never for a
+// fixed time.
+const frist = Number(process.env.LESOPLAN_WEB_FRIST_MS ?? 30000);
+
+async function bis(beschreibung, bedingung) {
+    const ende = Date.now() + frist;
+    let zuletzt;
+    for (;;) {
+        zuletzt = await bedingung();
+        if (zuletzt.erfuellt) {
+            return zuletzt;
+        }
+        if (Date.now() > ende) {
+            assert.fail(`${beschreibung}: nach ${frist} ms noch nicht, zuletzt ${JSON.stringify(zuletzt)}`);
+        }
+        await new Promise((weiter) => setTimeout(weiter, 50));
+    }
+}
+
+// One page, loaded from `url`, whose own origin is `ursprung`.
+async function pruefen(browser, url, ursprung) {
+    await browser.oeffnen(url);
+    const bereit = await bis("Die Seite startet", async () => {
+        const zustand = await browser.auswerten(
+            `({ bereit: document.body.dataset.bereit ?? "", zustand: document.getElementById("zustand")?.textContent ?? "" })`,
+        );
+        return { ...zustand, erfuellt: zustand.bereit !== "" };
+    });
+    assert.equal(bereit.bereit, "ja", `Die Seite meldet: ${bereit.zustand}`);
+
+    // The session's first task, from the core.
+    const aufgabe = await browser.auswerten(
+        `[...document.querySelectorAll("#aufgabe p")].map((zeile) => zeile.textContent)`,
+    );
+    assert.ok(aufgabe.length > 0 && aufgabe.every((zeile) => zeile.trim() !== ""), `Aufgabe: ${JSON.stringify(aufgabe)}`);
+
+    // A wrong answer, whatever the task: the core's verdict and face.
+    await browser.tippen("#antwort", "0\n");
+    const urteil = await bis("Das Urteil", async () => {
+        const gezeigt = await browser.auswerten(
+            `({ falsch: document.getElementById("falsch").textContent, bild: document.body.dataset.bild })`,
+        );
+        return { ...gezeigt, erfuellt: gezeigt.falsch.trim() !== "" };
+    });
+    assert.equal(urteil.bild, "trauer", `Urteil: ${JSON.stringify(urteil)}`);
+
+    await browser.tippen("#worte", "zwölf Millionen dreihundertfünf");
+    await bis("Die Zahl des Zahlworts", async () => {
+        const gelesen = await browser.auswerten(`document.getElementById("gelesen").value`);
+        return { gelesen, erfuellt: gelesen === "12000305" };
+    });
+    await browser.tippen("#worte", " und");
+    await bis("Der Grund, warum es keines ist", async () => {
+        const gelesen = await browser.auswerten(`document.getElementById("gelesen").value`);
+        return { gelesen, erfuellt: gelesen !== "" && !/^\d/.test(gelesen) };
+    });
+    await browser.tippen("#ziffern", "999000000105");
+    await bis("Die Wörter der Zahl", async () => {
+        const geschrieben = await browser.auswerten(`document.getElementById("geschrieben").value`);
+        return { geschrieben, erfuellt: geschrieben === "neunhundertneunundneunzig Milliarden einhundertfünf" };
+    });
+
+    const fremd = (await browser.anfragen()).filter((adresse) => {
+        const ziel = new URL(adresse);
+        return ursprung === "file:" ? ziel.protocol !== "file:" : ziel.origin !== ursprung;
+    });
+    assert.deepEqual(fremd, [], "Anfragen außerhalb des eigenen Ursprungs");
+    assert.deepEqual(
+        await browser.auswerten(`window.__lesoplanVerstoesse ?? ["keine Wache"]`),
+        [],
+        "Verstöße gegen die Sicherheitsrichtlinie",
+    );
+}
+
+const temp = await mkdtemp(path.join(os.tmpdir(), `lesoplan-web-${engine}-`));
+// Also when the run is cut short: the engines' modules end their browsers
+// as the process exits, and the folder goes with them.
+process.on("exit", () => rmSync(temp, { recursive: true, force: true }));
+for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"]) {
+    process.on(signal, () => process.exit(1));
+}
+const dienst = await dienen(path.join(ausgabe, "seite"), { mitWachen: !oeffner.vorab });
+let browser;
+let status = 0;
+const beginn = performance.now();
+try {
+    let datei = path.resolve(ausgabe, "lesoplan.html");
+    if (!oeffner.vorab) {
+        const bewacht = path.join(temp, "lesoplan.html");
+        await writeFile(bewacht, bewachen(await readFile(datei, "utf8")));
+        datei = bewacht;
+    }
+    browser = await oeffner.oeffnen({ temp, proxy: `127.0.0.1:${dienst.port}`, frist });
+    const ziele = [
+        { name: "vom Server", url: dienst.url, ursprung: new URL(dienst.url).origin },
+        { name: "aus der Datei", url: pathToFileURL(datei).href, ursprung: "file:" },
+    ];
+    for (const ziel of ziele) {
+        const start = performance.now();
+        await pruefen(browser, ziel.url, ziel.ursprung);
+        console.log(`${engine}: ${ziel.name} bestanden (${Math.round(performance.now() - start)} ms)`);
+    }
+    assert.deepEqual(dienst.fremde, [], "Anfragen an andere Ursprünge über den Proxy");
+} catch (fehler) {
+    console.error(`${engine}: FEHLER: ${fehler instanceof Error ? fehler.message : String(fehler)}`);
+    status = 1;
+} finally {
+    await browser?.schliessen().catch((fehler) => console.error(`${engine}: beim Schließen: ${fehler}`));
+    await dienst.schliessen();
+    await rm(temp, { recursive: true, force: true, maxRetries: 5 });
+}
+console.log(`${engine}: ${status === 0 ? "alles bestanden" : "nicht bestanden"} in ${Math.round(performance.now() - beginn)} ms`);
+process.exit(status);
