@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -897,6 +898,22 @@ TEST_F(AblageFinden, EveryFileIsReadKeyByKeyTheTeachersHighest)
         EXPECT_EQ(ablagen.stellenPfad, fall.stellenBei ? fall.stellenBei->first : fs::path()) << fall.name;
         EXPECT_EQ(ablagen.stellenZeile, fall.stellenBei ? fall.stellenBei->second : 0U) << fall.name;
     }
+}
+
+// A teacher who copies the installed example as a start of her own file
+// keeps what the school set: the example sets nothing until a ';' is taken
+// away.
+TEST_F(AblageFinden, TheExampleCopiedAsTheTeachersFileLeavesTheSchoolsSettings)
+{
+    const std::string schule =
+        "[Aufgaben]\nStellen=3-5\nUebung=hoeren\nKontrast=hoch\nSchrift=gross\nGroesse=150\n"
+        "Sprechweise=zehneins\nSprechtempo=langsam\nDiktat=zweimal\n";
+    schreiben(schulDatei(), schule);
+    const Einstellungen nurSchule = lesoplan::ablagenSuchenUndLesen(programm, umgebung()).einstellungen;
+    ASSERT_EQ(nurSchule.groesse, 150);
+    std::ifstream beispiel(LESOPLAN_BEISPIEL_ABLAGE, std::ios::binary);
+    schreiben(konfigurationsDatei(), std::string(std::istreambuf_iterator<char>(beispiel), {}));
+    EXPECT_EQ(lesoplan::ablagenSuchenUndLesen(programm, umgebung()).einstellungen, nurSchule);
 }
 
 TEST_F(AblageFinden, EveryFilesMessagesNameItsFileAndLine)
