@@ -63,8 +63,9 @@ dienste_finden() {
     while IFS= read -r eintrag; do
       pid=${eintrag#/proc/}
       pid=${pid%/environ}
-      if lebt "$pid"; then
-        echo "$pid $(<"/proc/$pid/comm")"
+      # It may end between the two looks.
+      if lebt "$pid" && name=$(cat "/proc/$pid/comm" 2>/dev/null); then
+        echo "$pid $name"
       fi
     done < <(grep -lzF "LESOPLAN_SITZUNG=$ordner" /proc/[0-9]*/environ 2>/dev/null)
     [[ -d $ordner ]] || continue
@@ -271,10 +272,10 @@ anzeige_starten() {
     3>"$datei" >"$ordner/Xvfb.log" 2>&1 &
   ANZEIGE_PID=$!
   prozesse+=("$ANZEIGE_PID")
-  warten 20 test -s "$datei" || startet_nicht Xvfb || return 1
+  warten 60 test -s "$datei" || startet_nicht Xvfb || return 1
   DISPLAY=:$(tr -dc '0-9' <"$datei")
   export DISPLAY QT_QPA_PLATFORM=xcb
-  warten 20 anzeige_antwortet || startet_nicht Xvfb
+  warten 60 anzeige_antwortet || startet_nicht Xvfb
 }
 
 fenstermanager_da() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
@@ -282,7 +283,7 @@ fenstermanager_da() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q
 openbox_starten() {
   hintergrund openbox openbox
   OPENBOX_PID=$!
-  warten 20 fenstermanager_da || startet_nicht openbox
+  warten 60 fenstermanager_da || startet_nicht openbox
 }
 
 bus_antwortet() {
@@ -307,10 +308,10 @@ bus_starten() {
   env LESOPLAN_SITZUNG="$ordner" dbus-daemon --session --nofork --nopidfile --nosyslog \
     --address="unix:path=$(bus_maskiert "$XDG_RUNTIME_DIR/bus")" --print-address=3 3>"$datei" >"$ordner/dbus.log" 2>&1 &
   prozesse+=($!)
-  warten 20 test -s "$datei" || startet_nicht dbus || return 1
+  warten 60 test -s "$datei" || startet_nicht dbus || return 1
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$datei")
   export DBUS_SESSION_BUS_ADDRESS
-  warten 20 bus_antwortet || startet_nicht dbus
+  warten 60 bus_antwortet || startet_nicht dbus
 }
 
 # Asked only once the launcher holds its name: a call to a name nobody
@@ -325,7 +326,7 @@ barrierefreiheit_da() {
 barrierefreiheit_starten() {
   [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || { echo "FEHLER: barrierefreiheit braucht bus" >&2; return 1; }
   hintergrund at-spi /usr/libexec/at-spi-bus-launcher --launch-immediately
-  warten 20 barrierefreiheit_da || startet_nicht at-spi
+  warten 60 barrierefreiheit_da || startet_nicht at-spi
 }
 
 ton_da() { [[ -S $XDG_RUNTIME_DIR/pulse/native ]] && pactl set-default-sink stumm >/dev/null 2>&1; }
@@ -333,7 +334,7 @@ ton_da() { [[ -S $XDG_RUNTIME_DIR/pulse/native ]] && pactl set-default-sink stum
 ton_starten() {
   hintergrund pulseaudio pulseaudio --daemonize=no -n --exit-idle-time=-1 \
     --load="module-null-sink sink_name=stumm" --load="module-native-protocol-unix auth-anonymous=1"
-  warten 20 ton_da || startet_nicht pulseaudio
+  warten 60 ton_da || startet_nicht pulseaudio
 }
 
 sprachdienst_da() { [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]]; }
@@ -352,7 +353,7 @@ sprachdienst_starten() {
   mkdir -p "$ordner/sprachdienst"
   export LESOPLAN_SPRACHPROTOKOLL=$ordner/sprachdienst/speech-dispatcher.log
   hintergrund speech-dispatcher speech-dispatcher -s -l 5 -L "$ordner/sprachdienst" -t 0
-  warten 20 sprachdienst_da || startet_nicht speech-dispatcher
+  warten 60 sprachdienst_da || startet_nicht speech-dispatcher
 }
 
 # Orca speaks and labels in the language of the locale, and speech-

@@ -80,7 +80,8 @@ for wie in ende fehler signal rohr python python-getoetet; do
   status=0
   case $wie in
     # The shell would name the killed one on standard error.
-    python*) { /usr/bin/python3 "$ordner/sitzung.py" "$hier" "$bericht" "$wie" "${teile[@]}" || status=$?; } 2>/dev/null ;;
+    python*) { /usr/bin/python3 "$ordner/sitzung.py" "$hier" "$bericht" "$wie" "${teile[@]}" || status=$?; } \
+      2>"$ordner/python-$wie.log" ;;
     signal)
       bash "$ordner/skript.sh" "$hier/dienste.sh" "$bericht" "$wie" "${teile[@]}" &
       pid=$!
@@ -92,7 +93,11 @@ for wie in ende fehler signal rohr python python-getoetet; do
       status=$? ;;
     *) bash "$ordner/skript.sh" "$hier/dienste.sh" "$bericht" "$wie" "${teile[@]}" || status=$? ;;
   esac
-  { read -r sitzung && read -r fehlt; } <"$bericht" || { falsch "$wie: kein Bericht"; continue; }
+  if ! { read -r sitzung && read -r fehlt; } <"$bericht" 2>/dev/null; then
+    falsch "$wie: kein Bericht"
+    [[ ! -s $ordner/python-$wie.log ]] || cat "$ordner/python-$wie.log" >&2
+    continue
+  fi
   [[ -z $fehlt ]] || falsch "$wie: antwortet nicht: $fehlt"
   case $wie in
     ende) erwartet=3 ;;
