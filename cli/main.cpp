@@ -21,6 +21,7 @@
 #include "Ablagedatei.h"
 #include "Arbeitsblattaufruf.h"
 #include "Aufgabenquelle.h"
+#include "Aufrufargumente.h"
 #include "Ausgabe.h"
 #include "Cp1252.h"
 #include "Fehlerblattzahlen.h"
@@ -875,7 +876,9 @@ int main(int argc, char** argv)
     // A file that grows past the size limit (ulimit -f) is a failed write
     // with its reason, not an end without a word.
     lesoplan::dateigrenzeAlsFehler();
-    const std::vector<std::string_view> argumente(argv + 1, argv + argc);
+    // In UTF-8 also where the system's argv is not (Windows).
+    const std::vector<std::string> aufruf = lesoplan::aufrufargumente(argc, argv);
+    const std::vector<std::string_view> argumente(aufruf.begin(), aufruf.end());
     Auftrag auftrag;
     try {
         auftrag = auftragLesen(argumente);
