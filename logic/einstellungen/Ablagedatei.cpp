@@ -133,7 +133,7 @@ std::vector<fs::path> ablageOrte(const fs::path& programmordner, const Umgebung&
         }
     }
     if (programmordner.is_absolute()) {
-        orte.emplace_back(darin(programmordner.native(), Ablagename));
+        orte.emplace_back(darin(programmordner.string(), Ablagename));
     }
     if (brauchbar(umgebung.xdgConfigHome)) {
         orte.emplace_back(darin(darin(*umgebung.xdgConfigHome, "lesoplan"), Ablagename));
