@@ -31,6 +31,7 @@
 #include "LesoplanVersion.h"
 #include "Lineatur.h"
 #include "Meldungen.h"
+#include "Pfadtext.h"
 #include "Protokollsammlung.h"
 #include "SichtbarerText.h"
 #include "Standardkanaele.h"
@@ -801,7 +802,8 @@ void warnungenZeigen(const lesoplan::Protokollsammlung& sammlung)
 
 int fehlerblattSchreiben(const Auftrag& auftrag)
 {
-    const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(*auftrag.ausProtokoll);
+    const lesoplan::Protokollsammlung sammlung =
+        lesoplan::protokolleSammeln(lesoplan::pfadAusUtf8(*auftrag.ausProtokoll));
     warnungenZeigen(sammlung);
     const std::vector<std::string> namen = lesoplan::namenIn(sammlung.sitzungen);
     std::string name;
@@ -846,7 +848,8 @@ int auswertungSchreiben(const Auftrag& auftrag)
         return pdfProgrammAusfuehren(
             {std::string(arbeitsblatt::ModusAuswertung), *auftrag.auswertung, ohneOder(auftrag.ausgabe)}, auftrag);
     }
-    const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(*auftrag.auswertung);
+    const lesoplan::Protokollsammlung sammlung =
+        lesoplan::protokolleSammeln(lesoplan::pfadAusUtf8(*auftrag.auswertung));
     warnungenZeigen(sammlung);
     const std::string tabelle = lesoplan::klassenbildAlsCsv(lesoplan::klasseAuswerten(sammlung.sitzungen));
     if (const auto grund = lesoplan::inDateiSchreiben(*auftrag.ausgabe, tabelle)) {

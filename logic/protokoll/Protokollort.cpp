@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Benutzerkonto.h"
+#include "Pfadtext.h"
 
 namespace lesoplan {
 
@@ -15,7 +16,7 @@ std::optional<std::filesystem::path> protokollordnerAufloesen(std::string_view e
                                                               const std::optional<std::string>& home)
 {
     if (eingestellt.starts_with('/')) {
-        return std::filesystem::path(eingestellt).lexically_normal();
+        return pfadAusUtf8(eingestellt).lexically_normal();
     }
     if (eingestellt != "~" && !eingestellt.starts_with("~/")) {
         return std::nullopt;
@@ -24,7 +25,7 @@ std::optional<std::filesystem::path> protokollordnerAufloesen(std::string_view e
         return std::nullopt;
     }
     eingestellt.remove_prefix(1);
-    return std::filesystem::path(*home + std::string(eingestellt)).lexically_normal();
+    return pfadAusUtf8(*home + std::string(eingestellt)).lexically_normal();
 }
 
 std::filesystem::path protokollersatzordner(const std::optional<std::string>& xdgDataHome,
@@ -32,9 +33,9 @@ std::filesystem::path protokollersatzordner(const std::optional<std::string>& xd
 {
     std::filesystem::path daten;
     if (xdgDataHome && xdgDataHome->starts_with('/')) {
-        daten = *xdgDataHome;
+        daten = pfadAusUtf8(*xdgDataHome);
     } else {
-        daten = std::filesystem::path(home.value_or("/tmp")) / ".local" / "share";
+        daten = pfadAusUtf8(home.value_or("/tmp")) / ".local" / "share";
     }
     return daten / "lesoplan" / "Protokolle";
 }
