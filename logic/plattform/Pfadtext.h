@@ -19,4 +19,19 @@ namespace lesoplan {
     return {std::u8string(text.begin(), text.end())};
 }
 
+// Whether `pfad` is a full path of the system: /… on POSIX; C:\… or a
+// server's share \\server\share\… on Windows, which the C++ library of
+// MinGW does not count as absolute.
+[[nodiscard]] inline bool vollstaendigerPfad(const std::filesystem::path& pfad)
+{
+#ifdef _WIN32
+    const auto& text = pfad.native();
+    const auto trenner = [](wchar_t zeichen) { return zeichen == L'\\' || zeichen == L'/'; };
+    if (text.size() > 2 && trenner(text[0]) && trenner(text[1]) && !trenner(text[2])) {
+        return true;
+    }
+#endif
+    return pfad.is_absolute();
+}
+
 } // namespace lesoplan

@@ -15,13 +15,15 @@ namespace lesoplan {
 std::optional<std::filesystem::path> protokollordnerAufloesen(std::string_view eingestellt,
                                                               const std::optional<std::string>& home)
 {
-    if (eingestellt.starts_with('/')) {
-        return pfadAusUtf8(eingestellt).lexically_normal();
+    // A full path of the system: /… on POSIX; C:\… or \\server\share\… on
+    // Windows.
+    if (std::filesystem::path pfad = pfadAusUtf8(eingestellt); vollstaendigerPfad(pfad)) {
+        return pfad.lexically_normal();
     }
     if (eingestellt != "~" && !eingestellt.starts_with("~/")) {
         return std::nullopt;
     }
-    if (!home || !home->starts_with('/')) {
+    if (!home || !vollstaendigerPfad(pfadAusUtf8(*home))) {
         return std::nullopt;
     }
     eingestellt.remove_prefix(1);

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #endif
 
+#include "Pfadtext.h"
 #include "Protokolldatei.h"
 #include "Protokollfuehrung.h"
 #include "Protokollname.h"
@@ -520,14 +521,30 @@ TEST_F(Ordner, FuehrungZaehltVersucheUndZeit)
 
 TEST(Protokollort, OrdnerUndErsatz)
 {
+#ifdef _WIN32
+    // A drive's or a server's share's full path; one without a drive is none.
+    const std::optional<std::string> heim = "C:\\Users\\Jürgen";
+    EXPECT_EQ(protokollordnerAufloesen("~", heim), pfadAusUtf8("C:\\Users\\Jürgen"));
+    EXPECT_EQ(protokollordnerAufloesen("~/Protokolle/3a", heim), pfadAusUtf8("C:\\Users\\Jürgen\\Protokolle\\3a"));
+    EXPECT_EQ(protokollordnerAufloesen("D:\\Schule\\..\\Schule\\3ä", heim), pfadAusUtf8("D:\\Schule\\3ä"));
+    EXPECT_EQ(protokollordnerAufloesen("\\\\server\\klasse3b\\Protokolle", heim),
+              fs::path("\\\\server\\klasse3b\\Protokolle"));
+    EXPECT_EQ(protokollordnerAufloesen("/srv/schule", heim), std::nullopt);
+    EXPECT_EQ(protokollordnerAufloesen("~/x", std::optional<std::string>("/home/anna")), std::nullopt);
+#else
     const std::optional<std::string> heim = "/home/anna";
     EXPECT_EQ(protokollordnerAufloesen("~", heim), fs::path("/home/anna"));
     EXPECT_EQ(protokollordnerAufloesen("~/Protokolle/3a", heim), fs::path("/home/anna/Protokolle/3a"));
     EXPECT_EQ(protokollordnerAufloesen("/srv/schule/../schule/3a", heim), fs::path("/srv/schule/3a"));
+#endif
     EXPECT_EQ(protokollordnerAufloesen("~bert/x", heim), std::nullopt);
     EXPECT_EQ(protokollordnerAufloesen("Protokolle", heim), std::nullopt);
     EXPECT_EQ(protokollordnerAufloesen("~/x", std::nullopt), std::nullopt);
+    // Windows' own place for the replacement folder comes with its places
+    // for the settings.
+#ifndef _WIN32
     EXPECT_EQ(protokollersatzordner("/daten", heim), fs::path("/daten/lesoplan/Protokolle"));
     EXPECT_EQ(protokollersatzordner("relativ", heim), fs::path("/home/anna/.local/share/lesoplan/Protokolle"));
     EXPECT_EQ(protokollersatzordner(std::nullopt, heim), fs::path("/home/anna/.local/share/lesoplan/Protokolle"));
+#endif
 }
