@@ -14,7 +14,10 @@
 # under wine, in a wine folder of this run's own that is removed at the
 # end; then lesoplan-worte.exe must print byte for byte what the Linux
 # build prints, for a table of numbers and options, and write a class's
-# overview in a folder with umlauts as the Linux build does.
+# overview in a folder with umlauts as the Linux build does. At last the
+# game itself, lesoplan.exe, starts on an X server of this run's own and
+# plays a task by keys, first wrong, then right, writing its record into a
+# folder with umlauts.
 # Prints the time of each step; exits 1 on the first failure.
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -24,7 +27,7 @@ bau=$wurzel/build-windows
 vergleich=$wurzel/build-windows-vergleich
 mingw_laufzeit=/usr/lib/gcc/x86_64-w64-mingw32/12-posix
 
-for programm in wine wineserver winepath x86_64-w64-mingw32-g++-posix cmake ninja; do
+for programm in wine wineserver winepath x86_64-w64-mingw32-g++-posix cmake ninja Xvfb xdotool; do
   command -v "$programm" >/dev/null || { echo "testen: $programm fehlt" >&2; exit 1; }
 done
 [[ -d /usr/src/googletest ]] || { echo "testen: /usr/src/googletest fehlt (libgtest-dev)" >&2; exit 1; }
@@ -43,9 +46,9 @@ mkdir -p "$bau" "$vergleich"
 zeit "Qt für Windows ($jobs Aufträge)"
 
 cmake -S "$wurzel" -B "$bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$wurzel/cmake/MingwW64.cmake" \
-  -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLESOPLAN_FENSTER=OFF -DLESOPLAN_BENCH=OFF \
+  -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLESOPLAN_FENSTER=ON -DLESOPLAN_BENCH=OFF \
   -Wno-dev >"$bau/testen.log" 2>&1 || { tail -30 "$bau/testen.log" >&2; exit 1; }
-cmake --build "$bau" -j "$jobs" --target lesoplan-worte logik_tests >>"$bau/testen.log" 2>&1 ||
+cmake --build "$bau" -j "$jobs" --target lesoplan-worte logik_tests lesoplan >>"$bau/testen.log" 2>&1 ||
   { grep -E -A12 '^FAILED|error:' "$bau/testen.log" | head -60 >&2; exit 1; }
 cmake -S "$wurzel" -B "$vergleich" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLESOPLAN_FENSTER=OFF \
   -DBUILD_TESTING=OFF >"$vergleich/testen.log" 2>&1 || { tail -30 "$vergleich/testen.log" >&2; exit 1; }
@@ -58,11 +61,37 @@ arbeit=$(mktemp -d "${TMPDIR:-/tmp}/lesoplan-windows.XXXXXX")
 export WINEPREFIX=$arbeit/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The C++ runtime of MinGW and Qt's libraries, where Windows looks for them.
 export WINEPATH="$mingw_laufzeit;/usr/x86_64-w64-mingw32/lib;$qt/bin"
+anzeige=
 aufraeumen() {
   wineserver -k 2>/dev/null || true
+  if [[ -n $anzeige ]]; then
+    kill "$anzeige" 2>/dev/null || true
+    wait "$anzeige" 2>/dev/null || true
+  fi
   rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
+# Waits until the command succeeds, at most 30 s.
+bis() {
+  local ende=$((SECONDS + 30))
+  until "$@"; do
+    if ((SECONDS >= ende)); then
+      return 1
+    fi
+    sleep 0.2
+  done
+}
+# A display of this run's own, on the first free number.
+nummer=150
+while [[ -e /tmp/.X11-unix/X$nummer || -e /tmp/.X$nummer-lock ]]; do
+  nummer=$((nummer + 1))
+done
+Xvfb ":$nummer" -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
+anzeige=$!
+export DISPLAY=:$nummer
+bis test -e "/tmp/.X11-unix/X$nummer" || { echo "testen: Xvfb startet nicht" >&2; exit 1; }
+# wine's desktop starts with its first program and keeps the display it
+# found then: the X server comes first.
 wine wineboot -i >/dev/null 2>&1 || true
 zeit "wine eingerichtet"
 
@@ -143,4 +172,38 @@ zeit "lesoplan-worte.exe gegen Linux verglichen"
 if ((fehler != 0)); then
   exit 1
 fi
+
+# Qt's offscreen platform has no fonts under wine; Windows' own platform
+# draws into wine's windows on the X server.
+export QT_PLUGIN_PATH
+QT_PLUGIN_PATH=$(winepath -w "$qt/plugins")
+protokolle="$arbeit/Protokolle 3ä"
+mkdir -p "$protokolle"
+wine "$bau/window/lesoplan.exe" -platform windows --protokoll "$(winepath -w "$protokolle")" \
+  >"$arbeit/spiel.log" 2>&1 &
+# Ended with wine at the end, without a word of the shell about it.
+disown
+fenster() { xdotool search --name "$1" >/dev/null 2>&1; }
+bis fenster "Info zu Lesoplan" || { cat "$arbeit/spiel.log" >&2; echo "testen: das Spiel zeigt kein Fenster" >&2; exit 1; }
+# The window that says who made the game, then a wrong answer.
+zeilen() { [[ $(find "$protokolle" -name '*.csv' -exec cat {} + 2>/dev/null | grep -c ';lesen;') -ge $1 ]]; }
+bis sh -c 'xdotool key Return; sleep 0.5; ! xdotool search --name "Info zu Lesoplan" >/dev/null 2>&1' ||
+  { echo "testen: das Info-Fenster schließt nicht" >&2; exit 1; }
+xdotool type --delay 30 1
+xdotool key Return
+bis zeilen 1 || { echo "testen: keine Zeile im Protokoll nach der ersten Antwort" >&2; exit 1; }
+protokoll=$(find "$protokolle" -name '*.csv' | head -1)
+erste=$(tail -1 "$protokoll")
+aufgabe=$(cut -d';' -f5 <<<"$erste")
+[[ $(cut -d';' -f6-7 <<<"$erste") == "1;falsch" ]] || { echo "testen: erste Antwort: $erste" >&2; exit 1; }
+# The second try, right.
+xdotool key ctrl+a
+xdotool type --delay 30 "$aufgabe"
+xdotool key Return
+bis zeilen 2 || { echo "testen: keine Zeile im Protokoll nach der zweiten Antwort" >&2; exit 1; }
+zweite=$(tail -1 "$protokoll")
+[[ $(cut -d';' -f5-7,9 <<<"$zweite") == "$aufgabe;$aufgabe;richtig;2" ]] ||
+  { echo "testen: zweite Antwort: $zweite" >&2; exit 1; }
+echo "testen: das Spiel unter wine: «$aufgabe» falsch, dann richtig, im Protokoll $(basename "$protokoll")"
+zeit "lesoplan.exe unter wine gespielt"
 echo "testen: alles wie unter Linux, zusammen $(($(date +%s) - beginn)) s"
