@@ -14,7 +14,8 @@
 # under wine, in a wine folder of this run's own that is removed at the
 # end; then lesoplan-worte.exe must print byte for byte what the Linux
 # build prints, for a table of numbers and options, and write a class's
-# overview in a folder with umlauts as the Linux build does. At last the
+# overview in a folder with umlauts as the Linux build does, and a worksheet
+# through lesoplan-arbeitsblatt.exe, into a file and to standard output. At last the
 # game itself, lesoplan.exe, starts on an X server of this run's own and
 # plays a task by keys, first wrong, then right, writing its record into a
 # folder with umlauts.
@@ -48,7 +49,7 @@ zeit "Qt für Windows ($jobs Aufträge)"
 cmake -S "$wurzel" -B "$bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$wurzel/cmake/MingwW64.cmake" \
   -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLESOPLAN_FENSTER=ON -DLESOPLAN_BENCH=OFF \
   -Wno-dev >"$bau/testen.log" 2>&1 || { tail -30 "$bau/testen.log" >&2; exit 1; }
-cmake --build "$bau" -j "$jobs" --target lesoplan-worte logik_tests lesoplan >>"$bau/testen.log" 2>&1 ||
+cmake --build "$bau" -j "$jobs" --target lesoplan-worte lesoplan-arbeitsblatt logik_tests lesoplan >>"$bau/testen.log" 2>&1 ||
   { grep -E -A12 '^FAILED|error:' "$bau/testen.log" | head -60 >&2; exit 1; }
 cmake -S "$wurzel" -B "$vergleich" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLESOPLAN_FENSTER=OFF \
   -DBUILD_TESTING=OFF >"$vergleich/testen.log" 2>&1 || { tail -30 "$vergleich/testen.log" >&2; exit 1; }
@@ -168,15 +169,33 @@ if [[ -n $(find "$arbeit/windows" -name '.lesoplan-*') ]]; then
   echo "testen: eine vorläufige Datei ist liegen geblieben" >&2
   fehler=1
 fi
+# A worksheet: lesoplan-worte.exe starts lesoplan-arbeitsblatt.exe, which
+# writes the PDF into a folder with umlauts, and the same bytes to standard
+# output, untouched by any text mode.
+blaetter="$arbeit/windows/Blätter"
+mkdir -p "$blaetter"
+export QT_PLUGIN_PATH
+QT_PLUGIN_PATH=$(winepath -w "$qt/plugins")
+wine "$windows" --arbeitsblatt 3 --seed 1 --ausgabe "$(winepath -w "$blaetter/Übung.pdf")" ||
+  { echo "testen: kein Arbeitsblatt in eine Datei" >&2; fehler=1; }
+wine "$windows" --arbeitsblatt 3 --seed 1 >"$arbeit/blatt.pdf" ||
+  { echo "testen: kein Arbeitsblatt auf die Standardausgabe" >&2; fehler=1; }
+if [[ $(head -c 5 "$arbeit/blatt.pdf") != "%PDF-" ]] || ! cmp -s "$arbeit/blatt.pdf" "$blaetter/Übung.pdf"; then
+  echo "testen: das Arbeitsblatt auf der Standardausgabe ist nicht das in der Datei" >&2
+  fehler=1
+fi
+if [[ -n $(find "$blaetter" -name '.lesoplan-*') ]]; then
+  echo "testen: eine vorläufige Datei des Arbeitsblatts ist liegen geblieben" >&2
+  fehler=1
+fi
 zeit "lesoplan-worte.exe gegen Linux verglichen"
 if ((fehler != 0)); then
   exit 1
 fi
 
-# Qt's offscreen platform has no fonts under wine; Windows' own platform
-# draws into wine's windows on the X server.
-export QT_PLUGIN_PATH
-QT_PLUGIN_PATH=$(winepath -w "$qt/plugins")
+# Qt's offscreen platform has no fonts under wine (the worksheet above
+# has no text there); Windows' own platform draws into wine's windows on
+# the X server.
 protokolle="$arbeit/Protokolle 3ä"
 mkdir -p "$protokolle"
 wine "$bau/window/lesoplan.exe" -platform windows --protokoll "$(winepath -w "$protokolle")" \
