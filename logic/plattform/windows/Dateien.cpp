@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
-#include <memory>
 #include <string>
 
 #include <fcntl.h>
@@ -278,20 +277,9 @@ class NurFuerDenBenutzer {
 public:
     NurFuerDenBenutzer()
     {
-        HANDLE token = nullptr;
-        if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token) == 0) {
-            return;
-        }
-        const Griff zeichen(token);
-        DWORD groesse = 0;
-        ::GetTokenInformation(token, TokenUser, nullptr, 0, &groesse);
-        auto puffer = std::make_unique<unsigned char[]>(groesse);
-        if (groesse == 0 || ::GetTokenInformation(token, TokenUser, puffer.get(), groesse, &groesse) == 0) {
-            return;
-        }
-        const auto* benutzer = reinterpret_cast<const TOKEN_USER*>(puffer.get());
+        const windows::Benutzer benutzer;
         wchar_t* kennung = nullptr;
-        if (::ConvertSidToStringSidW(benutzer->User.Sid, &kennung) == 0) {
+        if (benutzer.kennung() == nullptr || ::ConvertSidToStringSidW(benutzer.kennung(), &kennung) == 0) {
             return;
         }
         const std::wstring beschreibung =

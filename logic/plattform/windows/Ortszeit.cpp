@@ -4,7 +4,7 @@
 
 #include "Ortszeit.h"
 
-#include <time.h>
+#include <ctime>
 
 namespace lesoplan {
 

@@ -138,6 +138,27 @@ int errnoVon(DWORD code) noexcept
     }
 }
 
+Benutzer::Benutzer()
+{
+    HANDLE token = nullptr;
+    if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token) == 0) {
+        return;
+    }
+    const Griff zeichen(token);
+    DWORD groesse = 0;
+    ::GetTokenInformation(token, TokenUser, nullptr, 0, &groesse);
+    zeichen_.resize(groesse);
+    if (groesse == 0 || ::GetTokenInformation(token, TokenUser, zeichen_.data(), groesse, &groesse) == 0) {
+        zeichen_.clear();
+    }
+}
+
+PSID Benutzer::kennung() const
+{
+    // The buffer holds what GetTokenInformation wrote: a TOKEN_USER.
+    return zeichen_.empty() ? nullptr : reinterpret_cast<const TOKEN_USER*>(zeichen_.data())->User.Sid;
+}
+
 int letzterFehler() noexcept
 {
     return errnoVon(::GetLastError());

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <windows.h>
 
@@ -27,6 +28,18 @@ namespace lesoplan::windows {
 [[nodiscard]] int errnoVon(DWORD code) noexcept;
 // errnoVon(GetLastError()).
 [[nodiscard]] int letzterFehler() noexcept;
+
+// The user this program runs as.
+class Benutzer {
+public:
+    Benutzer();
+    // Their security identifier, or nothing when Windows cannot tell.
+    [[nodiscard]] PSID kennung() const;
+
+private:
+    // A TOKEN_USER.
+    std::vector<unsigned char> zeichen_;
+};
 
 class Griff {
 public:

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -32,6 +31,7 @@ namespace lesoplan {
 namespace {
 
 namespace fs = std::filesystem;
+using windows::Benutzer;
 using windows::Griff;
 using windows::letzterFehler;
 
@@ -43,32 +43,6 @@ struct Ziel {
     Art art = Art::Neu;
     // The file that was checked, to find it again.
     BY_HANDLE_FILE_INFORMATION info{};
-};
-
-// The user this program runs as.
-class Benutzer {
-public:
-    Benutzer()
-    {
-        HANDLE token = nullptr;
-        if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token) == 0) {
-            return;
-        }
-        const Griff zeichen(token);
-        DWORD groesse = 0;
-        ::GetTokenInformation(token, TokenUser, nullptr, 0, &groesse);
-        puffer_ = std::make_unique<unsigned char[]>(groesse);
-        if (groesse == 0 || ::GetTokenInformation(token, TokenUser, puffer_.get(), groesse, &groesse) == 0) {
-            puffer_.reset();
-        }
-    }
-    [[nodiscard]] PSID kennung() const
-    {
-        return puffer_ ? reinterpret_cast<const TOKEN_USER*>(puffer_.get())->User.Sid : nullptr;
-    }
-
-private:
-    std::unique_ptr<unsigned char[]> puffer_;
 };
 
 // Whether the user, the administrators or the system own what `griff` is.
