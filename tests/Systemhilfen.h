@@ -10,17 +10,16 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <random>
 #include <system_error>
-#else
-#include <stdlib.h>
-#include <time.h>
 #endif
 
+// mkdtemp, setenv and tzset on POSIX.
+#include <cstdlib>
+#include <ctime>
 #include <string>
+#include <string_view>
 
 namespace {
 
