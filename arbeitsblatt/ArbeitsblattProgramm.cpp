@@ -21,12 +21,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Arbeitsblatt.h"
 #include "Arbeitsblattaufruf.h"
+#include "Aufrufargumente.h"
 #include "Auswertungsblatt.h"
 #include "Klassenauswertung.h"
 #include "Lineatur.h"
+#include "Pfadtext.h"
 #include "Protokollsammlung.h"
 #include "SichtbarerText.h"
 #include "Standardkanaele.h"
@@ -223,7 +226,7 @@ int auswertungSchreiben(int argc, char** argv)
         std::fprintf(stderr, "Aufruf: lesoplan-worte --auswertung ORDNER [--ausgabe DATEI.pdf]\n");
         return arbeitsblatt::ExitAufruf;
     }
-    const std::filesystem::path ordner(argv[2]);
+    const std::filesystem::path ordner = lesoplan::pfadAusUtf8(argv[2]);
     const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(ordner);
     for (const std::string& warnung : sammlung.warnungen) {
         std::fprintf(stderr, "lesoplan-worte: Warnung: %s.\n", warnung.c_str());
@@ -247,6 +250,16 @@ int auswertungSchreiben(int argc, char** argv)
 int main(int argc, char** argv)
 {
     lesoplan::standardkanaeleBelegen();
+    // In UTF-8 also where the system's argv is not (Windows); Qt is given
+    // only the program's own name.
+    std::vector<std::string> aufruf = lesoplan::aufrufargumente(argc, argv);
+    std::vector<char*> utf8{argc > 0 ? argv[0] : nullptr};
+    for (std::string& argument : aufruf) {
+        utf8.push_back(argument.data());
+    }
+    utf8.push_back(nullptr);
+    argc = static_cast<int>(utf8.size() - 1);
+    argv = utf8.data();
     lesoplan::beiAbbruchAufraeumen();
     std::set_terminate(ohneSpeicherBeenden);
     try {

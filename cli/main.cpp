@@ -21,6 +21,7 @@
 #include "Angabentafel.h"
 #include "Arbeitsblattaufruf.h"
 #include "Aufgabenquelle.h"
+#include "Aufrufargumente.h"
 #include "Ausgabe.h"
 #include "Cp1252.h"
 #include "Fehlerblattzahlen.h"
@@ -29,6 +30,7 @@
 #include "KurzText.h"
 #include "LesoplanVersion.h"
 #include "Meldungen.h"
+#include "Pfadtext.h"
 #include "Protokollsammlung.h"
 #include "SichtbarerText.h"
 #include "Standardkanaele.h"
@@ -505,7 +507,8 @@ void warnungenZeigen(const lesoplan::Protokollsammlung& sammlung)
 
 int fehlerblattSchreiben(const Auftrag& auftrag)
 {
-    const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(*auftrag.ausProtokoll);
+    const lesoplan::Protokollsammlung sammlung =
+        lesoplan::protokolleSammeln(lesoplan::pfadAusUtf8(*auftrag.ausProtokoll));
     warnungenZeigen(sammlung);
     const std::vector<std::string> namen = lesoplan::namenIn(sammlung.sitzungen);
     std::string name;
@@ -550,7 +553,8 @@ int auswertungSchreiben(const Auftrag& auftrag)
         return pdfProgrammAusfuehren(
             {std::string(arbeitsblatt::ModusAuswertung), *auftrag.auswertung, ohneOder(auftrag.ausgabe)}, auftrag);
     }
-    const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(*auftrag.auswertung);
+    const lesoplan::Protokollsammlung sammlung =
+        lesoplan::protokolleSammeln(lesoplan::pfadAusUtf8(*auftrag.auswertung));
     warnungenZeigen(sammlung);
     const std::string tabelle = lesoplan::klassenbildAlsCsv(lesoplan::klasseAuswerten(sammlung.sitzungen));
     if (const auto grund = lesoplan::inDateiSchreiben(*auftrag.ausgabe, tabelle)) {
@@ -580,7 +584,9 @@ int main(int argc, char** argv)
     // A file that grows past the size limit (ulimit -f) is a failed write
     // with its reason, not an end without a word.
     lesoplan::dateigrenzeAlsFehler();
-    const std::vector<std::string_view> argumente(argv + 1, argv + argc);
+    // In UTF-8 also where the system's argv is not (Windows).
+    const std::vector<std::string> aufruf = lesoplan::aufrufargumente(argc, argv);
+    const std::vector<std::string_view> argumente(aufruf.begin(), aufruf.end());
     Auftrag auftrag;
     try {
         auftrag = auftragLesen(argumente);

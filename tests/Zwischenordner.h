@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -21,11 +23,18 @@
 #include <string>
 #include <system_error>
 
+#include "Systemhilfen.h"
+
 namespace {
 
 // Whether anyone may pass through the folder and every folder above it.
 inline bool fuerAlleDurchlaessig(const std::filesystem::path& ordner)
 {
+#ifdef _WIN32
+    // Windows has no permission to pass through a folder: its permissions
+    // say who may list and open what is in it.
+    return std::filesystem::is_directory(ordner);
+#else
     for (std::filesystem::path stufe = ordner;; stufe = stufe.parent_path()) {
         struct stat info {};
         if (::stat(stufe.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || (info.st_mode & S_IXOTH) == 0) {
@@ -35,6 +44,7 @@ inline bool fuerAlleDurchlaessig(const std::filesystem::path& ordner)
             return true;
         }
     }
+#endif
 }
 
 // Where to make folders that other users must reach: $TMPDIR if they may
@@ -48,6 +58,10 @@ inline std::filesystem::path ablageFuerAlle()
     if (fehler) {
         return {};
     }
+#ifdef _WIN32
+    // Other users reach a folder there as its permissions say.
+    return tmp;
+#else
     for (std::filesystem::path stufe = tmp;; stufe = stufe.parent_path()) {
         if (fuerAlleDurchlaessig(stufe) && ::access(stufe.c_str(), W_OK | X_OK) == 0) {
             return stufe;
@@ -56,6 +70,7 @@ inline std::filesystem::path ablageFuerAlle()
             return {};
         }
     }
+#endif
 }
 
 // A new folder `name`-XXXXXX in `ablage`, that only its owner may enter
@@ -72,7 +87,7 @@ public:
             return;
         }
         std::string muster = (ablage / (name + "-XXXXXX")).string();
-        if (::mkdtemp(muster.data()) == nullptr) {
+        if (!ordnerAusMuster(muster)) {
             ADD_FAILURE() << muster << ": " << std::strerror(errno);
             return;
         }

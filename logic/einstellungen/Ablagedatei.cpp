@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Dateien.h"
+#include "Pfadtext.h"
 #include "SichtbarerText.h"
 #include "Systemfehler.h"
 
@@ -129,16 +130,16 @@ std::vector<fs::path> ablageOrte(const fs::path& programmordner, const Umgebung&
         rest.remove_prefix(trenner == std::string_view::npos ? rest.size() : trenner + 1);
         if (brauchbar(einer)) {
             // The first folder of the list is the most important one.
-            orte.insert(orte.begin(), fs::path(darin(darin(*einer, "lesoplan"), Ablagename)));
+            orte.insert(orte.begin(), pfadAusUtf8(darin(darin(*einer, "lesoplan"), Ablagename)));
         }
     }
     if (programmordner.is_absolute()) {
-        orte.emplace_back(darin(programmordner.native(), Ablagename));
+        orte.emplace_back(pfadAusUtf8(darin(programmordner.string(), Ablagename)));
     }
     if (brauchbar(umgebung.xdgConfigHome)) {
-        orte.emplace_back(darin(darin(*umgebung.xdgConfigHome, "lesoplan"), Ablagename));
+        orte.emplace_back(pfadAusUtf8(darin(darin(*umgebung.xdgConfigHome, "lesoplan"), Ablagename)));
     } else if (brauchbar(umgebung.home)) {
-        orte.emplace_back(darin(darin(darin(*umgebung.home, ".config"), "lesoplan"), Ablagename));
+        orte.emplace_back(pfadAusUtf8(darin(darin(darin(*umgebung.home, ".config"), "lesoplan"), Ablagename)));
     }
     return orte;
 }

@@ -45,7 +45,7 @@ constexpr std::array<std::pair<int, std::string_view>, 30> Gruende{{
     {EPIPE, "Die Gegenseite hat die Verbindung geschlossen"},
     {ENAMETOOLONG, "Der Dateiname ist zu lang"},
     {ELOOP, "Zu viele Ebenen von symbolischen Verknüpfungen"},
-    {EDQUOT, "Das Speicherkontingent ist überschritten"},
+    {Kontingentueberschritten, "Das Speicherkontingent ist überschritten"},
 }};
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cerrno>
 #include <string>
 
 #include "Dateiart.h"
@@ -11,6 +12,14 @@
 // The system's answers in German. Every function of this folder that can
 // fail gives an errno value, on every system the same numbers of <cerrno>.
 namespace lesoplan {
+
+// An exceeded disk quota: EDQUOT where <cerrno> has it; MinGW's C library
+// has none, and there it is a number no other errno value takes.
+#ifdef EDQUOT
+inline constexpr int Kontingentueberschritten = EDQUOT;
+#else
+inline constexpr int Kontingentueberschritten = 10122;
+#endif
 
 // The reason of a failed system call (an errno value) in German, whatever
 // the machine's language: the programs never set a locale, and a teacher

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "Pfadtext.h"
 #include "Protokollzeile.h"
 #include "SichtbarerText.h"
 #include "Systemfehler.h"
@@ -53,7 +54,7 @@ bool Protokolldatei::anlegen(const std::filesystem::path& ordner, std::string& f
     }
     for (int nummer = 1; nummer <= Versuche; ++nummer) {
         const std::string name = stamm_ + (nummer == 1 ? "" : "_" + std::to_string(nummer)) + ".csv";
-        const std::filesystem::path pfad = ordner / name;
+        const std::filesystem::path pfad = ordner / pfadAusUtf8(name);
         const int grund = datei_.anlegen(pfad);
         if (grund == EEXIST) {
             continue;

@@ -8,23 +8,26 @@
 #include <utility>
 
 #include "Benutzerkonto.h"
+#include "Pfadtext.h"
 
 namespace lesoplan {
 
 std::optional<std::filesystem::path> protokollordnerAufloesen(std::string_view eingestellt,
                                                               const std::optional<std::string>& home)
 {
-    if (eingestellt.starts_with('/')) {
-        return std::filesystem::path(eingestellt).lexically_normal();
+    // A full path of the system: /… on POSIX; C:\… or \\server\share\… on
+    // Windows.
+    if (std::filesystem::path pfad = pfadAusUtf8(eingestellt); vollstaendigerPfad(pfad)) {
+        return pfad.lexically_normal();
     }
     if (eingestellt != "~" && !eingestellt.starts_with("~/")) {
         return std::nullopt;
     }
-    if (!home || !home->starts_with('/')) {
+    if (!home || !vollstaendigerPfad(pfadAusUtf8(*home))) {
         return std::nullopt;
     }
     eingestellt.remove_prefix(1);
-    return std::filesystem::path(*home + std::string(eingestellt)).lexically_normal();
+    return pfadAusUtf8(*home + std::string(eingestellt)).lexically_normal();
 }
 
 std::filesystem::path protokollersatzordner(const std::optional<std::string>& xdgDataHome,
@@ -32,9 +35,9 @@ std::filesystem::path protokollersatzordner(const std::optional<std::string>& xd
 {
     std::filesystem::path daten;
     if (xdgDataHome && xdgDataHome->starts_with('/')) {
-        daten = *xdgDataHome;
+        daten = pfadAusUtf8(*xdgDataHome);
     } else {
-        daten = std::filesystem::path(home.value_or("/tmp")) / ".local" / "share";
+        daten = pfadAusUtf8(home.value_or("/tmp")) / ".local" / "share";
     }
     return daten / "lesoplan" / "Protokolle";
 }

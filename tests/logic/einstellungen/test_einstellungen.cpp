@@ -12,16 +12,20 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "Ablagedatei.h"
 #include "Einstellungen.h"
+#include "Systemhilfen.h"
 #include "uebungen/Uebungen.h"
 #include "Zwischenordner.h"
 
@@ -725,6 +729,10 @@ TEST(Einstellungen, ALongOrOddBadLineIsShownShortAndPlain)
 
 TEST(AblageOrte, FollowTheEnvironmentAndTheExecutableLowestFirst)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows: these are the XDG folders of Linux; Windows has %ProgramData%, the program's folder and "
+                    "%APPDATA%";
+#endif
     struct Fall {
         const char* name;
         fs::path programmordner;
@@ -783,6 +791,11 @@ protected:
 
     void SetUp() override
     {
+#ifdef _WIN32
+        GTEST_SKIP()
+            << "Windows: these are the XDG folders of Linux; Windows has %ProgramData%, the program's folder and "
+               "%APPDATA%";
+#endif
         for (const fs::path& p : {programm, heim, konfiguration, schule, system}) {
             fs::create_directories(p);
         }
@@ -791,10 +804,22 @@ protected:
     {
         return Umgebung{heim.string(), konfiguration.string(), schule.string() + ":" + system.string()};
     }
-    [[nodiscard]] fs::path programmDatei() const { return programm / "ABLAGE.INI"; }
-    [[nodiscard]] fs::path konfigurationsDatei() const { return konfiguration / "lesoplan" / "ABLAGE.INI"; }
-    [[nodiscard]] fs::path schulDatei() const { return schule / "lesoplan" / "ABLAGE.INI"; }
-    [[nodiscard]] fs::path systemDatei() const { return system / "lesoplan" / "ABLAGE.INI"; }
+    [[nodiscard]] fs::path programmDatei() const
+    {
+        return programm / "ABLAGE.INI";
+    }
+    [[nodiscard]] fs::path konfigurationsDatei() const
+    {
+        return konfiguration / "lesoplan" / "ABLAGE.INI";
+    }
+    [[nodiscard]] fs::path schulDatei() const
+    {
+        return schule / "lesoplan" / "ABLAGE.INI";
+    }
+    [[nodiscard]] fs::path systemDatei() const
+    {
+        return system / "lesoplan" / "ABLAGE.INI";
+    }
 };
 
 TEST_F(AblageFinden, FindsEveryOneThatExistsLowestFirst)
@@ -1021,10 +1046,13 @@ TEST(AblageLesen, OnlyAPlainReadableFileOfAtMostOneMebibyteIsRead)
         // Reported as a bad line, beside the good ones.
         {"line of 4096 bytes", [&] { schreiben(pfad, gut + std::string(4096, 'x') + "\n"); }, ""},
         {"folder", [&] { fs::create_directory(pfad); }, nichtLesbar, "Ist ein Verzeichnis"},
+#ifndef _WIN32
+        // Windows has neither pipes among the files of a folder nor /dev/zero.
         {"named pipe", [&] { ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0); }, nichtLesbar,
          "Ist eine benannte Pipe (FIFO), keine Datei"},
         {"link to an endless device", [&] { fs::create_symlink("/dev/zero", pfad); }, nichtLesbar,
          "Ist ein Gerät, keine Datei"},
+#endif
         {"dangling link", [&] { fs::create_symlink("nirgends.ini", pfad); }, nichtLesbar,
          "Datei oder Verzeichnis nicht gefunden"},
         {"link to itself", [&] { fs::create_symlink("ABLAGE.INI", pfad); }, nichtLesbar,
@@ -1040,7 +1068,18 @@ TEST(AblageLesen, OnlyAPlainReadableFileOfAtMostOneMebibyteIsRead)
         for (const char* name : {"ABLAGE.INI", "ANDERE.INI", "ziel.ini"}) {
             fs::remove_all(ordner.pfad() / name);
         }
+#ifdef _WIN32
+        // Windows lets only administrators (or its developer mode) make
+        // symbolic links, and wine none.
+        try {
+            fall.anlegen();
+        } catch (const fs::filesystem_error& fehler) {
+            std::cout << "Windows: " << fall.name << " not made: " << fehler.what() << "\n";
+            continue;
+        }
+#else
         fall.anlegen();
+#endif
         const Ablage ablage = lesoplan::ablageLesen(pfad);
         EXPECT_EQ(ablage.pfad, pfad) << fall.name;
         EXPECT_EQ(ablage.dateifehler, fall.dateifehler) << fall.name;

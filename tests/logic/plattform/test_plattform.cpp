@@ -9,16 +9,21 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -57,7 +62,18 @@ TEST(Anhangdatei, NeverGoesThroughALinkNorOverAFile)
     };
     for (const Fall& fall : faelle) {
         std::ofstream(ziel) << "fremd";
-        fall.anlegen();
+        try {
+            fall.anlegen();
+        } catch (const fs::filesystem_error& fehler) {
+#ifdef _WIN32
+            // Windows lets only administrators (or its developer mode)
+            // make symbolic links.
+            std::cout << "Windows: " << fall.name << " not made: " << fehler.what() << "\n";
+            continue;
+#else
+            throw;
+#endif
+        }
         Anhangdatei datei;
         EXPECT_EQ(datei.anlegen(pfad), EEXIST) << fall.name;
         EXPECT_FALSE(datei.offen()) << fall.name;
@@ -69,6 +85,9 @@ TEST(Anhangdatei, NeverGoesThroughALinkNorOverAFile)
 
 TEST(Anhangdatei, APieceThatFailsHalfWayIsCutOffAgain)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file size limit of the process (ulimit -f) that would stop a write half way";
+#else
     const Zwischenordner ordner("anhang");
     const fs::path pfad = ordner.pfad() / "Anna.csv";
     Anhangdatei datei;
@@ -88,6 +107,7 @@ TEST(Anhangdatei, APieceThatFailsHalfWayIsCutOffAgain)
     EXPECT_EQ(inhalt(pfad), "kopf\n");
     EXPECT_EQ(datei.anhaengen("zwei\n"), 0);
     EXPECT_EQ(inhalt(pfad), "kopf\nzwei\n");
+#endif
 }
 
 TEST(Anhangdatei, TellsWhenItsNameNamesAnotherFile)
@@ -107,16 +127,31 @@ TEST(Anhangdatei, TellsWhenItsNameNamesAnotherFile)
 
 TEST(Lesedatei, OpensAPipeWithoutWaitingForAWriter)
 {
+#ifdef _WIN32
+    // Windows' pipes have their names in a file system of their own; the
+    // server is there, but no one writes.
+    const fs::path rohr = L"\\\\.\\pipe\\lesoplan-test-" + std::to_wstring(::GetCurrentProcessId());
+    const HANDLE server =
+        ::CreateNamedPipeW(rohr.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    struct Schliessen {
+        HANDLE griff;
+        ~Schliessen() { ::CloseHandle(griff); }
+    } schliessen{server};
+#else
     const Zwischenordner ordner("lesen");
     const fs::path rohr = ordner.pfad() / "rohr";
     ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+#endif
     lesoplan::Lesedatei datei;
     auto geoeffnet = std::async(std::launch::async, [&] { return datei.oeffnen(rohr); });
     if (geoeffnet.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+#ifndef _WIN32
         // A writer lets the waiting open go on, so that the test can end.
         const int schreiber = ::open(rohr.c_str(), O_WRONLY | O_CLOEXEC);
         geoeffnet.wait();
         ::close(schreiber);
+#endif
         FAIL() << "opening a pipe waits for a writer";
     }
     ASSERT_EQ(geoeffnet.get(), 0);

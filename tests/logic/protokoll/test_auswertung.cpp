@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "Fehlerblattzahlen.h"
 #include "Klassenauswertung.h"
@@ -207,18 +209,24 @@ TEST_F(Klassenordner, WhatIsNoRecordOrDamagedIsPassedOverWithAWarningThatNamesIt
     schreiben("bild.png", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
     fs::create_directory(ordner / "unterordner");
     std::ofstream(ordner / "unterordner" / "x.csv") << alsDatei({antwort("Dora", "5", "")});
+#ifndef _WIN32
+    // Windows has no pipes among the files of a folder.
     ASSERT_EQ(::mkfifo((ordner / "rohr.csv").c_str(), 0600), 0);
+#endif
 
     const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(ordner);
     EXPECT_EQ(sammlung.fehler, "");
     const auto gezeigt = [this](const char* name) { return "«" + (ordner / name).string() + "»"; };
-    EXPECT_EQ(sammlung.warnungen, (std::vector<std::string>{
-                                      gezeigt("Ben.csv") + ": 1 beschädigte Zeile übergangen",
-                                      gezeigt("bild.png") + " übergangen: keine Protokolldatei von Lesoplan",
-                                      gezeigt("fremd.csv") + " übergangen: keine Protokolldatei von Lesoplan",
-                                      gezeigt("leer.csv") + " übergangen: die Datei ist leer",
-                                      gezeigt("rohr.csv") + " übergangen: Ist eine benannte Pipe (FIFO), keine Datei",
-                                  }));
+    const std::vector<std::string> warnungen{
+        gezeigt("Ben.csv") + ": 1 beschädigte Zeile übergangen",
+        gezeigt("bild.png") + " übergangen: keine Protokolldatei von Lesoplan",
+        gezeigt("fremd.csv") + " übergangen: keine Protokolldatei von Lesoplan",
+        gezeigt("leer.csv") + " übergangen: die Datei ist leer",
+#ifndef _WIN32
+        gezeigt("rohr.csv") + " übergangen: Ist eine benannte Pipe (FIFO), keine Datei",
+#endif
+    };
+    EXPECT_EQ(sammlung.warnungen, warnungen);
     ASSERT_EQ(sammlung.sitzungen.size(), 3U);
     EXPECT_EQ(lesoplan::namenIn(sammlung.sitzungen), (std::vector<std::string>{"Anna", "Ben", "Cem"}));
     const lesoplan::Klassenbild bild = lesoplan::klasseAuswerten(sammlung.sitzungen);

@@ -7,15 +7,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
 
+#include "Pfadtext.h"
 #include "Protokolldatei.h"
 #include "Protokollfuehrung.h"
 #include "Protokollname.h"
 #include "Protokollort.h"
 #include "Protokollzeile.h"
 #include "Schreibbewertung.h"
+#include "Systemhilfen.h"
 
 namespace fs = std::filesystem;
 using namespace lesoplan;
@@ -53,11 +59,27 @@ protected:
     void SetUp() override
     {
         std::string muster = (fs::temp_directory_path() / "protokoll-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+        ASSERT_TRUE(ordnerAusMuster(muster));
         wurzel = muster;
         klasse = wurzel / "klasse";
         ersatz = wurzel / "daten" / "lesoplan" / "Protokolle";
         fs::create_directory(klasse);
+    }
+    // The class's folder goes away under an open record, as a server's
+    // share may. Windows removes a file that is open only once it is
+    // closed (before Windows 10's POSIX semantics, and in wine), and its
+    // folder with it: there the case cannot be made.
+    void klasseEntfernen()
+    {
+#ifdef _WIN32
+        std::error_code fehler;
+        fs::remove_all(klasse, fehler);
+        if (fehler) {
+            GTEST_SKIP() << "Windows: a folder with an open file in it cannot be removed here: " << fehler.message();
+        }
+#else
+        fs::remove_all(klasse);
+#endif
     }
     void TearDown() override
     {
@@ -141,19 +163,34 @@ TEST(Protokollzeile, ZeitMitVersatz)
 {
     const char* alt = std::getenv("TZ");
     const std::string gemerkt = alt != nullptr ? alt : "";
-    ::setenv("TZ", "Europe/Berlin", 1);
-    ::tzset();
+#ifdef _WIN32
+    // Windows' C library knows no zone names, only its own form.
+    umgebungSetzen("TZ", "CET-1CEST");
+#else
+    umgebungSetzen("TZ", "Europe/Berlin");
+#endif
+    zeitzoneNeuLesen();
     EXPECT_EQ(protokollzeit(1772435730), "2026-03-02T08:15:30+01:00");
-    EXPECT_EQ(protokollzeit(1783000000), "2026-07-02T15:46:40+02:00");
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
+    // Wine's C library keeps the summer time rules of the zone it first
+    // met, before TZ was set here; Windows' own reads them anew.
+    if (unterWine()) {
+        std::cout << "wine: summer time under TZ not checked\n";
+    } else {
+        EXPECT_EQ(protokollzeit(1783000000), "2026-07-02T15:46:40+02:00");
+    }
+#ifdef _WIN32
+    umgebungSetzen("TZ", "UTC0");
+#else
+    umgebungSetzen("TZ", "UTC");
+#endif
+    zeitzoneNeuLesen();
     EXPECT_EQ(protokollzeit(0), "1970-01-01T00:00:00+00:00");
     if (alt != nullptr) {
-        ::setenv("TZ", gemerkt.c_str(), 1);
+        umgebungSetzen("TZ", gemerkt.c_str());
     } else {
-        ::unsetenv("TZ");
+        umgebungLoeschen("TZ");
     }
-    ::tzset();
+    zeitzoneNeuLesen();
 }
 
 TEST(Protokollzeile, LeserUeberspringtAbgerisseneUndSchadhafteZeilen)
@@ -314,7 +351,9 @@ TEST(Protokollfehlerart, NachUebung)
 
 TEST_F(Ordner, DateiMitKopfOhneUeberschreiben)
 {
+#ifndef _WIN32
     const mode_t alt = ::umask(0);
+#endif
     {
         Protokolldatei erste(klasse, "Anna_2026-03-02_08-15-30", ersatz);
         Protokolldatei zweite(klasse, "Anna_2026-03-02_08-15-30", ersatz);
@@ -325,11 +364,16 @@ TEST_F(Ordner, DateiMitKopfOhneUeberschreiben)
         erste.anhaengen("eins\r\n");
         EXPECT_EQ(inhalt(erste.pfad()), kopfMitBom() + "eins\r\n");
         EXPECT_EQ(inhalt(zweite.pfad()), kopfMitBom());
+#ifndef _WIN32
+        // Windows has no mode bits and no umask: a new file gets what its
+        // folder hands on.
         struct stat info {};
         ASSERT_EQ(::stat(erste.pfad().c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0664U) << "nie für alle beschreibbar";
+#endif
         EXPECT_TRUE(erste.abschliessen().empty());
     }
+#ifndef _WIN32
     ::umask(077);
     {
         Protokolldatei dritte(klasse, "Anna_2026-03-02_08-15-30", ersatz);
@@ -338,7 +382,19 @@ TEST_F(Ordner, DateiMitKopfOhneUeberschreiben)
         EXPECT_EQ(info.st_mode & 07777, 0600U) << "die umask gilt";
     }
     ::umask(alt);
+#endif
     EXPECT_FALSE(fs::exists(ersatz));
+}
+
+// The pupil's name in UTF-8 is the file's name, on Windows as well, where
+// a name is UTF-16.
+TEST_F(Ordner, NameMitUmlautenWirdDerDateiname)
+{
+    Protokolldatei datei(klasse, "Jürgen_2026-03-02_08-15-30", ersatz);
+    ASSERT_TRUE(datei.offen()) << datei.startmeldung();
+    EXPECT_EQ(datei.pfad().filename().string(), "Jürgen_2026-03-02_08-15-30.csv");
+    EXPECT_TRUE(fs::is_regular_file(klasse / std::u8string(u8"Jürgen_2026-03-02_08-15-30.csv")));
+    EXPECT_TRUE(datei.abschliessen().empty());
 }
 
 TEST_F(Ordner, FehlenderOrdnerWirdGenannt)
@@ -358,7 +414,10 @@ TEST_F(Ordner, OrdnerVerschwindetUndKommtWieder)
     Protokolldatei datei(klasse, "Anna", ersatz);
     ASSERT_TRUE(datei.offen());
     datei.anhaengen("eins\r\n");
-    fs::remove_all(klasse);
+    klasseEntfernen();
+    if (IsSkipped()) {
+        return;
+    }
     datei.anhaengen("zwei\r\n");
     EXPECT_EQ(datei.ausstehend(), 2U);
     fs::create_directory(klasse);
@@ -374,15 +433,20 @@ TEST_F(Ordner, OrdnerBleibtWegUndDasProtokollGehtInDenErsatz)
     Protokolldatei datei(klasse, "Anna", ersatz);
     ASSERT_TRUE(datei.offen());
     datei.anhaengen("eins\r\n");
-    fs::remove_all(klasse);
+    klasseEntfernen();
+    if (IsSkipped()) {
+        return;
+    }
     datei.anhaengen("zwei\r\n");
     const std::string meldung = datei.abschliessen();
     EXPECT_NE(meldung.find("„" + klasse.string() + "“"), std::string::npos) << meldung;
     EXPECT_NE(meldung.find("„" + (ersatz / "Anna.csv").string() + "“"), std::string::npos) << meldung;
     EXPECT_EQ(inhalt(ersatz / "Anna.csv"), kopfMitBom() + "eins\r\nzwei\r\n");
+#ifndef _WIN32
     struct stat info {};
     ASSERT_EQ(::stat(ersatz.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0077, 0U) << "der Ersatzordner gehört dem Benutzer allein";
+#endif
     EXPECT_TRUE(datei.abschliessen().empty()) << "nur einmal";
 }
 
@@ -395,13 +459,16 @@ TEST_F(Ordner, KeinOrdnerOderNichtBeschreibbar)
     EXPECT_NE(statt.startmeldung().find("„" + datei.string() + "“ geschrieben werden (das ist kein Ordner)"),
               std::string::npos)
         << statt.startmeldung();
-    // Root may write in any folder; everybody else is refused.
+    // Root may write in any folder; everybody else is refused. Windows
+    // takes a folder's read-only mark for no more than a hint.
+#ifndef _WIN32
     if (::geteuid() != 0) {
         fs::permissions(klasse, fs::perms::owner_read | fs::perms::owner_exec);
         Protokolldatei gesperrt(klasse, "Anna", ersatz);
         EXPECT_FALSE(gesperrt.offen());
         EXPECT_NE(gesperrt.startmeldung().find(klasse.string()), std::string::npos);
     }
+#endif
 }
 
 TEST_F(Ordner, FuehrungZaehltVersucheUndZeit)
@@ -454,14 +521,30 @@ TEST_F(Ordner, FuehrungZaehltVersucheUndZeit)
 
 TEST(Protokollort, OrdnerUndErsatz)
 {
+#ifdef _WIN32
+    // A drive's or a server's share's full path; one without a drive is none.
+    const std::optional<std::string> heim = "C:\\Users\\Jürgen";
+    EXPECT_EQ(protokollordnerAufloesen("~", heim), pfadAusUtf8("C:\\Users\\Jürgen"));
+    EXPECT_EQ(protokollordnerAufloesen("~/Protokolle/3a", heim), pfadAusUtf8("C:\\Users\\Jürgen\\Protokolle\\3a"));
+    EXPECT_EQ(protokollordnerAufloesen("D:\\Schule\\..\\Schule\\3ä", heim), pfadAusUtf8("D:\\Schule\\3ä"));
+    EXPECT_EQ(protokollordnerAufloesen("\\\\server\\klasse3b\\Protokolle", heim),
+              fs::path("\\\\server\\klasse3b\\Protokolle"));
+    EXPECT_EQ(protokollordnerAufloesen("/srv/schule", heim), std::nullopt);
+    EXPECT_EQ(protokollordnerAufloesen("~/x", std::optional<std::string>("/home/anna")), std::nullopt);
+#else
     const std::optional<std::string> heim = "/home/anna";
     EXPECT_EQ(protokollordnerAufloesen("~", heim), fs::path("/home/anna"));
     EXPECT_EQ(protokollordnerAufloesen("~/Protokolle/3a", heim), fs::path("/home/anna/Protokolle/3a"));
     EXPECT_EQ(protokollordnerAufloesen("/srv/schule/../schule/3a", heim), fs::path("/srv/schule/3a"));
+#endif
     EXPECT_EQ(protokollordnerAufloesen("~bert/x", heim), std::nullopt);
     EXPECT_EQ(protokollordnerAufloesen("Protokolle", heim), std::nullopt);
     EXPECT_EQ(protokollordnerAufloesen("~/x", std::nullopt), std::nullopt);
+    // Windows' own place for the replacement folder comes with its places
+    // for the settings.
+#ifndef _WIN32
     EXPECT_EQ(protokollersatzordner("/daten", heim), fs::path("/daten/lesoplan/Protokolle"));
     EXPECT_EQ(protokollersatzordner("relativ", heim), fs::path("/home/anna/.local/share/lesoplan/Protokolle"));
     EXPECT_EQ(protokollersatzordner(std::nullopt, heim), fs::path("/home/anna/.local/share/lesoplan/Protokolle"));
+#endif
 }

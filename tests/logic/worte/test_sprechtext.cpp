@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <cstdint>
@@ -195,6 +197,10 @@ TEST(Sprechtext, ZehneinsNenntDieStellenDerReiheNach)
 // nothing behind.
 std::vector<std::string> lautschrift(const std::vector<std::string>& zeilen)
 {
+#ifdef _WIN32
+    static_cast<void>(zeilen);
+    return {};
+#else
     const int speicher = ::memfd_create("lesoplan-lautschrift", 0);
     if (speicher < 0) {
         return {};
@@ -230,6 +236,7 @@ std::vector<std::string> lautschrift(const std::vector<std::string>& zeilen)
     aus.reset();
     ::close(speicher);
     return ergebnis;
+#endif
 }
 
 // The sounds alone: without the stress marks, the pauses and the glottal
@@ -295,6 +302,9 @@ class Aussprache : public testing::Test {
 protected:
     void SetUp() override
     {
+#ifdef _WIN32
+        GTEST_SKIP() << "Windows has no espeak-ng, the voice of speech-dispatcher on Linux";
+#endif
         if (!espeakDa()) {
             // The build machines install it; only a developer's may lack it.
             if (std::getenv("CI") != nullptr) {

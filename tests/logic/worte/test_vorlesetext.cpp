@@ -140,6 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
 // reads one by one from 15 on).
 TEST(Vorlesen, everyNumberIsHeardAsTheNumberItIs)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows hat kein espeak-ng, die Stimme von speech-dispatcher unter Linux";
+#endif
     if (!espeakDa()) {
         GTEST_SKIP() << "espeak-ng fehlt";
     }
@@ -173,6 +176,9 @@ TEST(Vorlesen, everyNumberIsHeardAsTheNumberItIs)
 // What the check above guards against, as it was heard.
 TEST(Vorlesen, aStopAfterANumberMakesItAnotherNumber)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows hat kein espeak-ng, die Stimme von speech-dispatcher unter Linux";
+#endif
     if (!espeakDa()) {
         GTEST_SKIP() << "espeak-ng fehlt";
     }
