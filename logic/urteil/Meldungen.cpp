@@ -316,8 +316,10 @@ std::string nullZuVielSatz(const Urteil& urteil, const std::vector<std::size_t>&
 std::string stelleVerschobenSatz(const Urteil& urteil, const std::vector<std::size_t>& anders)
 {
     if (urteil.gegeben.size() > urteil.erwartet.size()) {
-        return "Stelle verschoben: Du hast " + std::to_string(urteil.gegeben.size() - urteil.erwartet.size()) +
-               " Stellen zu viel." + auchAnders(anders, {}) + " Schau, wie viele Stellen die Zahl hat.";
+        const std::size_t zuViel = urteil.gegeben.size() - urteil.erwartet.size();
+        return (zuViel == 1 ? std::string("Stelle verschoben: Du hast eine Stelle zu viel.")
+                            : "Stelle verschoben: Du hast " + std::to_string(zuViel) + " Stellen zu viel.") +
+               auchAnders(anders, {}) + " Schau, wie viele Stellen die Zahl hat.";
     }
     const std::string_view erwartet = urteil.erwartet;
     const std::size_t weg = erwartet.size() - urteil.gegeben.size();

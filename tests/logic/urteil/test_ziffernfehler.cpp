@@ -302,6 +302,10 @@ TEST(Tafelsatz, NamesTheKindAndSaysHowToWriteItRight)
         {{"12305", "12000305"},
          "Stelle verschoben: Du hast 3 Stellen zu viel. Darum stimmen alle Stellen von den Zehnmillionen bis zu den "
          "Tausendern nicht. Schau, wie viele Stellen die Zahl hat."},
+        // One place too many is one, not «1 Stellen».
+        {{"305", "1305"},
+         "Stelle verschoben: Du hast eine Stelle zu viel. Darum stimmen die Tausender nicht. Schau, wie viele Stellen "
+         "die Zahl hat."},
         {{"12000305", "12000355"}, "Ziffer falsch: Bei den Zehnern gehört eine Null hin."},
         {{"784", "487"},
          "Ziffern vertauscht: Bei den Hundertern und bei den Einern haben zwei Ziffern die Plätze getauscht. Schau in "
