@@ -280,10 +280,18 @@ anzeige_starten() {
 
 fenstermanager_da() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
+# A display just started may still turn a client away on a busy machine;
+# openbox then ends at once, and is started again until the deadline.
+openbox_laeuft_oder_ist_da() { fenstermanager_da || ! kill -0 "$OPENBOX_PID" 2>/dev/null; }
 openbox_starten() {
-  hintergrund openbox openbox
-  OPENBOX_PID=$!
-  warten 60 fenstermanager_da || startet_nicht openbox
+  local ende=$((SECONDS + 60))
+  while ((SECONDS < ende)); do
+    hintergrund openbox openbox
+    OPENBOX_PID=$!
+    warten $((ende - SECONDS)) openbox_laeuft_oder_ist_da || break
+    fenstermanager_da && return 0
+  done
+  startet_nicht openbox
 }
 
 bus_antwortet() {

@@ -93,7 +93,8 @@ for wie in ende fehler signal rohr python python-getoetet; do
       status=$? ;;
     *) bash "$ordner/skript.sh" "$hier/dienste.sh" "$bericht" "$wie" "${teile[@]}" || status=$? ;;
   esac
-  if ! { read -r sitzung && read -r fehlt; } <"$bericht" 2>/dev/null; then
+  sitzung= fehlt=
+  if ! { read -r sitzung && read -r fehlt; } 2>/dev/null <"$bericht"; then
     falsch "$wie: kein Bericht"
     [[ ! -s $ordner/python-$wie.log ]] || cat "$ordner/python-$wie.log" >&2
     continue
