@@ -17,17 +17,7 @@ pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
         qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
         speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils strace
         at-spi2-core python3-pyatspi dbus-daemon libreoffice-calc-nogui orca locales "$@")
-fehlend=()
-for paket in "${pakete[@]}"; do
-  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'ok installed' || fehlend+=("$paket")
-done
-if ((${#fehlend[@]})); then
-  echo "Installiere: ${fehlend[*]}"
-  # Another apt run (an unattended upgrade, a second set-up) holds the lock
-  # for a while; wait for it rather than fail.
-  apt-get -o DPkg::Lock::Timeout=600 update -q
-  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${fehlend[@]}"
-fi
+bash tools/pakete.sh "${pakete[@]}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build

@@ -28,6 +28,10 @@ bau=$wurzel/build-windows
 vergleich=$wurzel/build-windows-vergleich
 mingw_laufzeit=/usr/lib/gcc/x86_64-w64-mingw32/12-posix
 
+# The cross compiler, wine, and what qt_bauen.sh needs to fetch and build
+# Qt's source; installed where missing (as root).
+bash "$wurzel/tools/pakete.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools \
+  wine wine64 dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools libgtest-dev xvfb xdotool
 for programm in wine wineserver winepath x86_64-w64-mingw32-g++-posix cmake ninja Xvfb xdotool; do
   command -v "$programm" >/dev/null || { echo "testen: $programm fehlt" >&2; exit 1; }
 done
