@@ -10,14 +10,17 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 
+#include "Ansagen.h"
 #include "Ansicht.h"
 #include "Meldungen.h"
 #include "rueckmeldung/Gesichtsrueckmeldung.h"
 #include "rueckmeldung/Tafelrueckmeldung.h"
 #include "Sitzung.h"
+#include "Stellenwerte.h"
 #include "uebungen/Uebungen.h"
 #include "WorteInZahl.h"
 #include "ZahlInWorte.h"
@@ -79,6 +82,29 @@ const char* bildname(Bild bild)
     return "keines";
 }
 
+// The place-value table's columns, the highest place first as it is
+// written: { kuerzel, name, antwort, richtig, anders }, a digit empty
+// where its number has no such place, `anders` where the two differ.
+val tafelspalten(const Tafelansicht& tafel)
+{
+    const std::size_t stellen =
+        std::min(std::max({tafel.richtig.size(), tafel.antwort.size(), std::size_t{1}}), StellenwerteHoechstens);
+    const std::vector<std::size_t> abweichend = abweichendeStellen(tafel.richtig, tafel.antwort);
+    const auto ziffer = [](char zeichen) { return zeichen == '\0' ? std::string{} : std::string(1, zeichen); };
+    val spalten = val::array();
+    for (std::size_t stelle = stellen; stelle-- > 0;) {
+        val spalte = val::object();
+        spalte.set("kuerzel", stellenKuerzel(stelle));
+        spalte.set("name", stellenName(stelle));
+        spalte.set("antwort", ziffer(zifferAnStelle(tafel.antwort, stelle)));
+        spalte.set("richtig", ziffer(zifferAnStelle(tafel.richtig, stelle)));
+        spalte.set("anders", std::binary_search(abweichend.begin(), abweichend.end(), stelle));
+        spalte.set("gruppenende", stelle > 0 && stelle % 3 == 0);
+        spalten.call<void>("push", spalte);
+    }
+    return spalten;
+}
+
 val ansichtAlsWert(const Ansicht& ansicht)
 {
     val wert = val::object();
@@ -99,11 +125,13 @@ val ansichtAlsWert(const Ansicht& ansicht)
     const auto gesicht = ansicht.rueckmeldung.teil<Gesichtsansicht>();
     wert.set("bild", std::string{bildname(gesicht ? gesicht->bild : Bild::Keines)});
     wert.set("bildZeichnungen", static_cast<double>(gesicht ? gesicht->zeichnungen : 0));
+    wert.set("bildName", gesicht ? bildName(gesicht->bild) : std::string{});
     if (const auto tafel = ansicht.rueckmeldung.teil<Tafelansicht>()) {
         val teil = val::object();
         teil.set("richtig", tafel->richtig);
         teil.set("antwort", tafel->antwort);
         teil.set("satz", tafel->satz);
+        teil.set("spalten", tafelspalten(*tafel));
         wert.set("tafel", teil);
     } else {
         wert.set("tafel", val::null());
@@ -339,6 +367,13 @@ public:
     val antworten(const std::string& antwort) { return wirkungenAlsWert(sitzung_.antworten(antwort)); }
     val eingabetaste(const std::string& antwort) { return wirkungenAlsWert(sitzung_.eingabetaste(antwort)); }
     val antwortGeaendert(const std::string& antwort) { return wirkungenAlsWert(sitzung_.antwortGeaendert(antwort)); }
+    // «schreibt», «bearbeitet» or another key on a button.
+    val tasteAufKnopf(const std::string& taste)
+    {
+        return wirkungenAlsWert(sitzung_.tasteAufKnopf(taste == "schreibt"     ? Knopftaste::Schreibt
+                                                       : taste == "bearbeitet" ? Knopftaste::Bearbeitet
+                                                                               : Knopftaste::Andere));
+    }
     val loesungZeigen() { return wirkungenAlsWert(sitzung_.loesungZeigen()); }
     val wiederholen() { return wirkungenAlsWert(sitzung_.wiederholen()); }
     val stimmeBereit() { return wirkungenAlsWert(sitzung_.stimmeBereit()); }
@@ -375,6 +410,7 @@ EMSCRIPTEN_BINDINGS(lesoplan)
         .function("antworten", &Browsersitzung::antworten)
         .function("eingabetaste", &Browsersitzung::eingabetaste)
         .function("antwortGeaendert", &Browsersitzung::antwortGeaendert)
+        .function("tasteAufKnopf", &Browsersitzung::tasteAufKnopf)
         .function("loesungZeigen", &Browsersitzung::loesungZeigen)
         .function("wiederholen", &Browsersitzung::wiederholen)
         .function("stimmeBereit", &Browsersitzung::stimmeBereit)
