@@ -41,6 +41,7 @@ async function steuern(browser) {
         async tippen(auswahl, text) {
             await seite.type(auswahl, text);
         },
+        klicken: (auswahl) => seite.click(auswahl),
         anfragen: async () => [...anfragen],
         schliessen: () => browser.close(),
     };

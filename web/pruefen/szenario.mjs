@@ -6,7 +6,7 @@
 // and the single file from file:// each load the core, show the session's
 // first task and its verdict on a wrong answer, and what the core reads of
 // a number word and writes of a number, and ask for nothing outside their
-// own origin.
+// own origin. Then the single file plays one task of each exercise.
 //   node web/pruefen/szenario.mjs chromium|firefox|webkit AUSGABE
 // AUSGABE is what web/bauen.sh built. Everything started here is ended,
 // every temporary folder removed, also when a check fails.
@@ -110,6 +110,90 @@ async function pruefen(browser, url, ursprung) {
     );
 }
 
+async function feldLeeren(browser, auswahl) {
+    await browser.auswerten(
+        `(() => { const feld = document.querySelector(${JSON.stringify(auswahl)}); feld.value = ""; feld.dispatchEvent(new Event("input", { bubbles: true })); return true; })()`,
+    );
+}
+
+async function gezeigt(browser) {
+    return browser.auswerten(`({
+        aufgabe: [...document.querySelectorAll("#aufgabe p")].map((zeile) => zeile.textContent),
+        richtig: document.getElementById("richtig").textContent,
+        falsch: document.getElementById("falsch").textContent,
+        bild: document.getElementById("bild").dataset.bild ?? "",
+        bildName: document.getElementById("bild").getAttribute("aria-label") ?? "",
+        tafel: !document.getElementById("stellenwerttafel").hidden,
+        spalten: document.querySelectorAll("#tafelkopf th[scope=col]").length,
+        hoeren: !document.getElementById("hoeren").hidden,
+        worte: !document.getElementById("wortfeld").hidden,
+        gesagt: document.getElementById("stimme").dataset.worte ?? "",
+        urteilsart: document.body.dataset.urteilsart ?? "",
+    })`);
+}
+
+// One task of each exercise, from `basis` with the probe voice: the task
+// the exercise shows or says, a wrong answer with its frowning face (and
+// the place-value table where the exercise shows it), «Ergebnis zeigen»,
+// and the answer it shows with the smile.
+async function uebungSpielen(browser, basis, uebung) {
+    const url = new URL(basis);
+    url.search = `?uebung=${uebung}&stimme=probe`;
+    await browser.oeffnen(url.href);
+    const bereit = await bis(`${uebung}: Die Seite startet`, async () => {
+        const zustand = await browser.auswerten(
+            `({ bereit: document.body.dataset.bereit ?? "", zustand: document.getElementById("zustand")?.textContent ?? "" })`,
+        );
+        return { ...zustand, erfuellt: zustand.bereit !== "" };
+    });
+    assert.equal(bereit.bereit, "ja", `${uebung}: Die Seite meldet: ${bereit.zustand}`);
+    const anfang = await bis(`${uebung}: Die erste Aufgabe`, async () => {
+        const stand = await gezeigt(browser);
+        return { ...stand, erfuellt: stand.aufgabe.length > 0 && (uebung !== "hoeren" || stand.gesagt !== "") };
+    });
+    assert.equal(anfang.bild, "frage", `${uebung}: ${JSON.stringify(anfang)}`);
+    assert.equal(anfang.hoeren, uebung === "hoeren", `${uebung}: der Knopf «noch einmal hören»`);
+    assert.equal(anfang.worte, uebung === "schreiben", `${uebung}: das Wortfeld`);
+
+    const feld = uebung === "schreiben" ? "#wortfeld" : "#antwort";
+    await browser.tippen(feld, uebung === "schreiben" ? "null\n" : "0\n");
+    const daneben = await bis(`${uebung}: Das Urteil auf null`, async () => {
+        const stand = await gezeigt(browser);
+        return { ...stand, erfuellt: stand.bild === "trauer" };
+    });
+    assert.match(daneben.falsch, /1/, `${uebung}: ${JSON.stringify(daneben)}`);
+    assert.equal(daneben.urteilsart, "FalscheZahl", `${uebung}: ${JSON.stringify(daneben)}`);
+    assert.notEqual(daneben.bildName, "", `${uebung}: das Bild hat keinen Namen`);
+    // The table after a wrong number, where the exercise shows it.
+    assert.equal(daneben.tafel, uebung !== "lesen", `${uebung}: ${JSON.stringify(daneben)}`);
+    if (daneben.tafel) {
+        assert.ok(daneben.spalten > 0, `${uebung}: ${JSON.stringify(daneben)}`);
+    }
+
+    // The solution as the core shows it: the words in the task box's last
+    // line («… wäre richtig»), the digits in the verdict's.
+    await browser.klicken("#zeigen");
+    const loesung = await bis(`${uebung}: Die Lösung`, async () => {
+        const stand = await browser.auswerten(`({
+            zeilen: [...document.querySelectorAll("#aufgabe p")].map((zeile) => zeile.textContent),
+            ergebnis: document.getElementById("ergebnis").textContent,
+        })`);
+        const antwort =
+            uebung === "schreiben"
+                ? (stand.zeilen.at(-1) ?? "").replace(/\s+wäre richtig\.?$/, "")
+                : (stand.ergebnis.match(/\d[\d ]*/)?.[0] ?? "");
+        return { ...stand, antwort: antwort.trim(), erfuellt: /\d|[a-zß]{4}/.test(antwort) && antwort !== daneben.aufgabe.at(-1) };
+    });
+    await feldLeeren(browser, feld);
+    await browser.tippen(feld, `${loesung.antwort}\n`);
+    const getroffen = await bis(`${uebung}: Das Urteil auf «${loesung.antwort}»`, async () => {
+        const stand = await gezeigt(browser);
+        return { ...stand, erfuellt: stand.bild === "lachen" };
+    });
+    assert.match(getroffen.richtig, /1/, `${uebung}: ${JSON.stringify(getroffen)}`);
+    assert.equal(getroffen.tafel, false, `${uebung}: die Tafel nach einer richtigen Antwort`);
+}
+
 const temp = await mkdtemp(path.join(os.tmpdir(), `lesoplan-web-${engine}-`));
 // Also when the run is cut short: the engines' modules end their browsers
 // as the process exits, and the folder goes with them.
@@ -137,6 +221,15 @@ try {
         const start = performance.now();
         await pruefen(browser, ziel.url, ziel.ursprung);
         console.log(`${engine}: ${ziel.name} bestanden (${Math.round(performance.now() - start)} ms)`);
+    }
+    // The three exercises from the single file, with no server behind it.
+    const ausDatei = ziele[1];
+    for (const uebung of ["lesen", "hoeren", "schreiben"]) {
+        const start = performance.now();
+        await uebungSpielen(browser, ausDatei.url, uebung);
+        const fremd = (await browser.anfragen()).filter((adresse) => new URL(adresse).protocol !== "file:");
+        assert.deepEqual(fremd, [], `${uebung}: Anfragen außerhalb der Datei`);
+        console.log(`${engine}: ${uebung} gespielt (${Math.round(performance.now() - start)} ms)`);
     }
     assert.deepEqual(dienst.fremde, [], "Anfragen an andere Ursprünge über den Proxy");
 } catch (fehler) {
