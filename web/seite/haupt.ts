@@ -83,21 +83,22 @@ class Spielseite {
     ) {
         this.antwortForm.addEventListener("submit", (ereignis) => {
             ereignis.preventDefault();
-            // Ok itself, or Enter in the field.
+            // Ok itself; Enter in the field is handled there.
             this.ausfuehren(
                 ereignis.submitter === this.ok
                     ? this.sitzung.antworten(this.feld.value)
                     : this.sitzung.eingabetaste(this.feld.value),
             );
         });
-        this.wortfeld.addEventListener("keydown", (ereignis) => {
-            // The words wrap, but Enter answers as in the digit field.
-            if (ereignis.key === "Enter" && !ereignis.isComposing) {
-                ereignis.preventDefault();
-                this.ausfuehren(this.sitzung.eingabetaste(this.wortfeld.value));
-            }
-        });
         for (const feld of [this.ziffernfeld, this.wortfeld]) {
+            // Enter goes to the session also where Ok is locked, which a
+            // form would swallow; and the words wrap, but Enter answers.
+            (feld as HTMLElement).addEventListener("keydown", (ereignis) => {
+                if (ereignis.key === "Enter" && !ereignis.isComposing) {
+                    ereignis.preventDefault();
+                    this.ausfuehren(this.sitzung.eingabetaste(feld.value));
+                }
+            });
             feld.addEventListener("input", () => this.ausfuehren(this.sitzung.antwortGeaendert(feld.value)));
             feld.addEventListener("focus", () => {
                 if (this.beimFokusMarkieren) {
