@@ -184,6 +184,25 @@ async function uebungSpielen(browser, basis, uebung) {
                 : (stand.ergebnis.match(/\d[\d ]*/)?.[0] ?? "");
         return { ...stand, antwort: antwort.trim(), erfuellt: /\d|[a-zß]{4}/.test(antwort) && antwort !== daneben.aufgabe.at(-1) };
     });
+    if (uebung === "schreiben") {
+        // The right words with a letter too many at their end: the child's
+        // hint with its part of the answer selected.
+        const verschrieben = `${loesung.antwort}x`;
+        await feldLeeren(browser, feld);
+        await browser.tippen(feld, `${verschrieben}\n`);
+        const markiert = await bis(`${uebung}: Der Hinweis auf «${verschrieben}»`, async () => {
+            const stand = await browser.auswerten(`({
+                art: document.body.dataset.urteilsart,
+                von: document.getElementById("wortfeld").selectionStart,
+                bis: document.getElementById("wortfeld").selectionEnd,
+                laenge: document.getElementById("wortfeld").value.length,
+                zeilen: [...document.querySelectorAll("#aufgabe p")].map((zeile) => zeile.textContent),
+            })`);
+            return { ...stand, erfuellt: stand.art !== "" && stand.art !== "Keiner" && stand.art !== "FalscheZahl" };
+        });
+        // A part, not all of it.
+        assert.ok(markiert.bis - markiert.von < markiert.laenge, `${uebung}: ${JSON.stringify(markiert)}`);
+    }
     await feldLeeren(browser, feld);
     await browser.tippen(feld, `${loesung.antwort}\n`);
     const getroffen = await bis(`${uebung}: Das Urteil auf «${loesung.antwort}»`, async () => {
