@@ -14,13 +14,14 @@
 // kind of verdict not at all, so that it keeps testing every kind.
 
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Ansicht.h"
@@ -65,9 +66,11 @@ std::string json(const std::string& text)
             break;
         default:
             if (static_cast<unsigned char>(zeichen) < 0x20) {
-                char puffer[8];
-                std::snprintf(puffer, sizeof puffer, "\\u%04x", static_cast<unsigned>(zeichen));
-                ergebnis += puffer;
+                constexpr std::string_view Hex = "0123456789abcdef";
+                const auto wert = static_cast<unsigned char>(zeichen);
+                ergebnis += "\\u00";
+                ergebnis += Hex[wert >> 4U];
+                ergebnis += Hex[wert & 0xFU];
             } else {
                 ergebnis += zeichen;
             }
@@ -239,25 +242,105 @@ std::string ersetzt(std::string text, const std::string& alt, const std::string&
     return text;
 }
 
-// The pupil's next event, from the task as it stands: right answers, with
-// and without blanks, and mistakes of every kind the exercise knows.
-Schritt naechsterSchritt(const Sitzung& sitzung, Wuerfel& wuerfel, bool inWorten, bool hoeren)
+// The task's digits with one of them changed, never to a leading zero.
+std::string andereZiffern(const std::string& ziffern, std::size_t stelle, Wuerfel& wuerfel)
+{
+    std::string andere = ziffern;
+    if (andere.empty()) {
+        return "1";
+    }
+    const auto ziffer = static_cast<std::size_t>(andere[stelle] - '0');
+    andere[stelle] = static_cast<char>('0' + (ziffer + 1 + wuerfel.unter(8)) % 10);
+    if (andere[0] == '0' && andere.size() > 1) {
+        andere[0] = '1';
+    }
+    return andere;
+}
+
+// A number in digits: grouped by blanks or dots, another one, one digit
+// too few or too many, two swapped, a letter among them.
+std::string ziffernAntwort(const std::string& ziffern, Wuerfel& wuerfel)
+{
+    const std::size_t stelle = ziffern.empty() ? 0 : wuerfel.unter(ziffern.size());
+    switch (wuerfel.unter(6)) {
+    case 0: {
+        std::string gegliedert;
+        for (std::size_t i = 0; i < ziffern.size(); ++i) {
+            if (i > 0 && (ziffern.size() - i) % 3 == 0) {
+                gegliedert += wuerfel.unter(2) == 0 ? " " : ".";
+            }
+            gegliedert += ziffern[i];
+        }
+        return gegliedert;
+    }
+    case 1:
+        return andereZiffern(ziffern, stelle, wuerfel);
+    case 2:
+        return ziffern.size() > 1 ? ziffern.substr(0, stelle) + ziffern.substr(stelle + 1) : "7";
+    case 3:
+        return ziffern + "0";
+    case 4:
+        return ziffern.size() > 1 ? ziffern.substr(1, 1) + ziffern.substr(0, 1) + ziffern.substr(2) : "9";
+    default:
+        return ziffern.substr(0, stelle) + "a" + ziffern.substr(stelle);
+    }
+}
+
+// «einshundert», «einsundzwanzig», «hundertein»: the first «ein» as
+// «eins», or the first «eins» as «ein».
+std::string einsform(const std::string& worte)
+{
+    const auto ein = worte.find("ein");
+    if (ein == std::string::npos) {
+        return worte;
+    }
+    if (worte.compare(ein, 4, "eins") == 0) {
+        return worte.substr(0, ein + 3) + worte.substr(ein + 4);
+    }
+    return worte.substr(0, ein + 3) + "s" + worte.substr(ein + 3);
+}
+
+// Words for a number: digits instead, no number word, another number,
+// a capital or a blank where none belongs, «zwei Million», «eine Millionen».
+std::string worteAntwort(const std::string& ziffern, const std::string& worte, Wuerfel& wuerfel)
+{
+    const std::size_t stelle = ziffern.empty() ? 0 : wuerfel.unter(ziffern.size());
+    switch (wuerfel.unter(9)) {
+    case 0:
+        return ziffern;
+    case 1:
+        return "zwölfzig";
+    case 2:
+        return worte + " und";
+    case 3:
+        return worteVon(andereZiffern(ziffern, stelle, wuerfel));
+    case 4:
+        return worte.empty() ? worte : static_cast<char>(worte[0] - 'a' + 'A') + worte.substr(1);
+    case 5:
+        return worte.find("Millionen") != std::string::npos ? ersetzt(worte, "Millionen", "Million")
+                                                            : ersetzt(worte, "Million ", "Millionen ");
+    case 6:
+        return ersetzt(ersetzt(worte, "hundert", " hundert "), "tausend", " tausend ");
+    case 7:
+        return einsform(worte);
+    default:
+        return ersetzt(worte, "Million", "million");
+    }
+}
+
+// The pupil's next event, from the task as it stands: right answers and
+// mistakes of every kind the exercise knows, by Enter or by Ok, and the
+// buttons.
+Schritt naechsterSchritt(const Sitzung& sitzung, Wuerfel& wuerfel, bool hoeren)
 {
     const Spiel& spiel = sitzung.spiel();
+    const bool inWorten = sitzung.antwortInWorten();
     const std::string ziffern = spiel.zahl().alsUtf8();
     std::string worte;
     for (const auto& zeile : spiel.worte()) {
         worte += zeile;
     }
     const std::string weg = wuerfel.unter(2) == 0 ? "antwort" : "ok";
-    const std::size_t stelle = ziffern.empty() ? 0 : wuerfel.unter(ziffern.size());
-    std::string andereZiffern = ziffern;
-    if (!andereZiffern.empty()) {
-        andereZiffern[stelle] = static_cast<char>('0' + (andereZiffern[stelle] - '0' + 1 + wuerfel.unter(8)) % 10);
-        if (andereZiffern[0] == '0' && andereZiffern.size() > 1) {
-            andereZiffern[0] = '1';
-        }
-    }
     switch (wuerfel.unter(hoeren ? 13 : 12)) {
     case 0:
     case 1:
@@ -271,116 +354,83 @@ Schritt naechsterSchritt(const Sitzung& sitzung, Wuerfel& wuerfel, bool inWorten
     case 12:
         return {"hoeren", ""};
     default:
-        break;
+        return {weg, inWorten ? worteAntwort(ziffern, worte, wuerfel) : ziffernAntwort(ziffern, wuerfel)};
     }
-    if (!inWorten) {
-        std::string gegliedert;
-        for (std::size_t i = 0; i < ziffern.size(); ++i) {
-            if (i > 0 && (ziffern.size() - i) % 3 == 0) {
-                gegliedert += wuerfel.unter(2) == 0 ? " " : ".";
-            }
-            gegliedert += ziffern[i];
+}
+
+template <typename T, typename Schreiben>
+void jsonListe(const std::vector<T>& liste, Schreiben schreiben)
+{
+    std::cout << "[";
+    bool erste = true;
+    for (const T& eintrag : liste) {
+        std::cout << (erste ? "\n" : ",\n");
+        erste = false;
+        schreiben(eintrag);
+    }
+    std::cout << "]";
+}
+
+// One exercise played: its steps as JSON, and the kinds of verdict met.
+void uebungSpielen(Uebung uebung, const std::vector<int>& zufall, int antworten, Wuerfel& antwortwuerfel,
+                   std::set<std::string>& arten)
+{
+    auto naechster = std::make_shared<std::size_t>(0);
+    Spieler spieler(uebung, [&zufall, naechster](int grenze) {
+        const int wurf = zufall[(*naechster)++ % zufall.size()];
+        return grenze > 0 ? wurf % grenze : 0;
+    });
+    const std::string name{uebung.name()};
+    std::vector<Schritt> schritte;
+    std::vector<std::string> zeilen{spieler.zeile(name + " 0 start")};
+    for (int i = 1; i <= antworten; ++i) {
+        const Schritt schritt = naechsterSchritt(spieler.sitzung(), antwortwuerfel, uebung == Uebung::Hoeren);
+        spieler.spielen(schritt);
+        schritte.push_back(schritt);
+        zeilen.push_back(spieler.zeile(name + " " + std::to_string(i) + " " + schritt.art + " " + schritt.text));
+        if (const auto& urteil = spieler.sitzung().spiel().letztesUrteil()) {
+            arten.insert(std::string{uebung == Uebung::Schreiben ? "schreiben " : "ziffern "} + artName(urteil->art));
         }
-        switch (wuerfel.unter(6)) {
-        case 0:
-            return {weg, gegliedert};
-        case 1:
-            return {weg, andereZiffern};
-        case 2:
-            return {weg, ziffern.size() > 1 ? ziffern.substr(0, stelle) + ziffern.substr(stelle + 1) : "7"};
-        case 3:
-            return {weg, ziffern + "0"};
-        case 4:
-            return {weg, ziffern.size() > 1 ? ziffern.substr(1, 1) + ziffern.substr(0, 1) + ziffern.substr(2) : "9"};
-        default:
-            return {weg, ziffern.substr(0, stelle) + "a" + ziffern.substr(stelle)};
-        }
     }
-    switch (wuerfel.unter(9)) {
-    case 0:
-        return {weg, ziffern};
-    case 1:
-        return {weg, "zwölfzig"};
-    case 2:
-        return {weg, worte + " und"};
-    case 3:
-        return {weg, worteVon(andereZiffern)};
-    case 4:
-        return {weg, worte.empty() ? worte : std::string(1, static_cast<char>(worte[0] - 'a' + 'A')) + worte.substr(1)};
-    case 5:
-        // «zwei Million», «eine Millionen».
-        return {weg, worte.find("Millionen") != std::string::npos ? ersetzt(worte, "Millionen", "Million")
-                                                                  : ersetzt(worte, "Million ", "Millionen ")};
-    case 6:
-        return {weg, ersetzt(ersetzt(worte, "hundert", " hundert "), "tausend", " tausend ")};
-    case 7: {
-        // «einshundert», «einsundzwanzig», «hundertein».
-        const auto ein = worte.find("ein");
-        if (ein != std::string::npos && worte.compare(ein, 4, "eins") == 0) {
-            return {weg, worte.substr(0, ein + 3) + worte.substr(ein + 4)};
-        }
-        return {weg, ein == std::string::npos ? worte : worte.substr(0, ein + 3) + "s" + worte.substr(ein + 3)};
-    }
-    default:
-        return {weg, ersetzt(worte, "Million", "million")};
-    }
+    std::cout << "{\"uebung\": " << json(name) << ", \"schritte\": ";
+    jsonListe(schritte, [](const Schritt& schritt) {
+        std::cout << "{\"art\": " << json(schritt.art) << ", \"text\": " << json(schritt.text) << "}";
+    });
+    std::cout << ",\n\"zeilen\": ";
+    jsonListe(zeilen, [](const std::string& zeile) { std::cout << json(zeile); });
+    std::cout << "}";
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int antworten = argc > 1 ? std::atoi(argv[1]) : 150;
+    const int antworten = argc > 1 ? static_cast<int>(std::strtol(argv[1], nullptr, 10)) : 150;
     if (antworten <= 0) {
         std::cerr << "web_spielskript: die Zahl der Antworten muss größer als null sein\n";
         return 2;
     }
     // The random script, taken modulo each bound and begun anew after its
     // end, as the page's ?zufall= takes it.
+    constexpr std::size_t Wuerfe = 997;
     Wuerfel zufallswuerfel(20260104);
     std::vector<int> zufall;
-    for (int i = 0; i < 997; ++i) {
+    zufall.reserve(Wuerfe);
+    for (std::size_t i = 0; i < Wuerfe; ++i) {
         zufall.push_back(static_cast<int>(zufallswuerfel() % 1000000));
     }
 
     std::set<std::string> arten;
     std::cout << "{\"zufall\": [";
     for (std::size_t i = 0; i < zufall.size(); ++i) {
-        std::cout << (i ? "," : "") << zufall[i];
+        std::cout << (i == 0 ? "" : ",") << zufall[i];
     }
     std::cout << "],\n\"uebungen\": [";
     Wuerfel antwortwuerfel(42);
-    bool erste = true;
-    for (const Uebung uebung : {Uebung::Lesen, Uebung::Hoeren, Uebung::Schreiben}) {
-        auto naechster = std::make_shared<std::size_t>(0);
-        Spieler spieler(uebung, [&zufall, naechster](int grenze) {
-            const int wurf = zufall[(*naechster)++ % zufall.size()];
-            return grenze > 0 ? wurf % grenze : 0;
-        });
-        const std::string name{uebung.name()};
-        std::vector<Schritt> schritte;
-        std::vector<std::string> zeilen{spieler.zeile(name + " 0 start")};
-        for (int i = 1; i <= antworten; ++i) {
-            const Schritt schritt = naechsterSchritt(spieler.sitzung(), antwortwuerfel,
-                                                     spieler.sitzung().antwortInWorten(), uebung == Uebung::Hoeren);
-            spieler.spielen(schritt);
-            schritte.push_back(schritt);
-            zeilen.push_back(spieler.zeile(name + " " + std::to_string(i) + " " + schritt.art + " " + schritt.text));
-            if (const auto& urteil = spieler.sitzung().spiel().letztesUrteil()) {
-                arten.insert(std::string{name == "schreiben" ? "schreiben " : "ziffern "} + artName(urteil->art));
-            }
-        }
-        std::cout << (erste ? "" : ",") << "\n{\"uebung\": " << json(name) << ", \"schritte\": [";
-        erste = false;
-        for (std::size_t i = 0; i < schritte.size(); ++i) {
-            std::cout << (i ? ",\n" : "\n") << "{\"art\": " << json(schritte[i].art)
-                      << ", \"text\": " << json(schritte[i].text) << "}";
-        }
-        std::cout << "],\n\"zeilen\": [";
-        for (std::size_t i = 0; i < zeilen.size(); ++i) {
-            std::cout << (i ? ",\n" : "\n") << json(zeilen[i]);
-        }
-        std::cout << "]}";
+    const std::vector<Uebung> uebungen{Uebung::Lesen, Uebung::Hoeren, Uebung::Schreiben};
+    for (std::size_t i = 0; i < uebungen.size(); ++i) {
+        std::cout << (i == 0 ? "\n" : ",\n");
+        uebungSpielen(uebungen[i], zufall, antworten, antwortwuerfel, arten);
     }
     std::cout << "]}\n";
 
