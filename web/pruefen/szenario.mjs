@@ -213,6 +213,37 @@ async function uebungSpielen(browser, basis, uebung) {
     assert.equal(getroffen.tafel, false, `${uebung}: die Tafel nach einer richtigen Antwort`);
 }
 
+// The listening exercise where the browser has no German voice: the core's
+// message says so, the numbers are shown in words, and the game goes on
+// once it is closed.
+async function ohneStimme(browser, basis) {
+    const url = new URL(basis);
+    url.search = "?uebung=hoeren&stimme=keine";
+    await browser.oeffnen(url.href);
+    const gemeldet = await bis("Die Meldung ohne Stimme", async () => {
+        const stand = await browser.auswerten(`({
+            bereit: document.body.dataset.bereit ?? "",
+            meldung: document.getElementById("meldung").hidden ? "" : document.getElementById("meldungstext").textContent,
+            aufgabe: [...document.querySelectorAll("#aufgabe p")].map((zeile) => zeile.textContent),
+            hoeren: document.getElementById("hoeren").disabled || document.getElementById("hoeren").hidden,
+        })`);
+        return { ...stand, erfuellt: stand.meldung !== "" };
+    });
+    assert.match(gemeldet.meldung, /keine deutsche Stimme/, JSON.stringify(gemeldet));
+    await browser.klicken("#meldung-ok");
+    const weiter = await bis("Die Zahl in Worten", async () => {
+        const stand = await browser.auswerten(`({
+            meldung: !document.getElementById("meldung").hidden,
+            aufgabe: [...document.querySelectorAll("#aufgabe p")].map((zeile) => zeile.textContent),
+            fokus: document.activeElement?.id ?? "",
+        })`);
+        return { ...stand, erfuellt: !stand.meldung };
+    });
+    // Words, not the listening exercise's instructions, and the field to type in.
+    assert.match(weiter.aufgabe[0] ?? "", /^[a-zäöüß ]+$/i, JSON.stringify(weiter));
+    assert.equal(weiter.fokus, "antwort", JSON.stringify(weiter));
+}
+
 const temp = await mkdtemp(path.join(os.tmpdir(), `lesoplan-web-${engine}-`));
 // Also when the run is cut short: the engines' modules end their browsers
 // as the process exits, and the folder goes with them.
@@ -250,6 +281,8 @@ try {
         assert.deepEqual(fremd, [], `${uebung}: Anfragen außerhalb der Datei`);
         console.log(`${engine}: ${uebung} gespielt (${Math.round(performance.now() - start)} ms)`);
     }
+    await ohneStimme(browser, ausDatei.url);
+    console.log(`${engine}: ohne Stimme bestanden`);
     assert.deepEqual(dienst.fremde, [], "Anfragen an andere Ursprünge über den Proxy");
 } catch (fehler) {
     console.error(`${engine}: FEHLER: ${fehler instanceof Error ? fehler.message : String(fehler)}`);

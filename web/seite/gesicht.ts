@@ -78,9 +78,12 @@ export class Gesichtsbild {
         bild.append(...striche(ansicht.bild));
         this.ort.replaceChildren(bild);
         this.ort.dataset["bild"] = ansicht.bild;
+        // A picture by its name, nothing before the first.
         if (ansicht.bildName) {
+            this.ort.setAttribute("role", "img");
             this.ort.setAttribute("aria-label", ansicht.bildName);
         } else {
+            this.ort.removeAttribute("role");
             this.ort.removeAttribute("aria-label");
         }
     }

@@ -8,7 +8,7 @@
 import LesoplanKern from "lesoplan-kern";
 import type { Ansicht, Kern, Optionen, Sitzung, Wirkung } from "lesoplan-kern";
 import { Gesichtsbild } from "./gesicht";
-import { Browserstimme, Probestimme, type Stimme } from "./stimme";
+import { Browserstimme, Keinestimme, Probestimme, type Stimme } from "./stimme";
 import { Stellenwerttafel } from "./tafel";
 
 function element<T extends HTMLElement>(id: string, art: { new (): T }): T {
@@ -293,11 +293,11 @@ function probeVerbinden(kern: Kern): void {
 }
 
 // The page's address: ?uebung=hoeren chooses the exercise, ?stimme=probe
-// the voice that only notes what it would say, and ?zufall=3.0.7… draws
+// the voice that only notes what it would say, ?stimme=keine none, and ?zufall=3.0.7… draws
 // the tasks from that script, each draw taken modulo its bound and the
 // script begun anew after its end, for the tests that compare the page
 // with the desktop game.
-function adresse(): { optionen: Optionen; probestimme: boolean; zufall: number[] | undefined } {
+function adresse(): { optionen: Optionen; stimme: string | null; zufall: number[] | undefined } {
     const angaben = new URLSearchParams(location.search);
     const optionen: Optionen = {};
     const uebung = angaben.get("uebung");
@@ -307,7 +307,7 @@ function adresse(): { optionen: Optionen; probestimme: boolean; zufall: number[]
     const zufall = angaben.get("zufall");
     return {
         optionen,
-        probestimme: angaben.get("stimme") === "probe",
+        stimme: angaben.get("stimme"),
         zufall: zufall ? zufall.split(".").map(Number).filter((wurf) => Number.isInteger(wurf) && wurf >= 0) : undefined,
     };
 }
@@ -317,7 +317,7 @@ async function starten(): Promise<void> {
     try {
         const wasmBinary = eingebetteterKern();
         const kern = await LesoplanKern(wasmBinary ? { wasmBinary } : {});
-        const { optionen, probestimme, zufall } = adresse();
+        const { optionen, stimme: stimmwahl, zufall } = adresse();
         const fehler = kern.optionenPruefen(optionen);
         if (fehler) {
             throw new Error(fehler);
@@ -330,7 +330,12 @@ async function starten(): Promise<void> {
                 return grenze > 0 ? wurf % grenze : 0;
             });
         }
-        const stimme = probestimme ? new Probestimme(element("stimme", HTMLDivElement)) : new Browserstimme();
+        const stimme =
+            stimmwahl === "probe"
+                ? new Probestimme(element("stimme", HTMLDivElement))
+                : stimmwahl === "keine"
+                  ? new Keinestimme()
+                  : new Browserstimme();
         new Spielseite(sitzung, optionen, stimme).beginnen();
         probeVerbinden(kern);
         zustand.hidden = true;

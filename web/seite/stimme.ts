@@ -17,6 +17,8 @@ export interface Stimme {
     sprechen(worte: string, saetze: Satz[]): void;
 }
 
+export const keineDeutscheStimme = "Der Browser hat keine deutsche Stimme";
+
 // How long the browser may take to list its voices.
 const stimmenFrist = 3000;
 
@@ -30,7 +32,7 @@ export class Browserstimme implements Stimme {
         }
         const stimmen = await this.stimmen();
         this.stimme = stimmen.find((s) => s.lang.toLowerCase().startsWith("de") && s.localService) ?? stimmen.find((s) => s.lang.toLowerCase().startsWith("de"));
-        return this.stimme ? undefined : "Der Browser hat keine deutsche Stimme";
+        return this.stimme ? undefined : keineDeutscheStimme;
     }
 
     private stimmen(): Promise<SpeechSynthesisVoice[]> {
@@ -91,4 +93,14 @@ export class Probestimme implements Stimme {
         this.anzeige.dataset["saetze"] = saetze.map((satz) => satz.text).join(" | ");
         this.anzeige.dataset["gesagt"] = String(this.gesagt.length);
     }
+}
+
+// A browser without a German voice, whatever this one has (?stimme=keine):
+// for the tests of what the game does then, and to see it.
+export class Keinestimme implements Stimme {
+    vorbereiten(): Promise<string | undefined> {
+        return Promise.resolve(keineDeutscheStimme);
+    }
+
+    sprechen(): void {}
 }
