@@ -125,7 +125,7 @@ struct Schritt {
 // event that asked for it; what it is to say is noted.
 class Spieler {
 public:
-    explicit Spieler(Uebung uebung, std::function<int(int)> zufall)
+    explicit Spieler(const Uebung& uebung, std::function<int(int)> zufall)
     {
         sitzung_.zufallsquelleSetzen(std::move(zufall));
         Befehlsoptionen optionen;
@@ -371,10 +371,11 @@ void jsonListe(const std::vector<T>& liste, Schreiben schreiben)
     std::cout << "]";
 }
 
-// One exercise played: its steps as JSON, and the kinds of verdict met.
-void uebungSpielen(Uebung uebung, const std::vector<int>& zufall, int antworten, Wuerfel& antwortwuerfel,
-                   std::set<std::string>& arten)
+// One exercise played: its steps as JSON; returns the kinds of verdict met.
+std::set<std::string> uebungSpielen(const Uebung& uebung, const std::vector<int>& zufall, int antworten,
+                                    Wuerfel& antwortwuerfel)
 {
+    std::set<std::string> arten;
     auto naechster = std::make_shared<std::size_t>(0);
     Spieler spieler(uebung, [&zufall, naechster](int grenze) {
         const int wurf = zufall[(*naechster)++ % zufall.size()];
@@ -399,6 +400,7 @@ void uebungSpielen(Uebung uebung, const std::vector<int>& zufall, int antworten,
     std::cout << ",\n\"zeilen\": ";
     jsonListe(zeilen, [](const std::string& zeile) { std::cout << json(zeile); });
     std::cout << "}";
+    return arten;
 }
 
 } // namespace
@@ -430,7 +432,7 @@ int main(int argc, char** argv)
     const std::vector<Uebung> uebungen{Uebung::Lesen, Uebung::Hoeren, Uebung::Schreiben};
     for (std::size_t i = 0; i < uebungen.size(); ++i) {
         std::cout << (i == 0 ? "\n" : ",\n");
-        uebungSpielen(uebungen[i], zufall, antworten, antwortwuerfel, arten);
+        arten.merge(uebungSpielen(uebungen[i], zufall, antworten, antwortwuerfel));
     }
     std::cout << "]}\n";
 
