@@ -6,7 +6,10 @@
 
 # Builds the browser edition and runs its scenario in the three engines,
 # headless Chromium, Firefox ESR and WebKitGTK, one after the other; then
-# says how large the single file is. Fails if any engine fails.
+# plays the same answers through the page and through the desktop's session
+# (web/pruefen/gleichheit.mjs, the desktop's side built without Qt in
+# build/web/desktop), and says how large the single file is. Fails if any
+# of it fails.
 #   web/testen.sh [chromium|firefox|webkit ...]
 # As root with CI set, what is missing is installed first (web/einrichten.sh).
 set -euo pipefail
@@ -29,6 +32,21 @@ for engine in "${engines[@]}"; do
     fehler+=("$engine")
   fi
 done
+
+# The desktop's session with the same script, built from the same core.
+if cmake -S "$web/.." -B "$ausgabe/desktop" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DLESOPLAN_FENSTER=OFF -DLESOPLAN_BENCH=OFF >/dev/null &&
+  cmake --build "$ausgabe/desktop" --target web_spielskript -j"${LESOPLAN_JOBS:-6}" >/dev/null; then
+  start=$(date +%s%N)
+  if node "$web/pruefen/gleichheit.mjs" "$ausgabe" "$ausgabe/desktop/tests/web_spielskript"; then
+    echo "gleichheit: $(( ($(date +%s%N) - start) / 1000000 )) ms im Ganzen"
+  else
+    fehler+=(gleichheit)
+  fi
+else
+  echo "web/testen.sh: das Spielskript des Desktops baut nicht" >&2
+  fehler+=(gleichheit)
+fi
 
 datei=$ausgabe/lesoplan.html
 echo "lesoplan.html: $(stat -c %s "$datei") Bytes, gzip -9: $(gzip -9c "$datei" | wc -c) Bytes"

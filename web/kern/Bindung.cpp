@@ -10,12 +10,18 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 
+#include "Ansagen.h"
 #include "Ansicht.h"
 #include "Meldungen.h"
+#include "rueckmeldung/Gesichtsrueckmeldung.h"
+#include "rueckmeldung/Tafelrueckmeldung.h"
 #include "Sitzung.h"
+#include "Stellenwerte.h"
+#include "uebungen/Uebungen.h"
 #include "WorteInZahl.h"
 #include "ZahlInWorte.h"
 
@@ -76,13 +82,34 @@ const char* bildname(Bild bild)
     return "keines";
 }
 
+// The place-value table's columns, the highest place first as it is
+// written: { kuerzel, name, antwort, richtig, anders }, a digit empty
+// where its number has no such place, `anders` where the two differ.
+val tafelspalten(const Tafelansicht& tafel)
+{
+    const std::size_t stellen =
+        std::min(std::max({tafel.richtig.size(), tafel.antwort.size(), std::size_t{1}}), StellenwerteHoechstens);
+    const std::vector<std::size_t> abweichend = abweichendeStellen(tafel.richtig, tafel.antwort);
+    const auto ziffer = [](char zeichen) { return zeichen == '\0' ? std::string{} : std::string(1, zeichen); };
+    val spalten = val::array();
+    for (std::size_t stelle = stellen; stelle-- > 0;) {
+        val spalte = val::object();
+        spalte.set("kuerzel", stellenKuerzel(stelle));
+        spalte.set("name", stellenName(stelle));
+        spalte.set("antwort", ziffer(zifferAnStelle(tafel.antwort, stelle)));
+        spalte.set("richtig", ziffer(zifferAnStelle(tafel.richtig, stelle)));
+        spalte.set("anders", std::binary_search(abweichend.begin(), abweichend.end(), stelle));
+        spalte.set("gruppenende", stelle > 0 && stelle % 3 == 0);
+        spalten.call<void>("push", spalte);
+    }
+    return spalten;
+}
+
 val ansichtAlsWert(const Ansicht& ansicht)
 {
     val wert = val::object();
     wert.set("aufgabenZeilen", liste(ansicht.aufgabenZeilen));
     wert.set("aufgabe", static_cast<double>(ansicht.aufgabe));
-    wert.set("bild", std::string{bildname(ansicht.bild)});
-    wert.set("bildZeichnungen", static_cast<double>(ansicht.bildZeichnungen));
     wert.set("ergebnis", ansicht.ergebnis);
     wert.set("richtig", ansicht.richtig);
     wert.set("falsch", ansicht.falsch);
@@ -94,16 +121,29 @@ val ansichtAlsWert(const Ansicht& ansicht)
     wert.set("zweiteAnweisung", ansicht.zweiteAnweisung);
     wert.set("antwortgrenze", static_cast<double>(ansicht.antwortgrenze));
     wert.set("antwortInWorten", ansicht.antwortInWorten);
-    wert.set("beurteilt", ansicht.beurteilt);
-    wert.set("antwortBeurteilt", ansicht.antwortBeurteilt);
-    if (ansicht.tafel) {
-        val tafel = val::object();
-        tafel.set("richtig", ansicht.tafel->richtig);
-        tafel.set("antwort", ansicht.tafel->antwort);
-        tafel.set("satz", ansicht.tafel->satz);
-        wert.set("tafel", tafel);
+    // The feedback forms' parts, each where its form shows something.
+    const auto gesicht = ansicht.rueckmeldung.teil<Gesichtsansicht>();
+    wert.set("bild", std::string{bildname(gesicht ? gesicht->bild : Bild::Keines)});
+    wert.set("bildZeichnungen", static_cast<double>(gesicht ? gesicht->zeichnungen : 0));
+    wert.set("bildName", gesicht ? bildName(gesicht->bild) : std::string{});
+    if (const auto tafel = ansicht.rueckmeldung.teil<Tafelansicht>()) {
+        val teil = val::object();
+        teil.set("richtig", tafel->richtig);
+        teil.set("antwort", tafel->antwort);
+        teil.set("satz", tafel->satz);
+        teil.set("spalten", tafelspalten(*tafel));
+        wert.set("tafel", teil);
     } else {
         wert.set("tafel", val::null());
+    }
+    if (ansicht.hoerknopf) {
+        val knopf = val::object();
+        knopf.set("sichtbar", ansicht.hoerknopf->sichtbar);
+        knopf.set("moeglich", ansicht.hoerknopf->moeglich);
+        knopf.set("hinweis", ansicht.hoerknopf->hinweis);
+        wert.set("hoerknopf", knopf);
+    } else {
+        wert.set("hoerknopf", val::null());
     }
     wert.set("aufgabeBeschreibung", ansicht.aufgabeBeschreibung);
     wert.set("antwortfeldName", ansicht.antwortfeldName);
@@ -112,6 +152,29 @@ val ansichtAlsWert(const Ansicht& ansicht)
     wert.set("richtigName", ansicht.richtigName);
     wert.set("falschName", ansicht.falschName);
     return wert;
+}
+
+// The kind of the last verdict by its name in the core, empty before one.
+std::string urteilsartName(const Spiel& spiel)
+{
+    if (!spiel.letztesUrteil()) {
+        return {};
+    }
+    switch (spiel.letztesUrteil()->art) {
+    case Fehlerart::Keiner:
+        return "Keiner";
+    case Fehlerart::FalscheZahl:
+        return "FalscheZahl";
+    case Fehlerart::InZiffern:
+        return "InZiffern";
+    case Fehlerart::KeinZahlwort:
+        return "KeinZahlwort";
+    case Fehlerart::Grammatik:
+        return "Grammatik";
+    case Fehlerart::Schreibweise:
+        return "Schreibweise";
+    }
+    return {};
 }
 
 // The effects' names for the page; a new effect without one builds no more.
@@ -146,6 +209,10 @@ constexpr const char* name(const wirkung::BeimFokusMarkieren& /*w*/)
 constexpr const char* name(const wirkung::AntwortMarkieren& /*w*/)
 {
     return "antwortMarkieren";
+}
+constexpr const char* name(const wirkung::TasteZurAntwort& /*w*/)
+{
+    return "tasteZurAntwort";
 }
 constexpr const char* name(const wirkung::AntwortLeeren& /*w*/)
 {
@@ -202,12 +269,17 @@ void felderSetzen(val& wert, const wirkung::AntwortMarkieren& w)
         wert.set("laenge", static_cast<double>(w.teil->laenge));
     }
 }
+void felderSetzen(val& wert, const wirkung::TasteZurAntwort& w)
+{
+    wert.set("ersetzen", w.ersetzen);
+}
 void felderSetzen(val& wert, const wirkung::Melden& w)
 {
     wert.set("text", w.text);
 }
 void felderSetzen(val& wert, const wirkung::ProtokollOeffnen& w)
 {
+    wert.set("ordner", w.ordner);
     wert.set("nameFragen", w.nameFragen);
 }
 void felderSetzen(val& wert, const wirkung::ProtokollSchreiben& w)
@@ -242,24 +314,79 @@ val wirkungenAlsWert(const Wirkungen& wirkungen)
     return ergebnis;
 }
 
+// What is wrong with the options the page hands in, in German; empty
+// where nothing is. The page asks before it starts the session.
+std::string optionenPruefen(const val& optionen)
+{
+    if (optionen.isUndefined() || optionen.isNull()) {
+        return {};
+    }
+    const val uebung = optionen["uebung"];
+    if (!uebung.isUndefined() && (!uebung.isString() || !uebungsformNamens(uebung.as<std::string>()))) {
+        std::string namen;
+        for (const Uebungsform* form : alleUebungen()) {
+            namen += (namen.empty() ? "" : ", ") + std::string{form->name()};
+        }
+        return "Diese Übung gibt es nicht; es gibt " + namen + ".";
+    }
+    return {};
+}
+
+// The options as the desktop's command line gives them: { uebung:
+// "hoeren" } for now; what optionenPruefen() refuses is left out.
+Befehlsoptionen optionenAus(const val& optionen)
+{
+    Befehlsoptionen ergebnis;
+    if (optionen.isUndefined() || optionen.isNull()) {
+        return ergebnis;
+    }
+    const val uebung = optionen["uebung"];
+    if (uebung.isString()) {
+        if (const Uebungsform* form = uebungsformNamens(uebung.as<std::string>())) {
+            ergebnis.uebung = form->art();
+        }
+    }
+    return ergebnis;
+}
+
 // The session as the page drives it: each event returns its effects as an
-// array, ansicht() the view state. For now with the classic game's
-// settings; the settings page will hand in its own.
+// array, ansicht() the view state. The options as the page's address
+// gives them, over the classic game's settings.
 class Browsersitzung {
 public:
-    val vorbereiten() { return wirkungenAlsWert(sitzung_.vorbereiten(Einstellungen{}, Befehlsoptionen{})); }
-    val einstellen() { return wirkungenAlsWert(sitzung_.einstellen(Einstellungen{}, Befehlsoptionen{})); }
+    val vorbereiten(const val& optionen)
+    {
+        return wirkungenAlsWert(sitzung_.vorbereiten(Einstellungen{}, optionenAus(optionen)));
+    }
+    val einstellen(const val& optionen)
+    {
+        return wirkungenAlsWert(sitzung_.einstellen(Einstellungen{}, optionenAus(optionen)));
+    }
     val starten() { return wirkungenAlsWert(sitzung_.starten()); }
     val naechsteZahl() { return wirkungenAlsWert(sitzung_.naechsteZahl()); }
     val antworten(const std::string& antwort) { return wirkungenAlsWert(sitzung_.antworten(antwort)); }
     val eingabetaste(const std::string& antwort) { return wirkungenAlsWert(sitzung_.eingabetaste(antwort)); }
     val antwortGeaendert(const std::string& antwort) { return wirkungenAlsWert(sitzung_.antwortGeaendert(antwort)); }
+    // «schreibt», «bearbeitet» or another key on a button.
+    val tasteAufKnopf(const std::string& taste)
+    {
+        return wirkungenAlsWert(sitzung_.tasteAufKnopf(taste == "schreibt"     ? Knopftaste::Schreibt
+                                                       : taste == "bearbeitet" ? Knopftaste::Bearbeitet
+                                                                               : Knopftaste::Andere));
+    }
     val loesungZeigen() { return wirkungenAlsWert(sitzung_.loesungZeigen()); }
     val wiederholen() { return wirkungenAlsWert(sitzung_.wiederholen()); }
     val stimmeBereit() { return wirkungenAlsWert(sitzung_.stimmeBereit()); }
     val stimmeFehlt(const std::string& grund) { return wirkungenAlsWert(sitzung_.stimmeFehlt(grund)); }
     val beenden() { return wirkungenAlsWert(sitzung_.beenden()); }
     [[nodiscard]] val ansicht() const { return ansichtAlsWert(sitzung_.ansicht()); }
+    [[nodiscard]] std::string urteilsart() const { return urteilsartName(sitzung_.spiel()); }
+    // The tasks drawn by `quelle(grenze)`, a number from 0 below grenze,
+    // as a test's script draws them.
+    void zufallsquelleSetzen(val quelle)
+    {
+        sitzung_.zufallsquelleSetzen([quelle](int grenze) { return quelle(grenze).as<int>(); });
+    }
 
 private:
     Sitzung sitzung_;
@@ -273,6 +400,7 @@ EMSCRIPTEN_BINDINGS(lesoplan)
     using lesoplan::web::Browsersitzung;
     emscripten::function("zahlLesen", &lesoplan::web::zahlLesen);
     emscripten::function("zahlSchreiben", &lesoplan::web::zahlSchreiben);
+    emscripten::function("optionenPruefen", &lesoplan::web::optionenPruefen);
     emscripten::class_<Browsersitzung>("Sitzung")
         .constructor<>()
         .function("vorbereiten", &Browsersitzung::vorbereiten)
@@ -282,10 +410,13 @@ EMSCRIPTEN_BINDINGS(lesoplan)
         .function("antworten", &Browsersitzung::antworten)
         .function("eingabetaste", &Browsersitzung::eingabetaste)
         .function("antwortGeaendert", &Browsersitzung::antwortGeaendert)
+        .function("tasteAufKnopf", &Browsersitzung::tasteAufKnopf)
         .function("loesungZeigen", &Browsersitzung::loesungZeigen)
         .function("wiederholen", &Browsersitzung::wiederholen)
         .function("stimmeBereit", &Browsersitzung::stimmeBereit)
         .function("stimmeFehlt", &Browsersitzung::stimmeFehlt)
         .function("beenden", &Browsersitzung::beenden)
-        .function("ansicht", &Browsersitzung::ansicht);
+        .function("ansicht", &Browsersitzung::ansicht)
+        .function("urteilsart", &Browsersitzung::urteilsart)
+        .function("zufallsquelleSetzen", &Browsersitzung::zufallsquelleSetzen);
 }

@@ -32,6 +32,7 @@ async function steuern(browser) {
     // Before the page's own script, so the page itself stays as built.
     await seite.evaluateOnNewDocument(wache);
     return {
+        seite,
         async oeffnen(url) {
             anfragen.length = 0;
             await seite.goto(url, { waitUntil: "load" });
@@ -40,6 +41,7 @@ async function steuern(browser) {
         async tippen(auswahl, text) {
             await seite.type(auswahl, text);
         },
+        klicken: (auswahl) => seite.click(auswahl),
         anfragen: async () => [...anfragen],
         schliessen: () => browser.close(),
     };

@@ -166,6 +166,7 @@ export async function webkitOeffnen({ temp, proxy, frist }) {
                 // A line end is the Enter key, as puppeteer types it.
                 await feld.sendKeys(text.replaceAll("\n", Key.ENTER));
             },
+            klicken: async (auswahl) => (await fahrer.findElement({ css: auswahl })).click(),
             anfragen: () =>
                 fahrer.executeScript(
                     `return [location.href, ...performance.getEntriesByType("resource").map((eintrag) => eintrag.name)];`,

@@ -15,10 +15,29 @@ declare module "lesoplan-kern" {
         hinweise: string[];
     }
 
+    // One place of the place-value table, the highest first.
+    export interface Tafelspalte {
+        kuerzel: string;
+        name: string;
+        // The digits at this place, empty where the number has none.
+        antwort: string;
+        richtig: string;
+        anders: boolean;
+        // The place begins a group of three, after the thousands say.
+        gruppenende: boolean;
+    }
+
     export interface Tafelansicht {
         richtig: string;
         antwort: string;
         satz: string;
+        spalten: Tafelspalte[];
+    }
+
+    export interface Hoerknopfansicht {
+        sichtbar: boolean;
+        moeglich: boolean;
+        hinweis: string;
     }
 
     export interface Ansicht {
@@ -26,6 +45,7 @@ declare module "lesoplan-kern" {
         aufgabe: number;
         bild: "keines" | "frage" | "lachen" | "trauer";
         bildZeichnungen: number;
+        bildName: string;
         ergebnis: string;
         richtig: string;
         falsch: string;
@@ -37,9 +57,9 @@ declare module "lesoplan-kern" {
         zweiteAnweisung: string;
         antwortgrenze: number;
         antwortInWorten: boolean;
-        beurteilt: boolean;
-        antwortBeurteilt: boolean;
         tafel: Tafelansicht | null;
+        // Left as it was where null.
+        hoerknopf: Hoerknopfansicht | null;
         aufgabeBeschreibung: string;
         antwortfeldName: string;
         antwortfeldBeschreibung: string;
@@ -63,32 +83,47 @@ declare module "lesoplan-kern" {
         | { art: "ansagen"; ziel: "antwortfeld" | "naechsteZahl"; text: string }
         | { art: "beimFokusMarkieren"; markieren: boolean }
         | { art: "antwortMarkieren"; zeichen?: number; laenge?: number }
+        | { art: "tasteZurAntwort"; ersetzen: boolean }
         | { art: "antwortLeeren" }
         | { art: "melden"; text: string }
-        | { art: "protokollOeffnen"; nameFragen: boolean }
+        | { art: "protokollOeffnen"; ordner: string; nameFragen: boolean }
         | { art: "protokollSchreiben"; zeile: string }
         | { art: "protokollSchliessen" };
 
+    // What the page hands the session, as the desktop's options: the
+    // exercise by its name, «lesen», «hoeren» or «schreiben».
+    export interface Optionen {
+        uebung?: string;
+    }
+
     export interface Sitzung {
-        vorbereiten(): Wirkung[];
-        einstellen(): Wirkung[];
+        vorbereiten(optionen: Optionen): Wirkung[];
+        einstellen(optionen: Optionen): Wirkung[];
         starten(): Wirkung[];
         naechsteZahl(): Wirkung[];
         antworten(antwort: string): Wirkung[];
         eingabetaste(antwort: string): Wirkung[];
         antwortGeaendert(antwort: string): Wirkung[];
+        tasteAufKnopf(taste: "schreibt" | "bearbeitet" | "andere"): Wirkung[];
         loesungZeigen(): Wirkung[];
         wiederholen(): Wirkung[];
         stimmeBereit(): Wirkung[];
         stimmeFehlt(grund: string): Wirkung[];
         beenden(): Wirkung[];
         ansicht(): Ansicht;
+        // The kind of the last verdict by the core's name («FalscheZahl»),
+        // empty before the first.
+        urteilsart(): string;
+        // Tasks drawn by `quelle(grenze)`, from 0 below grenze.
+        zufallsquelleSetzen(quelle: (grenze: number) => number): void;
         delete(): void;
     }
 
     export interface Kern {
         zahlLesen(worte: string): Zahlwortlesung;
         zahlSchreiben(ziffern: string): string[];
+        // What is wrong with the options, in German; empty where nothing.
+        optionenPruefen(optionen: Optionen): string;
         Sitzung: new () => Sitzung;
     }
 
