@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Protokolldatei.h"
 #include "Protokollfuehrung.h"
@@ -584,6 +588,71 @@ TEST_F(Ordner, OrdnerBleibtWegUndDasProtokollGehtInDenErsatz)
     ASSERT_EQ(::stat(ersatz.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0077, 0U) << "der Ersatzordner gehört dem Benutzer allein";
     EXPECT_TRUE(datei.abschliessen().empty()) << "nur einmal";
+}
+
+// While the folder fails, every answer is on the disk at once in the
+// replacement folder: a game killed then loses nothing. Once the folder
+// has them all again, the copy goes.
+TEST_F(Ordner, WaehrendDesAusfallsStehtJedeAntwortSofortImErsatz)
+{
+    Protokolldatei datei(klasse, "Anna", ersatz);
+    ASSERT_TRUE(datei.offen());
+    datei.anhaengen("eins\r\n");
+    EXPECT_EQ(datei.neueMeldung(), "");
+    fs::remove_all(klasse);
+    datei.anhaengen("zwei\r\n");
+    // What a kill now would leave.
+    EXPECT_EQ(inhalt(ersatz / "Anna.csv"), kopfMitBom() + "eins\r\nzwei\r\n");
+    EXPECT_EQ(datei.ersatzpfad(), ersatz / "Anna.csv");
+    const std::string meldung = datei.neueMeldung();
+    EXPECT_NE(meldung.find("„" + klasse.string() + "“"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("„" + (ersatz / "Anna.csv").string() + "“"), std::string::npos) << meldung;
+    datei.anhaengen("drei\r\n");
+    EXPECT_EQ(inhalt(ersatz / "Anna.csv"), kopfMitBom() + "eins\r\nzwei\r\ndrei\r\n");
+    EXPECT_EQ(datei.neueMeldung(), "") << "einmal gesagt";
+
+    fs::create_directory(klasse);
+    datei.anhaengen("vier\r\n");
+    EXPECT_EQ(inhalt(klasse / "Anna.csv"), kopfMitBom() + "eins\r\nzwei\r\ndrei\r\nvier\r\n");
+    EXPECT_EQ(dateien(ersatz), std::vector<fs::path>{}) << "keine Antwort doppelt";
+    EXPECT_NE(datei.neueMeldung().find("wieder ganz"), std::string::npos);
+    EXPECT_TRUE(datei.abschliessen().empty());
+}
+
+// A file size limit (ulimit -f) neither ends the game nor loses a line:
+// what the file cannot take more goes to the replacement folder at once.
+TEST_F(Ordner, DateigrenzeBeendetDasSpielNichtUndVerliertNichts)
+{
+    std::vector<Protokolleintrag> eintraege;
+    for (int i = 0; i < 15; ++i) {
+        eintraege.push_back(beispiel(std::to_string(i)));
+    }
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // As the game starts: the signal as the system has it.
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit grenze{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        Protokolldatei datei(klasse, "Anna", ersatz);
+        for (const Protokolleintrag& e : eintraege) {
+            datei.anhaengen(protokollzeile(e));
+        }
+        // Killed now, without closing: what is on the disk counts.
+        ::_exit(datei.offen() && !datei.ersatzpfad().empty() ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status)) << "Signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const GelesenesProtokoll imOrdner = protokollLesen(inhalt(klasse / "Anna.csv"));
+    const GelesenesProtokoll imErsatz = protokollLesen(inhalt(ersatz / "Anna.csv"));
+    EXPECT_FALSE(imOrdner.abgerissen);
+    EXPECT_EQ(imOrdner.schadhafteZeilen, 0U);
+    EXPECT_FALSE(imOrdner.eintraege.empty());
+    std::vector<Protokolleintrag> beide = imOrdner.eintraege;
+    beide.insert(beide.end(), imErsatz.eintraege.begin(), imErsatz.eintraege.end());
+    EXPECT_EQ(beide, eintraege);
 }
 
 TEST_F(Ordner, KeinOrdnerOderNichtBeschreibbar)
