@@ -10,7 +10,6 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
-#include <iterator>
 
 #include "Ortszeit.h"
 
@@ -227,8 +226,8 @@ Datensatz datensatzLesen(std::string_view text, std::size_t& stelle, char trenne
 
 bool istWahrheitswert(std::string_view feld, bool wert)
 {
-    const std::string_view namen[] = {wert ? "WAHR" : "FALSCH", wert ? "TRUE" : "FALSE"};
-    return std::any_of(std::begin(namen), std::end(namen), [feld](std::string_view name) {
+    const std::array<std::string_view, 2> namen = {wert ? "WAHR" : "FALSCH", wert ? "TRUE" : "FALSE"};
+    return std::any_of(namen.begin(), namen.end(), [feld](std::string_view name) {
         return feld.size() == name.size() && std::equal(feld.begin(), feld.end(), name.begin(), [](char a, char b) {
                    return std::toupper(static_cast<unsigned char>(a)) == b;
                });

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -113,8 +112,8 @@ TEST_F(Lehrerblaetter, TheOverviewSaysWhatItReadBackAndPassedOver)
     const Lauf lauf = mitPdf("--auswertung " + q(klasse));
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_NE(lauf.fehler.find("Ben_1.csv»: 1 beschädigte Zeile übergangen."), std::string::npos) << lauf.fehler;
-    std::string text = pdfText(pdf());
-    std::replace(text.begin(), text.end(), '\n', ' ');
+    // The lines as the page breaks them, joined again.
+    const std::string text = std::regex_replace(pdfText(pdf()), std::regex(R"(\s+)"), " ");
     for (const std::string erwartet :
          {"Hinweise zu den Protokollen", "1 beschädigte Zeile übergangen", "von einer Tabellenkalkulation",
           "2 Sitzungen, 4 Aufgaben, 6 Antworten, beim ersten Versuch richtig: 25,0 %",

@@ -277,7 +277,7 @@ private Q_SLOTS:
     void aKilledGameKeepsEveryAnswerThroughAFileSizeLimitOrAnOutage()
     {
         const QString ersatz = heim.path() + QStringLiteral("/XDG_DATA_HOME/lesoplan/Protokolle");
-        for (const QString stoerung : {QStringLiteral("grenze"), QStringLiteral("ausfall")}) {
+        for (const QString& stoerung : {QStringLiteral("grenze"), QStringLiteral("ausfall")}) {
             QTemporaryDir wurzel;
             const QString klasse = wurzel.path() + QStringLiteral("/server");
             QVERIFY(QDir().mkpath(klasse));

@@ -234,6 +234,7 @@ TEST_F(Klassenordner, WhatIsNoRecordOrDamagedIsPassedOverWithAWarningThatNamesIt
 TEST_F(Klassenordner, TheOverviewSaysWhatItReadBackOrPassedOverBesideTheSameFigures)
 {
     std::vector<Protokolleintrag> eintraege;
+    eintraege.reserve(7);
     for (int i = 0; i < 7; ++i) {
         eintraege.push_back(antwort("Jörg", i < 2 ? "4 201" : "47", i % 3 == 0 ? "" : "Zahlendreher"));
     }

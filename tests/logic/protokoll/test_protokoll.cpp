@@ -355,6 +355,7 @@ TEST(Protokollzeile, WasEineTabellenkalkulationDarausMachtLiestSichGleich)
 TEST(Protokollzeile, EinStreunendesAnfuehrungszeichenKostetNurSeineZeile)
 {
     std::vector<Protokolleintrag> eintraege;
+    eintraege.reserve(53);
     for (int i = 0; i < 53; ++i) {
         eintraege.push_back(beispiel(std::to_string(i)));
     }
@@ -624,6 +625,7 @@ TEST_F(Ordner, WaehrendDesAusfallsStehtJedeAntwortSofortImErsatz)
 TEST_F(Ordner, DateigrenzeBeendetDasSpielNichtUndVerliertNichts)
 {
     std::vector<Protokolleintrag> eintraege;
+    eintraege.reserve(15);
     for (int i = 0; i < 15; ++i) {
         eintraege.push_back(beispiel(std::to_string(i)));
     }

@@ -163,7 +163,7 @@ TEST(Tabelle, ARecordSavedAgainByCalcGivesTheSameOverview)
     for (std::size_t i = 0; i < 14; ++i) {
         const std::string& aufgabe = aufgaben[i % aufgaben.size()];
         const std::string art = i % 7 == 2 ? "Zahlendreher" : i % 7 == 4 ? "Ziffern statt Wörter" : "";
-        lesoplan::Protokolleintrag e = antwort(i < 8 ? "Jörg Weiß" : "Änne Müller", aufgabe, art, 1 + i % 2);
+        lesoplan::Protokolleintrag e = antwort(i < 8 ? "Jörg Weiß" : "Änne Müller", aufgabe, art, i % 2 == 0 ? 1 : 2);
         e.antwort = art.empty() ? aufgabe : "09";
         e.zehntelsekunden = static_cast<std::int64_t>(i * 10);
         e.wiederholung = i == 9;
