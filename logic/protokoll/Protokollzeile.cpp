@@ -90,47 +90,61 @@ struct Anpassungen {
     bool gruppen = false;
 };
 
-// Whether `text` is UTF-8 throughout.
-bool istUtf8(std::string_view text)
+// The length of the UTF-8 character at the start of `text`; 0 where none
+// begins there.
+std::size_t utf8Laenge(std::string_view text)
 {
+    const auto c = static_cast<unsigned char>(text.front());
+    std::size_t folge = 0;
+    unsigned int kleinster = 0;
+    if (c < 0x80) {
+        return 1;
+    }
+    if ((c & 0xE0) == 0xC0) {
+        folge = 1;
+        kleinster = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        folge = 2;
+        kleinster = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        folge = 3;
+        kleinster = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() <= folge) {
+        return 0;
+    }
+    unsigned int wert = c & (0x3FU >> folge);
+    for (std::size_t k = 1; k <= folge; ++k) {
+        const auto f = static_cast<unsigned char>(text[k]);
+        if ((f & 0xC0) != 0x80) {
+            return 0;
+        }
+        wert = (wert << 6U) | (f & 0x3FU);
+    }
+    if (wert < kleinster || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) {
+        return 0;
+    }
+    return folge + 1;
+}
+
+// Whether `text` was written in Windows-1252: it is no UTF-8, and not one
+// character beyond ASCII in it is. A record in UTF-8 with a damaged byte
+// has its header's «Ü» and «ö» whole, and stays UTF-8.
+bool inWindows1252(std::string_view text)
+{
+    bool ungueltig = false;
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t folge = 0;
-        unsigned int kleinster = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((c & 0xE0) == 0xC0) {
-            folge = 1;
-            kleinster = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            folge = 2;
-            kleinster = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            folge = 3;
-            kleinster = 0x10000;
-        } else {
+        const std::size_t laenge = utf8Laenge(text.substr(i));
+        if (laenge > 1) {
             return false;
         }
-        if (text.size() - i <= folge) {
-            return false;
-        }
-        unsigned int wert = c & (0x3FU >> folge);
-        for (std::size_t k = 1; k <= folge; ++k) {
-            const auto f = static_cast<unsigned char>(text[i + k]);
-            if ((f & 0xC0) != 0x80) {
-                return false;
-            }
-            wert = (wert << 6U) | (f & 0x3FU);
-        }
-        if (wert < kleinster || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) {
-            return false;
-        }
-        i += folge + 1;
+        ungueltig = ungueltig || laenge == 0;
+        ++i;
     }
-    return true;
+    return ungueltig;
 }
 
 void utf8Anhaengen(std::string& ziel, unsigned int zeichen)
@@ -442,7 +456,7 @@ GelesenesProtokoll protokollLesen(std::string_view text)
     }
     Anpassungen anpassungen;
     std::string umgeschrieben;
-    if (!istUtf8(text)) {
+    if (inWindows1252(text)) {
         std::optional<std::string> utf8 = ausWindows1252(text);
         if (!utf8) {
             ergebnis.fehler = "keine Protokolldatei von Lesoplan (weder UTF-8 noch Windows-1252)";

@@ -345,9 +345,15 @@ TEST(Protokollzeile, WasEineTabellenkalkulationDarausMachtLiestSichGleich)
         }
     }
     // Neither UTF-8 nor Windows-1252 (0x81 is free there): no record.
-    const GelesenesProtokoll fremd = protokollLesen(tabellentext(zellen, ';', false, "\r\n") + "\x81\r\n");
+    const GelesenesProtokoll fremd =
+        protokollLesen(alsWindows1252(tabellentext(zellen, ';', false, "\r\n")) + "\x81\r\n");
     EXPECT_NE(fremd.fehler, "");
     EXPECT_TRUE(fremd.eintraege.empty());
+    // UTF-8 with one damaged byte stays UTF-8: the names are as written.
+    const GelesenesProtokoll beschaedigt = protokollLesen(tabellentext(zellen, ';', false, "\r\n") + "\xF6\r\n");
+    EXPECT_EQ(beschaedigt.eintraege, original);
+    EXPECT_EQ(beschaedigt.schadhafteZeilen, 1U);
+    EXPECT_TRUE(beschaedigt.angepasst.empty());
 }
 
 // A damaged line costs that line: a stray quote does not hide the lines
