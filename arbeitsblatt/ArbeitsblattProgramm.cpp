@@ -240,9 +240,8 @@ int auswertungSchreiben(int argc, char** argv)
     // Lives while the PDF is drawn.
     // cppcheck-suppress unreadVariable
     const QtFuerPdf qt(argv);
-    return pdfAbgeben(
-        arbeitsblatt::auswertungAlsPdf(lesoplan::klasseAuswerten(sammlung.sitzungen), QFile::decodeName(argv[2])),
-        false, ausgabe);
+    return pdfAbgeben(arbeitsblatt::auswertungAlsPdf(lesoplan::klasseAuswerten(sammlung), QFile::decodeName(argv[2])),
+                      false, ausgabe);
 }
 
 } // namespace

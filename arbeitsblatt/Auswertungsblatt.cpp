@@ -88,6 +88,25 @@ public:
         schreibenBis(x, breite_, aktuell, font);
         weiter(zeile(font));
     }
+    // A text broken between its words over as many lines as it needs.
+    void absatz(qreal x, const QString& t, const QFont& font)
+    {
+        QString aktuell;
+        for (const QString& wort : t.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString laenger = aktuell.isEmpty() ? wort : aktuell + QLatin1Char(' ') + wort;
+            if (!aktuell.isEmpty() && weite(font, laenger) > breite_ - x) {
+                platz(zeile(font));
+                schreibenBis(x, breite_, aktuell, font);
+                weiter(zeile(font));
+                aktuell = wort;
+            } else {
+                aktuell = laenger;
+            }
+        }
+        platz(zeile(font));
+        schreibenBis(x, breite_, aktuell, font);
+        weiter(zeile(font));
+    }
     void balken(qreal x, qreal laenge, qreal hoehe)
     {
         maler_.fillRect(QRectF(x, y_ + hoehe * 0.15, std::max<qreal>(laenge, mm(0.4)), hoehe * 0.7),
@@ -163,6 +182,23 @@ void klasseZeichnen(Bogen& bogen, const lesoplan::Klassenbild& bild)
     bogen.weiter(mm(4));
 }
 
+// What reading passed over or read back otherwise, before any figure.
+void hinweiseZeichnen(Bogen& bogen, const lesoplan::Klassenbild& bild)
+{
+    if (bild.hinweise.empty()) {
+        return;
+    }
+    const QFont ueberschrift = schrift(13, true);
+    const QFont normal = schrift(10);
+    bogen.platz(bogen.zeile(ueberschrift) + bogen.zeile(normal) * 2);
+    bogen.schreiben(0, QStringLiteral("Hinweise zu den Protokollen"), ueberschrift);
+    bogen.weiter(bogen.zeile(ueberschrift) + mm(1));
+    for (const std::string& hinweis : bild.hinweise) {
+        bogen.absatz(mm(5), QStringLiteral("– ") + text(hinweis), normal);
+    }
+    bogen.weiter(mm(5));
+}
+
 void schuelerZeichnen(Bogen& bogen, const lesoplan::Klassenbild& bild)
 {
     const QFont ueberschrift = schrift(13, true);
@@ -231,6 +267,7 @@ QByteArray auswertungAlsPdf(const lesoplan::Klassenbild& bild, const QString& he
                                                               : QStringLiteral("Schülerinnen und Schüler")),
                            klein);
         bogen.weiter(bogen.zeile(klein) + mm(6));
+        hinweiseZeichnen(bogen, bild);
         klasseZeichnen(bogen, bild);
         schuelerZeichnen(bogen, bild);
     }

@@ -556,7 +556,7 @@ int auswertungSchreiben(const Auftrag& auftrag)
     const lesoplan::Protokollsammlung sammlung =
         lesoplan::protokolleSammeln(lesoplan::pfadAusUtf8(*auftrag.auswertung));
     warnungenZeigen(sammlung);
-    const std::string tabelle = lesoplan::klassenbildAlsCsv(lesoplan::klasseAuswerten(sammlung.sitzungen));
+    const std::string tabelle = lesoplan::klassenbildAlsCsv(lesoplan::klasseAuswerten(sammlung));
     if (const auto grund = lesoplan::inDateiSchreiben(*auftrag.ausgabe, tabelle)) {
         throw Dateifehler{"Kann Datei " + zitiert(*auftrag.ausgabe) + " nicht schreiben: " + *grund};
     }

@@ -40,7 +40,9 @@ inline lesoplan::GelesenesProtokoll einzigesProtokoll(const QString& ordner)
 {
     const QStringList dateien = dateienIn(ordner);
     if (dateien.size() != 1) {
-        return {{}, "nicht genau eine Datei: " + dateien.join(QLatin1Char(' ')).toStdString(), 0};
+        lesoplan::GelesenesProtokoll keines;
+        keines.fehler = "nicht genau eine Datei: " + dateien.join(QLatin1Char(' ')).toStdString();
+        return keines;
     }
     return lesoplan::protokollLesen(inhalt(dateien.front()));
 }

@@ -138,6 +138,13 @@ Klassenbild klasseAuswerten(const std::vector<Protokollsitzung>& sitzungen)
     return klasse;
 }
 
+Klassenbild klasseAuswerten(const Protokollsammlung& sammlung)
+{
+    Klassenbild bild = klasseAuswerten(sammlung.sitzungen);
+    bild.hinweise = sammlung.warnungen;
+    return bild;
+}
+
 std::string klassenbildAlsCsv(const Klassenbild& bild)
 {
     constexpr std::string_view Ende = "\r\n";
@@ -161,6 +168,14 @@ std::string klassenbildAlsCsv(const Klassenbild& bild)
             oft += (oft.empty() ? "" : ", ") + zahl + " (" + std::to_string(mal) + "×)";
         }
         text += ";" + feld(oft) + std::string(Ende);
+    }
+    if (!bild.hinweise.empty()) {
+        text += Ende;
+        text += "Hinweis";
+        text += Ende;
+        for (const std::string& hinweis : bild.hinweise) {
+            text += feld(hinweis) + std::string(Ende);
+        }
     }
     return text;
 }

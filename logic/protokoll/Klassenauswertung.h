@@ -54,12 +54,19 @@ struct Klassenbild {
     // it (at most GezeigteSchueler, none with nought).
     std::vector<std::size_t> summen;
     std::vector<std::vector<Haeufigkeit>> meiste;
+    // What reading the records passed over or read back otherwise, one
+    // German line each (Protokollsammlung::warnungen): the overview says it
+    // beside its figures.
+    std::vector<std::string> hinweise;
 };
 
 [[nodiscard]] Klassenbild klasseAuswerten(const std::vector<Protokollsitzung>& sitzungen);
+// The same, with the collection's warnings as hinweise.
+[[nodiscard]] Klassenbild klasseAuswerten(const Protokollsammlung& sammlung);
 
 // One row per pupil, as a spreadsheet with German settings reads it (the
-// records' own form: UTF-8, «;», CR LF, the decimal comma).
+// records' own form: UTF-8, «;», CR LF, the decimal comma). Hinweise
+// follow after an empty row, one a row under the heading «Hinweis».
 [[nodiscard]] std::string klassenbildAlsCsv(const Klassenbild& bild);
 
 // «83,3 %».

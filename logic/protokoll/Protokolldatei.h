@@ -8,8 +8,16 @@
 // can be given: written with one system call and synced, so that a killed
 // game or a pulled plug loses at most the line being written. A file is
 // never overwritten, and never made writable for everybody.
+//
+// When the folder cannot take a line (a server gone, a full disk, a file
+// size limit), the lines it lacks go at once into a file of the same name
+// in the replacement folder, so that a game killed during the outage loses
+// nothing already answered; once the folder has them all again, that copy
+// is removed. A write past the file size limit fails as a full disk does,
+// instead of ending the game.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +31,7 @@ public:
     // Makes `stamm`.csv in `ordner` (or `stamm`_2.csv … when that exists)
     // and writes the header. Whether that worked, offen() tells and
     // startmeldung() says why not. Lines that cannot be written in `ordner`
-    // go to `ersatzordner` at the end.
+    // go to `ersatzordner` at once.
     Protokolldatei(std::filesystem::path ordner, std::string stamm, std::filesystem::path ersatzordner);
     ~Protokolldatei();
     Protokolldatei(const Protokolldatei&) = delete;
@@ -47,10 +55,22 @@ public:
 
     // How many lines wait to be written.
     [[nodiscard]] std::size_t ausstehend() const { return zeilen_.size() - geschrieben_; }
+    // Where the lines the folder lacks are kept meanwhile; empty while it
+    // has them all.
+    [[nodiscard]] const std::filesystem::path& ersatzpfad() const { return ersatzpfad_; }
+    // For the teacher, in German, once each time it changes: where the
+    // lines are kept since the folder failed, or that it has them all
+    // again; empty when nothing changed since the last call.
+    [[nodiscard]] std::string neueMeldung();
 
 private:
     bool anlegen(const std::filesystem::path& ordner, std::string& fehler);
+    bool anlegenIn(Anhangdatei& datei, const std::filesystem::path& ordner, std::filesystem::path& pfad,
+                   std::string& fehler);
     bool nachziehen();
+    // Whether the replacement file holds every line the folder lacks.
+    bool ersatzNachziehen();
+    void ersatzEntfernen();
     void schliessen();
 
     std::filesystem::path ordner_;
@@ -65,6 +85,18 @@ private:
     std::vector<std::string> zeilen_;
     // How many of zeilen_ are in the open file.
     std::size_t geschrieben_ = 0;
+    // Why the folder took no line, for the teacher.
+    std::string grund_;
+    // The lines from ersatzAb_ to ersatzBis_ are in the replacement file.
+    std::unique_ptr<Anhangdatei> ersatz_;
+    std::filesystem::path ersatzpfad_;
+    std::size_t ersatzAb_ = 0;
+    std::size_t ersatzBis_ = 0;
+    // Why the replacement folder took no file; empty when it is no folder.
+    std::string ersatzgrund_;
+    std::string meldung_;
+    // What meldung_ last said, so that it is not said again.
+    std::string gemeldet_;
 };
 
 } // namespace lesoplan

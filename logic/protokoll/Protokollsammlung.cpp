@@ -85,6 +85,17 @@ std::string einlesen(const fs::path& pfad, Protokollsammlung& sammlung)
                                      (gelesen.schadhafteZeilen == 1 ? " beschädigte Zeile" : " beschädigte Zeilen") +
                                      " übergangen");
     }
+    if (gelesen.abgerissen) {
+        sammlung.warnungen.push_back(gezeigt(pfad) + ": die letzte Zeile ist unvollständig und übergangen");
+    }
+    if (!gelesen.angepasst.empty()) {
+        std::string wie;
+        for (const std::string& anpassung : gelesen.angepasst) {
+            wie += (wie.empty() ? "" : ", ") + anpassung;
+        }
+        sammlung.warnungen.push_back(gezeigt(pfad) + ": von einer Tabellenkalkulation umgeschrieben (" + wie +
+                                     "), so zurückgelesen");
+    }
     if (!gelesen.eintraege.empty()) {
         sammlung.sitzungen.push_back({pfad, std::move(gelesen.eintraege)});
     }

@@ -31,7 +31,9 @@ struct Protokollsitzung {
 struct Protokollsammlung {
     // Each record with at least one answer, in the order of the file names.
     std::vector<Protokollsitzung> sitzungen;
-    // One German line each, naming the file, without a full stop.
+    // One German line each, naming the file, without a full stop: what
+    // was passed over (files, lines) and what was read back from a
+    // spreadsheet's form. The overview prints them.
     std::vector<std::string> warnungen;
     // Why nothing could be read at all (no such file or folder, no record
     // in it); empty otherwise.

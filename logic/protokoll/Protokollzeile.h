@@ -71,15 +71,28 @@ struct GelesenesProtokoll {
     // Empty when the text is a record; otherwise why not, in German.
     std::string fehler;
     // Lines that could not be read (a damaged line in the middle); they are
-    // left out. A last line without its line end is a line being written
-    // when the game stopped and is left out without counting.
+    // left out, each on its own: the lines after it are read as ever. A
+    // last line without its line end is a line being written when the game
+    // stopped: it is left out without counting, and abgerissen tells.
     std::size_t schadhafteZeilen = 0;
+    bool abgerissen = false;
+    // What a spreadsheet made of the file and the reading undid, in German,
+    // each a few words («aus Windows-1252 gelesen»); empty for a record as
+    // the game writes it. None of it changes a figure.
+    std::vector<std::string> angepasst;
 };
 
 // Reads a record's text. A text whose first line is not the header is no
 // record; the header without its last column «Wiederholung», as records
 // had it before, is one, and so is a header with further columns after it,
 // which are passed over in every line.
+//
+// What a spreadsheet writes when the record was opened and saved again is
+// read too: Windows-1252 instead of UTF-8, «,» or a tab between the
+// fields, lines ended by CR alone, every field quoted or none, the truth
+// values WAHR and FALSCH (or TRUE and FALSE) for «richtig» and «falsch»,
+// and tasks with their digits not or otherwise grouped. A text that is
+// neither UTF-8 nor Windows-1252 is no record.
 [[nodiscard]] GelesenesProtokoll protokollLesen(std::string_view text);
 
 } // namespace lesoplan

@@ -92,6 +92,43 @@ TEST_F(Lehrerblaetter, TheOverviewAsATableHasOneRowPerPupil)
     EXPECT_NE(tabelle.find("\r\nBen;1;2;3;50,0;0;2;"), std::string::npos) << tabelle;
 }
 
+// A record saved again by a spreadsheet, and one with a damaged line: the
+// figures are the original's, and the overview itself says what was read
+// back and what passed over, in the PDF and in the table.
+TEST_F(Lehrerblaetter, TheOverviewSaysWhatItReadBackAndPassedOver)
+{
+    zweiSchueler();
+    const std::filesystem::path anna = klasse / "Anna_1.csv";
+    std::string tabelle = lesen(anna).substr(lesoplan::ProtokollBom.size());
+    for (std::size_t stelle = tabelle.find(";falsch;"); stelle != std::string::npos;
+         stelle = tabelle.find(";falsch;", stelle)) {
+        tabelle.replace(stelle, 8, ";FALSCH;");
+    }
+    std::ofstream(anna, std::ios::binary) << tabelle;
+    std::string ben = lesen(klasse / "Ben_1.csv");
+    ben.insert(ben.find("\r\n") + 2, "\"kaputt;\r\n");
+    std::ofstream(klasse / "Ben_1.csv", std::ios::binary) << ben;
+
+    const Lauf lauf = mitPdf("--auswertung " + q(klasse));
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("Ben_1.csv»: 1 beschädigte Zeile übergangen."), std::string::npos) << lauf.fehler;
+    // The lines as the page breaks them, joined again.
+    const std::string text = std::regex_replace(pdfText(pdf()), std::regex(R"(\s+)"), " ");
+    for (const std::string erwartet :
+         {"Hinweise zu den Protokollen", "1 beschädigte Zeile übergangen", "von einer Tabellenkalkulation",
+          "2 Sitzungen, 4 Aufgaben, 6 Antworten, beim ersten Versuch richtig: 25,0 %",
+          "Fehler: Zahlendreher (3), Null fehlt (1)"}) {
+        EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
+    }
+
+    const Lauf csv = starten("--auswertung " + q(klasse) + " --ausgabe " + q(verzeichnis() / "Übersicht.csv"));
+    ASSERT_EQ(csv.status, 0) << csv.fehler;
+    const std::string uebersicht = lesen(verzeichnis() / "Übersicht.csv");
+    EXPECT_NE(uebersicht.find("\r\nAnna;2;4;6;25,0;3;1;"), std::string::npos) << uebersicht;
+    EXPECT_NE(uebersicht.find("\r\n\r\nHinweis\r\n"), std::string::npos) << uebersicht;
+    EXPECT_NE(uebersicht.find("Ben_1.csv»: 1 beschädigte Zeile übergangen\r\n"), std::string::npos) << uebersicht;
+}
+
 TEST_F(Lehrerblaetter, MistakesInTheCallOrTheFolderAreSaidWithAnHonestStatus)
 {
     zweiSchueler();

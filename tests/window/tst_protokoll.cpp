@@ -12,10 +12,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <numeric>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "Befehlszeile.h"
@@ -41,15 +44,25 @@ QString ziffern(const Spiel& spiel)
 
 // The child of the killed-game test: plays `antworten` wrong answers and
 // dies as a pulled plug would leave it, without any chance to tidy up.
-int spielenBisZumTod(int antworten, const QString& ordner)
+// With `stoerung` «grenze» under a file size limit of 1000 bytes (ulimit
+// -f), with «ausfall» the folder is removed after the second answer.
+int spielenBisZumTod(int antworten, const QString& ordner, const QString& stoerung)
 {
     fenstertestVorbereiten();
+    if (stoerung == QStringLiteral("grenze")) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit grenze{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+    }
     Spiel spiel(Spiel::Startwert{11});
     spiel.form.befehlszeileSetzen(mitProtokoll(ordner));
     if (!spiel.starten()) {
         return 3;
     }
     for (int i = 0; i < antworten; ++i) {
+        if (i == 2 && stoerung == QStringLiteral("ausfall")) {
+            QDir(ordner).removeRecursively();
+        }
         spiel.antwort()->setText(QStringLiteral("9"));
         spiel.form.BuOkClick();
     }
@@ -257,13 +270,51 @@ private Q_SLOTS:
             QCOMPARE(gelesen.eintraege.back().versuch, antworten);
         }
     }
+
+    // A file size limit or a folder gone mid-session, then the game is
+    // killed: every answer is on the disk, in the folder or in the data
+    // folder, none twice, and the game did not die of the limit.
+    void aKilledGameKeepsEveryAnswerThroughAFileSizeLimitOrAnOutage()
+    {
+        const QString ersatz = heim.path() + QStringLiteral("/XDG_DATA_HOME/lesoplan/Protokolle");
+        for (const QString& stoerung : {QStringLiteral("grenze"), QStringLiteral("ausfall")}) {
+            QTemporaryDir wurzel;
+            const QString klasse = wurzel.path() + QStringLiteral("/server");
+            QVERIFY(QDir().mkpath(klasse));
+            constexpr int Antworten = 15;
+            QProcess kind;
+            kind.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+            kind.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--bis-zum-tod"), QString::number(Antworten), klasse, stoerung});
+            QVERIFY(kind.waitForFinished(60000));
+            QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(kind.exitCode(), SIGKILL);
+            std::vector<int> versuche;
+            for (const QString& ordner : {klasse, ersatz}) {
+                for (const QString& datei : dateienIn(ordner)) {
+                    const lesoplan::GelesenesProtokoll gelesen = lesoplan::protokollLesen(inhalt(datei));
+                    QCOMPARE(gelesen.schadhafteZeilen, std::size_t{0});
+                    QVERIFY(!gelesen.abgerissen);
+                    for (const lesoplan::Protokolleintrag& eintrag : gelesen.eintraege) {
+                        versuche.push_back(eintrag.versuch);
+                    }
+                }
+            }
+            std::sort(versuche.begin(), versuche.end());
+            std::vector<int> alle(Antworten);
+            std::iota(alle.begin(), alle.end(), 1);
+            QCOMPARE(versuche, alle);
+            QVERIFY(!QDir(ersatz).exists() || QDir(ersatz).removeRecursively());
+        }
+    }
 };
 
 int main(int argc, char** argv)
 {
     QApplication anwendung(argc, argv);
-    if (argc == 4 && std::string_view(argv[1]) == "--bis-zum-tod") {
-        return spielenBisZumTod(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if ((argc == 4 || argc == 5) && std::string_view(argv[1]) == "--bis-zum-tod") {
+        return spielenBisZumTod(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString());
     }
     Protokolltest test;
     return QTest::qExec(&test, argc, argv);

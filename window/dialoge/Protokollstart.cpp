@@ -7,6 +7,7 @@
 #include <QInputDialog>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Anwendung.h"
@@ -62,6 +63,17 @@ std::optional<Protokollbeginn> protokollBeginnen(const std::string& ordner, bool
         return std::nullopt;
     }
     return Protokollbeginn{std::move(name), std::move(datei)};
+}
+
+void protokollSchreiben(lesoplan::Protokolldatei* datei, const std::string& zeile)
+{
+    if (datei == nullptr || !datei->offen()) {
+        return;
+    }
+    datei->anhaengen(zeile);
+    if (const std::string meldung = datei->neueMeldung(); !meldung.empty()) {
+        std::fprintf(stderr, "lesoplan: %s.\n", meldung.c_str());
+    }
 }
 
 void protokollBeenden(std::unique_ptr<lesoplan::Protokolldatei>& datei, QWidget* eltern)

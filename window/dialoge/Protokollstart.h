@@ -30,6 +30,11 @@ struct Protokollbeginn {
 [[nodiscard]] std::optional<Protokollbeginn> protokollBeginnen(const std::string& ordner, bool nameFragen,
                                                                QWidget* eltern);
 
+// Appends a line to the record, if there is one. When its folder fails or
+// takes the lines again, the teacher is told on standard error where they
+// are; the pupil's game goes on without a box.
+void protokollSchreiben(lesoplan::Protokolldatei* datei, const std::string& zeile);
+
 // Ends the record; what could not be written in its folder is reported
 // with where it went.
 void protokollBeenden(std::unique_ptr<lesoplan::Protokolldatei>& datei, QWidget* eltern);

@@ -480,9 +480,7 @@ void TForm1::ausfuehren(const lesoplan::Wirkung& wirkung)
     } else if (const auto* wunsch = std::get_if<w::ProtokollOeffnen>(&wirkung)) {
         protokollOeffnen(*wunsch);
     } else if (const auto* zeile = std::get_if<w::ProtokollSchreiben>(&wirkung)) {
-        if (protokolldatei && protokolldatei->offen()) {
-            protokolldatei->anhaengen(zeile->zeile);
-        }
+        protokollSchreiben(protokolldatei.get(), zeile->zeile);
     } else if (std::holds_alternative<w::ProtokollSchliessen>(wirkung)) {
         protokollBeenden(protokolldatei, this);
     }

@@ -219,6 +219,7 @@ TEST_F(Klassenordner, WhatIsNoRecordOrDamagedIsPassedOverWithAWarningThatNamesIt
     const auto gezeigt = [this](const char* name) { return "«" + (ordner / name).string() + "»"; };
     const std::vector<std::string> warnungen{
         gezeigt("Ben.csv") + ": 1 beschädigte Zeile übergangen",
+        gezeigt("Ben.csv") + ": die letzte Zeile ist unvollständig und übergangen",
         gezeigt("bild.png") + " übergangen: keine Protokolldatei von Lesoplan",
         gezeigt("fremd.csv") + " übergangen: keine Protokolldatei von Lesoplan",
         gezeigt("leer.csv") + " übergangen: die Datei ist leer",
@@ -233,6 +234,63 @@ TEST_F(Klassenordner, WhatIsNoRecordOrDamagedIsPassedOverWithAWarningThatNamesIt
     EXPECT_EQ(bild.schueler[1].antworten, 2U);
     EXPECT_EQ(bild.schueler[2].antworten, 10000U);
     EXPECT_EQ(bild.summen[art(bild, "Ziffer falsch")], 2500U);
+}
+
+// A record saved again by a spreadsheet gives the figures of the original,
+// and the overview itself says which files were read back and which lines
+// passed over.
+TEST_F(Klassenordner, TheOverviewSaysWhatItReadBackOrPassedOverBesideTheSameFigures)
+{
+    std::vector<Protokolleintrag> eintraege;
+    eintraege.reserve(7);
+    for (int i = 0; i < 7; ++i) {
+        eintraege.push_back(antwort("Jörg", i < 2 ? "4 201" : "47", i % 3 == 0 ? "" : "Zahlendreher"));
+    }
+    const std::string original = alsDatei(eintraege);
+    schreiben("original.csv", original);
+    const lesoplan::Klassenbild vorher = lesoplan::klasseAuswerten(lesoplan::protokolleSammeln(ordner));
+    ASSERT_TRUE(vorher.hinweise.empty());
+    EXPECT_EQ(lesoplan::klassenbildAlsCsv(vorher).find("Hinweis"), std::string::npos);
+
+    // As Calc writes it back: no BOM, the truth values, Windows-1252.
+    std::string tabelle = original.substr(lesoplan::ProtokollBom.size());
+    for (const auto& [von, zu] : {std::pair<std::string, std::string>{";falsch;", ";FALSCH;"},
+                                  {";richtig;", ";WAHR;"},
+                                  {"ö", "\xF6"},
+                                  {"Ü", "\xDC"}}) {
+        for (std::size_t stelle = tabelle.find(von); stelle != std::string::npos; stelle = tabelle.find(von, stelle)) {
+            tabelle.replace(stelle, von.size(), zu);
+            stelle += zu.size();
+        }
+    }
+    fs::remove(ordner / "original.csv");
+    // A stray quote in the second line.
+    const std::size_t zweite = tabelle.find("\r\n", tabelle.find("\r\n") + 2) + 2;
+    schreiben("tabelle.csv", tabelle.substr(0, zweite) + "\"" + tabelle.substr(zweite));
+    const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(ordner);
+    const lesoplan::Klassenbild nachher = lesoplan::klasseAuswerten(sammlung);
+    ASSERT_EQ(nachher.schueler.size(), 1U);
+    EXPECT_EQ(nachher.schueler[0].name, "Jörg");
+    EXPECT_EQ(nachher.schueler[0].antworten, 6U);
+    EXPECT_EQ(nachher.hinweise, sammlung.warnungen);
+    const std::string gezeigt = "«" + (ordner / "tabelle.csv").string() + "»";
+    EXPECT_EQ(nachher.hinweise,
+              (std::vector<std::string>{gezeigt + ": 1 beschädigte Zeile übergangen",
+                                        gezeigt + ": von einer Tabellenkalkulation umgeschrieben (aus Windows-1252 "
+                                                  "gelesen, WAHR und FALSCH als richtig und falsch gelesen), so "
+                                                  "zurückgelesen"}));
+    const std::string csv = lesoplan::klassenbildAlsCsv(nachher);
+    EXPECT_NE(csv.find("\r\n\r\nHinweis\r\n" + gezeigt + ": 1 beschädigte Zeile übergangen\r\n"), std::string::npos)
+        << csv;
+
+    // Without the damaged line, the figures are the original's.
+    schreiben("tabelle.csv", tabelle);
+    const lesoplan::Klassenbild gleich = lesoplan::klasseAuswerten(lesoplan::protokolleSammeln(ordner));
+    EXPECT_EQ(gleich.schueler[0].antworten, vorher.schueler[0].antworten);
+    EXPECT_EQ(gleich.schueler[0].sofortRichtig, vorher.schueler[0].sofortRichtig);
+    EXPECT_EQ(gleich.schueler[0].fehler, vorher.schueler[0].fehler);
+    EXPECT_EQ(gleich.schueler[0].oftFalsch, vorher.schueler[0].oftFalsch);
+    EXPECT_EQ(gleich.hinweise.size(), 1U);
 }
 
 TEST_F(Klassenordner, NoRecordAtAllIsAnErrorThatNamesTheFolderOrFile)

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -25,6 +28,14 @@
 
 namespace fs = std::filesystem;
 using namespace lesoplan;
+
+namespace lesoplan {
+// A line as the record has it, for the messages of failed checks.
+void PrintTo(const Protokolleintrag& eintrag, std::ostream* aus)
+{
+    *aus << protokollzeile(eintrag);
+}
+} // namespace lesoplan
 
 namespace {
 
@@ -225,6 +236,205 @@ TEST(Protokollzeile, LeserUeberspringtAbgerisseneUndSchadhafteZeilen)
         EXPECT_EQ(gelesen.schadhafteZeilen, fall.schadhaft) << fall.name;
         EXPECT_EQ(gelesen.fehler.empty(), fall.protokoll) << fall.name;
     }
+}
+
+namespace {
+
+// The cells of a record as a spreadsheet holds them, one row per line,
+// the header first.
+std::vector<std::vector<std::string>> zellenVon(const std::vector<Protokolleintrag>& eintraege)
+{
+    std::vector<std::vector<std::string>> zeilen = {{"Zeit", "Name", "Übung", "Schreibweise", "Aufgabe", "Antwort",
+                                                     "Ergebnis", "Fehlerart", "Versuch", "Lösung gezeigt", "Sekunden",
+                                                     "Wiederholung"}};
+    for (const Protokolleintrag& e : eintraege) {
+        zeilen.push_back({e.zeit, e.name, e.uebung, e.schreibweise, e.aufgabe, e.antwort,
+                          e.richtig ? "richtig" : "falsch", e.fehlerart, std::to_string(e.versuch),
+                          e.loesungGezeigt ? "ja" : "nein",
+                          std::to_string(e.zehntelsekunden / 10) + "," + std::to_string(e.zehntelsekunden % 10),
+                          e.wiederholung ? "ja" : "nein"});
+    }
+    return zeilen;
+}
+
+// The cells written out again as a spreadsheet may: `trenner` between
+// them, quoted where needed or always, each row ended by `ende`.
+std::string tabellentext(const std::vector<std::vector<std::string>>& zeilen, char trenner, bool alleZitiert,
+                         const std::string& ende)
+{
+    std::string text;
+    for (const auto& zeile : zeilen) {
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
+            const std::string& feld = zeile[i];
+            text += i == 0 ? "" : std::string(1, trenner);
+            if (alleZitiert || feld.find_first_of(std::string("\"\r\n") + trenner) != std::string::npos) {
+                text += '"';
+                for (const char c : feld) {
+                    text += c == '"' ? "\"\"" : std::string(1, c);
+                }
+                text += '"';
+            } else {
+                text += feld;
+            }
+        }
+        text += ende;
+    }
+    return text;
+}
+
+// UTF-8 in Windows-1252, for the letters the tests use.
+std::string alsWindows1252(const std::string& utf8)
+{
+    const std::vector<std::pair<std::string, char>> buchstaben = {
+        {"Ä", '\xC4'}, {"Ö", '\xD6'}, {"Ü", '\xDC'}, {"ä", '\xE4'}, {"ö", '\xF6'},
+        {"ü", '\xFC'}, {"ß", '\xDF'}, {"€", '\x80'}, {"„", '\x84'}, {"“", '\x93'}};
+    std::string text;
+    for (std::size_t i = 0; i < utf8.size();) {
+        bool ersetzt = false;
+        for (const auto& [von, zu] : buchstaben) {
+            if (utf8.compare(i, von.size(), von) == 0) {
+                text += zu;
+                i += von.size();
+                ersetzt = true;
+                break;
+            }
+        }
+        if (!ersetzt) {
+            text += utf8[i++];
+        }
+    }
+    return text;
+}
+
+std::vector<Protokolleintrag> gemischteAntworten()
+{
+    std::vector<Protokolleintrag> eintraege;
+    for (int i = 0; i < 7; ++i) {
+        Protokolleintrag e = beispiel(i % 3 == 0 ? "vierundfünfzig" : "4 201");
+        e.name = i % 2 == 0 ? "Jörg Weiß" : "Änne „Öl“ Müller";
+        e.aufgabe = i % 2 == 0 ? "4 201" : "45";
+        e.richtig = i % 3 != 0;
+        e.fehlerart = e.richtig ? "" : "Ziffern statt Wörter";
+        e.versuch = 1 + i % 2;
+        e.loesungGezeigt = i == 4;
+        e.zehntelsekunden = 10 * i + i % 10;
+        e.wiederholung = i == 5;
+        eintraege.push_back(e);
+    }
+    return eintraege;
+}
+
+} // namespace
+
+// What Calc or Excel write when a teacher opened a record and saved it
+// again reads back with every answer as the game wrote it; the reading
+// says what it undid.
+TEST(Protokollzeile, WasEineTabellenkalkulationDarausMachtLiestSichGleich)
+{
+    const std::vector<Protokolleintrag> original = gemischteAntworten();
+    const auto zellen = zellenVon(original);
+    auto wahrheitswerte = zellen;
+    auto ohneGruppen = zellen;
+    for (std::size_t i = 1; i < zellen.size(); ++i) {
+        wahrheitswerte[i][6] = zellen[i][6] == "richtig" ? "WAHR" : (i % 2 == 0 ? "FALSCH" : "falsch");
+        std::erase(ohneGruppen[i][4], ' ');
+        if (i == 1) {
+            ohneGruppen[i][4] =
+                "4\xC2\xA0"
+                "201";
+        }
+        if (i == 4) {
+            wahrheitswerte[i][6] = "FALSE";
+        }
+    }
+    struct Fall {
+        std::string name;
+        std::string text;
+        std::vector<std::string> angepasst;
+    };
+    const std::vector<Fall> faelle = {
+        {"wie geschrieben", tabellentext(zellen, ';', false, "\r\n"), {}},
+        {"alles zitiert, LF", tabellentext(zellen, ';', true, "\n"), {}},
+        {"WAHR und FALSCH",
+         tabellentext(wahrheitswerte, ';', false, "\n"),
+         {"WAHR und FALSCH als richtig und falsch gelesen"}},
+        {"Komma", tabellentext(zellen, ',', false, "\r\n"), {"mit «,» getrennt"}},
+        {"Tabulator", tabellentext(zellen, '\t', false, "\r\n"), {"mit Tabulatoren getrennt"}},
+        {"nur CR", tabellentext(zellen, ';', false, "\r"), {"Zeilenenden nur CR"}},
+        {"Aufgaben ohne Zwischenraum",
+         tabellentext(ohneGruppen, ';', false, "\r\n"),
+         {"Aufgaben in Dreiergruppen gelesen"}},
+        {"Windows-1252", alsWindows1252(tabellentext(zellen, ';', false, "\r\n")), {"aus Windows-1252 gelesen"}},
+        {"Excel: Windows-1252, WAHR, zitiert, CR",
+         alsWindows1252(tabellentext(wahrheitswerte, ',', true, "\r")),
+         {"aus Windows-1252 gelesen", "mit «,» getrennt", "Zeilenenden nur CR",
+          "WAHR und FALSCH als richtig und falsch gelesen"}},
+    };
+    for (const Fall& fall : faelle) {
+        for (const std::string& bom : {std::string(), std::string(ProtokollBom)}) {
+            const GelesenesProtokoll gelesen = protokollLesen(bom + fall.text);
+            EXPECT_EQ(gelesen.fehler, "") << fall.name;
+            EXPECT_EQ(gelesen.eintraege, original) << fall.name;
+            EXPECT_EQ(gelesen.schadhafteZeilen, 0U) << fall.name;
+            EXPECT_FALSE(gelesen.abgerissen) << fall.name;
+            EXPECT_EQ(gelesen.angepasst, fall.angepasst) << fall.name;
+        }
+    }
+    // Neither UTF-8 nor Windows-1252 (0x81 is free there): no record.
+    const GelesenesProtokoll fremd =
+        protokollLesen(alsWindows1252(tabellentext(zellen, ';', false, "\r\n")) + "\x81\r\n");
+    EXPECT_NE(fremd.fehler, "");
+    EXPECT_TRUE(fremd.eintraege.empty());
+    // UTF-8 with one damaged byte stays UTF-8: the names are as written.
+    const GelesenesProtokoll beschaedigt = protokollLesen(tabellentext(zellen, ';', false, "\r\n") + "\xF6\r\n");
+    EXPECT_EQ(beschaedigt.eintraege, original);
+    EXPECT_EQ(beschaedigt.schadhafteZeilen, 1U);
+    EXPECT_TRUE(beschaedigt.angepasst.empty());
+}
+
+// A damaged line costs that line: a stray quote does not hide the lines
+// after it, and a torn last line is told.
+TEST(Protokollzeile, EinStreunendesAnfuehrungszeichenKostetNurSeineZeile)
+{
+    std::vector<Protokolleintrag> eintraege;
+    eintraege.reserve(53);
+    for (int i = 0; i < 53; ++i) {
+        eintraege.push_back(beispiel(std::to_string(i)));
+    }
+    std::string text = kopfMitBom();
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        std::string zeile = protokollzeile(eintraege[i]);
+        if (i == 3) {
+            // «"» before the answer, never closed.
+            zeile.insert(zeile.find(";3;") + 1, "\"");
+        }
+        if (i == 20) {
+            // An opening quote that a later quoted answer closes.
+            zeile.insert(zeile.find(";20;") + 1, "\"");
+        }
+        if (i == 30) {
+            eintraege[i].antwort = "drei;ßig";
+            zeile = protokollzeile(eintraege[i]);
+        }
+        text += zeile;
+    }
+    std::vector<Protokolleintrag> erwartet = eintraege;
+    erwartet.erase(erwartet.begin() + 20);
+    erwartet.erase(erwartet.begin() + 3);
+    const GelesenesProtokoll gelesen = protokollLesen(text);
+    EXPECT_EQ(gelesen.eintraege, erwartet);
+    EXPECT_EQ(gelesen.schadhafteZeilen, 2U);
+    EXPECT_FALSE(gelesen.abgerissen);
+
+    const GelesenesProtokoll abgerissen = protokollLesen(text + protokollzeile(beispiel("x")).substr(0, 30));
+    EXPECT_EQ(abgerissen.eintraege.size(), erwartet.size());
+    EXPECT_EQ(abgerissen.schadhafteZeilen, 2U);
+    EXPECT_TRUE(abgerissen.abgerissen);
+    // A last line whole but for its line end is an answer.
+    const std::string ohneEnde = protokollzeile(beispiel("y"));
+    const GelesenesProtokoll ganz = protokollLesen(text + ohneEnde.substr(0, ohneEnde.size() - 2));
+    EXPECT_EQ(ganz.eintraege.size(), erwartet.size() + 1);
+    EXPECT_FALSE(ganz.abgerissen);
 }
 
 // Records written before the column «Wiederholung» still read, as no
@@ -449,6 +659,75 @@ TEST_F(Ordner, OrdnerBleibtWegUndDasProtokollGehtInDenErsatz)
 #endif
     EXPECT_TRUE(datei.abschliessen().empty()) << "nur einmal";
 }
+
+// While the folder fails, every answer is on the disk at once in the
+// replacement folder: a game killed then loses nothing. Once the folder
+// has them all again, the copy goes.
+TEST_F(Ordner, WaehrendDesAusfallsStehtJedeAntwortSofortImErsatz)
+{
+    Protokolldatei datei(klasse, "Anna", ersatz);
+    ASSERT_TRUE(datei.offen());
+    datei.anhaengen("eins\r\n");
+    EXPECT_EQ(datei.neueMeldung(), "");
+    fs::remove_all(klasse);
+    datei.anhaengen("zwei\r\n");
+    // What a kill now would leave.
+    EXPECT_EQ(inhalt(ersatz / "Anna.csv"), kopfMitBom() + "eins\r\nzwei\r\n");
+    EXPECT_EQ(datei.ersatzpfad(), ersatz / "Anna.csv");
+    const std::string meldung = datei.neueMeldung();
+    EXPECT_NE(meldung.find("„" + klasse.string() + "“"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("„" + (ersatz / "Anna.csv").string() + "“"), std::string::npos) << meldung;
+    datei.anhaengen("drei\r\n");
+    EXPECT_EQ(inhalt(ersatz / "Anna.csv"), kopfMitBom() + "eins\r\nzwei\r\ndrei\r\n");
+    EXPECT_EQ(datei.neueMeldung(), "") << "einmal gesagt";
+
+    fs::create_directory(klasse);
+    datei.anhaengen("vier\r\n");
+    EXPECT_EQ(inhalt(klasse / "Anna.csv"), kopfMitBom() + "eins\r\nzwei\r\ndrei\r\nvier\r\n");
+    EXPECT_EQ(dateien(ersatz), std::vector<fs::path>{}) << "keine Antwort doppelt";
+    EXPECT_NE(datei.neueMeldung().find("wieder ganz"), std::string::npos);
+    EXPECT_TRUE(datei.abschliessen().empty());
+}
+
+#ifndef _WIN32
+// Windows has no limit of a process's file size.
+// A file size limit (ulimit -f) neither ends the game nor loses a line:
+// what the file cannot take more goes to the replacement folder at once.
+TEST_F(Ordner, DateigrenzeBeendetDasSpielNichtUndVerliertNichts)
+{
+    std::vector<Protokolleintrag> eintraege;
+    eintraege.reserve(15);
+    for (int i = 0; i < 15; ++i) {
+        eintraege.push_back(beispiel(std::to_string(i)));
+    }
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // As the game starts: the signal as the system has it.
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit grenze{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        Protokolldatei datei(klasse, "Anna", ersatz);
+        for (const Protokolleintrag& e : eintraege) {
+            datei.anhaengen(protokollzeile(e));
+        }
+        // Killed now, without closing: what is on the disk counts.
+        ::_exit(datei.offen() && !datei.ersatzpfad().empty() ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status)) << "Signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const GelesenesProtokoll imOrdner = protokollLesen(inhalt(klasse / "Anna.csv"));
+    const GelesenesProtokoll imErsatz = protokollLesen(inhalt(ersatz / "Anna.csv"));
+    EXPECT_FALSE(imOrdner.abgerissen);
+    EXPECT_EQ(imOrdner.schadhafteZeilen, 0U);
+    EXPECT_FALSE(imOrdner.eintraege.empty());
+    std::vector<Protokolleintrag> beide = imOrdner.eintraege;
+    beide.insert(beide.end(), imErsatz.eintraege.begin(), imErsatz.eintraege.end());
+    EXPECT_EQ(beide, eintraege);
+}
+#endif
 
 TEST_F(Ordner, KeinOrdnerOderNichtBeschreibbar)
 {

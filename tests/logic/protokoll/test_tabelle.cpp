@@ -5,7 +5,9 @@
 // A record as a real spreadsheet reads it: LibreOffice Calc, headless, with
 // German settings, opens the file as it is and writes its cells out again;
 // every cell is as the game wrote it, umlauts, separators, quotes and line
-// breaks included, and no answer is run as a formula.
+// breaks included, and no answer is run as a formula. A record that a
+// teacher opened in Calc and saved again as CSV gives the overview of the
+// original.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,9 @@
 
 #include <unistd.h>
 
+#include "Klassenauswertung.h"
 #include "Protokollbau.h"
+#include "Protokollsammlung.h"
 #include "Protokollzeile.h"
 #include "Zwischenordner.h"
 
@@ -66,6 +70,20 @@ std::vector<std::vector<std::string>> zellen(const std::string& text)
         zeilen.pop_back();
     }
     return zeilen;
+}
+
+// Calc opens `datei` in `ordner` with German settings and writes it into
+// the folder `aus` with the filter's `optionen`, under the name `ziel`'s
+// suffix. Gives the shell's status.
+int mitCalc(const fs::path& ordner, const std::string& datei, const std::string& ziel, const std::string& optionen,
+            const std::string& aus)
+{
+    // A profile of its own, so that nothing is left in the user's home.
+    const std::string befehl = "cd '" + ordner.string() + "' && LC_ALL=de_DE.UTF-8 HOME='" + ordner.string() + "' '" +
+                               LESOPLAN_SOFFICE + "' -env:UserInstallation=file://" + (ordner / "profil").string() +
+                               " --headless --norestore --infilter=CSV:59,34,76,1,,1031 --convert-to '" + ziel + ":" +
+                               optionen + "' --outdir '" + (ordner / aus).string() + "' " + datei + " >/dev/null 2>&1";
+    return std::system(befehl.c_str());
 }
 
 } // namespace
@@ -127,5 +145,57 @@ TEST(Tabelle, CalcReadsTheRecordWithItsUmlautsAndColumnsAndRunsNoFormula)
             antwort.erase(0, 1);
         }
         EXPECT_EQ(antwort, antworten[i]) << gelesen;
+    }
+}
+
+// Opened in Calc with German settings and saved again as CSV, in UTF-8 or
+// in Windows-1252 with «,» as Excel does: «falsch» becomes FALSCH, «10,0»
+// becomes «10», «09» becomes 9, small tasks become numbers. The overview
+// of the saved file has the figures of the original, and says it was read
+// back.
+TEST(Tabelle, ARecordSavedAgainByCalcGivesTheSameOverview)
+{
+    const Zwischenordner zwischenordner("tabelle");
+    const fs::path& ordner = zwischenordner.pfad();
+    ASSERT_FALSE(ordner.empty());
+    std::vector<lesoplan::Protokolleintrag> eintraege;
+    const std::vector<std::string> aufgaben = {"4 201", "90", "12 030", "7", "1 000 005", "305"};
+    for (std::size_t i = 0; i < 14; ++i) {
+        const std::string& aufgabe = aufgaben[i % aufgaben.size()];
+        const std::string art = i % 7 == 2 ? "Zahlendreher" : i % 7 == 4 ? "Ziffern statt Wörter" : "";
+        lesoplan::Protokolleintrag e = antwort(i < 8 ? "Jörg Weiß" : "Änne Müller", aufgabe, art, i % 2 == 0 ? 1 : 2);
+        e.antwort = art.empty() ? aufgabe : "09";
+        e.zehntelsekunden = static_cast<std::int64_t>(i * 10);
+        e.wiederholung = i == 9;
+        e.loesungGezeigt = i == 5;
+        eintraege.push_back(e);
+    }
+    std::ofstream(ordner / "Protokoll.csv", std::ios::binary) << alsDatei(eintraege);
+    const lesoplan::Protokollsammlung original = lesoplan::protokolleSammeln(ordner / "Protokoll.csv");
+    ASSERT_EQ(original.fehler, "");
+    ASSERT_TRUE(original.warnungen.empty());
+    const std::string erwartet = lesoplan::klassenbildAlsCsv(lesoplan::klasseAuswerten(original));
+    ASSERT_NE(erwartet.find("Zahlendreher"), std::string::npos);
+
+    struct Fall {
+        std::string name;
+        std::string optionen;
+        std::string hinweis;
+    };
+    const std::vector<Fall> faelle = {
+        {"UTF-8", "Text - txt - csv (StarCalc):59,34,76,1,,1031", "WAHR und FALSCH als richtig und falsch gelesen"},
+        {"Windows-1252", "Text - txt - csv (StarCalc):44,34,1,1,,1031", "aus Windows-1252 gelesen, mit «,» getrennt"},
+    };
+    for (const Fall& fall : faelle) {
+        ASSERT_EQ(mitCalc(ordner, "Protokoll.csv", "csv", fall.optionen, fall.name), 0) << fall.name;
+        const fs::path gespeichert = ordner / fall.name / "Protokoll.csv";
+        const lesoplan::Protokollsammlung sammlung = lesoplan::protokolleSammeln(gespeichert);
+        ASSERT_EQ(sammlung.fehler, "") << fall.name;
+        ASSERT_EQ(sammlung.warnungen.size(), 1U) << fall.name;
+        EXPECT_NE(sammlung.warnungen.front().find(fall.hinweis), std::string::npos) << sammlung.warnungen.front();
+        lesoplan::Klassenbild bild = lesoplan::klasseAuswerten(sammlung);
+        EXPECT_EQ(bild.hinweise, sammlung.warnungen);
+        bild.hinweise.clear();
+        EXPECT_EQ(lesoplan::klassenbildAlsCsv(bild), erwartet) << fall.name << "\n" << lesen(gespeichert);
     }
 }
