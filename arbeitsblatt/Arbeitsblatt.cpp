@@ -175,6 +175,10 @@ struct Gestaltung {
     qreal diktatraum = mm(8.5);
     // What is written on a line sits this far above it.
     qreal ueberLinie = mm(1.2);
+    // The printed task keeps this far clear of the top line of the system
+    // below it, so that its descenders do not reach into the band the pupil
+    // writes in.
+    qreal vorDemBand = mm(2.5);
     // A sheet of a class set: «Blatt 3» beside the title, the pupil's name
     // on the name line; both empty for a sheet on its own.
     QString kennung;
@@ -306,11 +310,14 @@ void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
 {
     const QFontMetricsF masse = seiten.masse(g.aufgabe);
     const qreal zeile = masse.lineSpacing();
+    // Without a Lineatur and with those that leave room above their top
+    // line the print has room enough already.
+    const qreal bandAb = std::max<qreal>(0, g.vorDemBand - mm(lineatur.linien.at(0)));
     std::vector<QStringList> zeilen;
     std::vector<double> hoehen;
     for (const Aufgabe& aufgabe : aufgaben) {
         zeilen.push_back(umbrechen(QString::fromStdString(aufgabe.worte), masse, seiten.breite() - g.einzug));
-        hoehen.push_back(zeile * static_cast<qreal>(zeilen.back().size()) + mm(lineatur.unten) + g.abstand);
+        hoehen.push_back(zeile * static_cast<qreal>(zeilen.back().size()) + bandAb + mm(lineatur.unten) + g.abstand);
     }
     const std::vector<std::size_t> aufteilung =
         gleichmaessigAufteilen(hoehen, seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g));
@@ -325,6 +332,7 @@ void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
                 seiten.text(g.einzug, text, g.aufgabe);
                 seiten.y() += zeile;
             }
+            seiten.y() += bandAb;
             seiten.linien(lineatur, g.einzug, seiten.breite(), seiten.y());
             seiten.y() += mm(lineatur.unten) + g.abstand;
         }

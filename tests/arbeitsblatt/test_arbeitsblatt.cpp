@@ -1460,6 +1460,36 @@ TEST_P(Lineaturen, RuleTheLinesOfADictationAndOfAPlainSheetTheSameWay)
     }
 }
 
+// The words of a plain sheet are printed above the lines the pupil writes
+// on, their descenders («g», «z») clear of the top line by a millimetre.
+TEST_P(Lineaturen, ThePrintOfAPlainSheetStandsClearAboveItsLines)
+{
+    zeichnen("");
+    const std::vector<Blattseite> seiten = woerterMitOrt(pdfText(pdf(), "-bbox"));
+    ASSERT_FALSE(seiten.empty());
+    double ersteAufgabe = 1e9;
+    for (const Wort& wort : seiten[0].woerter) {
+        if (wort.text == "1.") {
+            ersteAufgabe = wort.oben;
+        }
+    }
+    const std::vector<Linie> linien = linienIn(ersteSeiteAlsBild(pdf()));
+    ASSERT_FALSE(linien.empty());
+    int geprueft = 0;
+    for (const Wort& wort : seiten[0].woerter) {
+        if (wort.oben < ersteAufgabe || wort.text == "Seite") {
+            continue;
+        }
+        ++geprueft;
+        for (const Linie& linie : linien) {
+            EXPECT_FALSE(linie.oben > wort.oben && linie.oben < wort.unten + PunkteJeMm)
+                << "«" << wort.text << "» from " << wort.oben << " to " << wort.unten << " pt, a line at " << linie.oben
+                << " pt";
+        }
+    }
+    EXPECT_GE(geprueft, 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faelle, Lineaturen,
                          testing::Values(Linienvorgabe{"withoutLineatur", "", 1, 0, std::nullopt},
                                          Linienvorgabe{"lineatur1", "--lineatur 1", 4, 5, std::nullopt},
