@@ -184,14 +184,16 @@ struct Gestaltung {
     QString kennung;
     QString name;
 
-    // The title of a key, with the sheet it belongs to.
-    [[nodiscard]] QString zumBlatt(const QString& ueberschrift) const
+    // The title of a key, with the sheet it belongs to; a name too long for
+    // the line is cut short with «…».
+    [[nodiscard]] QString zumBlatt(const QString& ueberschrift, const QFontMetricsF& masse, qreal breite) const
     {
         QString zu = kennung;
         if (!name.isEmpty()) {
             zu += (zu.isEmpty() ? QString() : QStringLiteral(", ")) + name;
         }
-        return zu.isEmpty() ? ueberschrift : ueberschrift + QStringLiteral(" – ") + zu;
+        return masse.elidedText(zu.isEmpty() ? ueberschrift : ueberschrift + QStringLiteral(" – ") + zu, Qt::ElideRight,
+                                breite);
     }
 };
 
@@ -288,7 +290,11 @@ void kopfZeichnen(Seiten& seiten, const Gestaltung& g, const QString& titel)
     const qreal grundlinie = seiten.y() + seiten.masse(g.kopf).ascent();
     seiten.text(0, QStringLiteral("Name:"), g.kopf);
     if (!g.name.isEmpty()) {
-        seiten.textAufGrundlinie(mm(17), grundlinie - mm(1), g.name, g.kopf);
+        // A name longer than its line is cut short with «…» before it
+        // reaches «Datum:».
+        seiten.textAufGrundlinie(
+            mm(17), grundlinie - mm(1),
+            seiten.masse(g.kopf).elidedText(g.name, Qt::ElideRight, seiten.breite() * 0.58 - mm(17)), g.kopf);
     }
     seiten.linie(mm(15), seiten.breite() * 0.58, grundlinie);
     seiten.text(seiten.breite() * 0.62, QStringLiteral("Datum:"), g.kopf);
@@ -352,7 +358,7 @@ void loesungenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, con
     std::size_t i = 0;
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
-        seiten.text(0, g.zumBlatt(QStringLiteral("Lösungen")), g.titel);
+        seiten.text(0, g.zumBlatt(QStringLiteral("Lösungen"), seiten.masse(g.titel), seiten.breite()), g.titel);
         seiten.y() += kopf;
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.loesung);
@@ -509,7 +515,7 @@ void loesungenMitWortenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufg
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         const qreal oben = seiten.y();
-        seiten.text(0, g.zumBlatt(titel), g.titel);
+        seiten.text(0, g.zumBlatt(titel, seiten.masse(g.titel), seiten.breite()), g.titel);
         seiten.y() += seiten.zeilenhoehe(g.titel) + mm(4);
         for (const QString& text : hinweiszeilen) {
             seiten.text(0, text, g.kopf);
@@ -526,6 +532,121 @@ void loesungenMitWortenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufg
             seiten.y() += nachAufgabe;
         }
         seiten.fuss(QStringLiteral("Lösungen, ") + seitenzahl(seite + 1, aufteilung.size()), g.fuss);
+    }
+}
+
+// One task of a key: its digits and, on a key with words, their lines.
+struct Schluesselzeile {
+    QString zahl;
+    QStringList worte;
+    qreal hoehe = 0;
+};
+
+// The key of one sheet of a class set.
+struct Schluessel {
+    QString titel;
+    std::vector<Schluesselzeile> zeilen;
+    qreal worteAb = 0;
+};
+
+// What of a key goes on a page, and from where.
+struct Schluesselstueck {
+    std::size_t schluessel = 0;
+    std::size_t von = 0;
+    std::size_t bis = 0;
+    qreal oben = 0;
+};
+
+// The keys of a class set one after the other, as many on a page as fit:
+// twenty-five keys of a few tasks take a few pages, not twenty-five. A key
+// begins on a page only with its title and at least its first task, and
+// one that goes on over a page says again whose it is. Under each title
+// the `hinweis` how to read them, if there is one.
+void loesungenHintereinanderZeichnen(Seiten& seiten, const std::vector<Blatt>& blaetter,
+                                     const std::vector<Gestaltung>& gestaltungen, const QString& titel, bool mitWorten,
+                                     const QString& hinweis)
+{
+    const Gestaltung& g = gestaltungen.front();
+    const QFontMetricsF masse = seiten.masse(g.loesung);
+    const qreal zeile = masse.lineSpacing() * 1.25;
+    const qreal nachAufgabe = mitWorten ? mm(1.5) : 0;
+    const QStringList hinweiszeilen =
+        hinweis.isEmpty() ? QStringList{} : umbrechenUndTrennen(hinweis, seiten.masse(g.kopf), seiten.breite());
+    const qreal hinweiszeile = seiten.zeilenhoehe(g.kopf);
+    const qreal kopf = seiten.zeilenhoehe(g.titel) + mm(4) +
+                       (hinweiszeilen.isEmpty() ? 0 : hinweiszeile * static_cast<qreal>(hinweiszeilen.size()) + mm(3));
+    const qreal zwischen = mm(6);
+    const qreal platz = seiten.hoehe() - fusshoehe(seiten, g);
+
+    std::vector<Schluessel> schluessel;
+    for (std::size_t b = 0; b < blaetter.size(); ++b) {
+        Schluessel s;
+        s.titel = gestaltungen[b].zumBlatt(titel, seiten.masse(g.titel), seiten.breite());
+        s.worteAb = mm(10) + breitesteZahl(seiten, blaetter[b].aufgaben, g.loesung) + mm(6);
+        for (const Aufgabe& aufgabe : blaetter[b].aufgaben) {
+            Schluesselzeile z;
+            z.zahl = QString::fromStdString(aufgabe.zahl);
+            if (mitWorten) {
+                z.worte =
+                    umbrechenUndTrennen(QString::fromStdString(aufgabe.worte), masse, seiten.breite() - s.worteAb);
+            }
+            z.hoehe = zeile * static_cast<qreal>(std::max<qsizetype>(1, z.worte.size())) + nachAufgabe;
+            s.zeilen.push_back(z);
+        }
+        schluessel.push_back(s);
+    }
+
+    std::vector<std::vector<Schluesselstueck>> seitenstuecke(1);
+    qreal y = 0;
+    for (std::size_t k = 0; k < schluessel.size(); ++k) {
+        const std::vector<Schluesselzeile>& zeilen = schluessel[k].zeilen;
+        std::size_t i = 0;
+        do {
+            qreal oben = seitenstuecke.back().empty() ? 0 : y + zwischen;
+            const qreal erste = i < zeilen.size() ? zeilen[i].hoehe : 0;
+            if (!seitenstuecke.back().empty() && oben + kopf + erste > platz) {
+                seitenstuecke.emplace_back();
+                oben = 0;
+            }
+            Schluesselstueck stueck{k, i, i, oben};
+            y = oben + kopf;
+            while (stueck.bis < zeilen.size() && (stueck.bis == stueck.von || y + zeilen[stueck.bis].hoehe <= platz)) {
+                y += zeilen[stueck.bis++].hoehe;
+            }
+            seitenstuecke.back().push_back(stueck);
+            i = stueck.bis;
+            if (i < zeilen.size()) {
+                seitenstuecke.emplace_back();
+                y = 0;
+            }
+        } while (i < zeilen.size());
+    }
+
+    for (std::size_t seite = 0; seite < seitenstuecke.size(); ++seite) {
+        seiten.neueSeite();
+        for (const Schluesselstueck& stueck : seitenstuecke[seite]) {
+            const Schluessel& s = schluessel[stueck.schluessel];
+            seiten.y() = stueck.oben;
+            seiten.text(0, s.titel, g.titel);
+            seiten.y() += seiten.zeilenhoehe(g.titel) + mm(4);
+            for (const QString& text : hinweiszeilen) {
+                seiten.text(0, text, g.kopf);
+                seiten.y() += hinweiszeile;
+            }
+            seiten.y() = stueck.oben + kopf;
+            for (std::size_t i = stueck.von; i < stueck.bis; ++i) {
+                const Schluesselzeile& z = s.zeilen[i];
+                const qreal oben = seiten.y();
+                seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.loesung);
+                seiten.text(mm(10), z.zahl, g.loesung);
+                for (const QString& text : z.worte) {
+                    seiten.text(s.worteAb, text, g.loesung);
+                    seiten.y() += zeile;
+                }
+                seiten.y() = oben + z.hoehe;
+            }
+        }
+        seiten.fuss(QStringLiteral("Lösungen, ") + seitenzahl(seite + 1, seitenstuecke.size()), g.fuss);
     }
 }
 
@@ -612,20 +733,19 @@ QByteArray alsPdf(const std::vector<Blatt>& blaetter, Blattart art, std::optiona
                 break;
             }
         }
-        for (std::size_t i = 0; i < blaetter.size(); ++i) {
-            const std::vector<Aufgabe>& aufgaben = blaetter[i].aufgaben;
-            switch (art) {
-            case Blattart::Lesen:
-                loesungenZeichnen(seiten, aufgaben, gestaltungen[i]);
-                break;
-            case Blattart::Diktat:
-                loesungenMitWortenZeichnen(seiten, aufgaben, gestaltungen[i], QStringLiteral("Lösungen zum Vorlesen"),
-                                           QString::fromStdString(vorlesehinweis(vorlesart)));
-                break;
-            case Blattart::Worte:
-                loesungenMitWortenZeichnen(seiten, aufgaben, gestaltungen[i], QStringLiteral("Lösungen"));
-                break;
-            }
+        const QString hinweis = art == Blattart::Diktat ? QString::fromStdString(vorlesehinweis(vorlesart)) : QString();
+        const QString schluesseltitel =
+            art == Blattart::Diktat ? QStringLiteral("Lösungen zum Vorlesen") : QStringLiteral("Lösungen");
+        // The keys of a class set share their pages; the key of a sheet on
+        // its own has its own.
+        if (blaetter.size() > 1) {
+            loesungenHintereinanderZeichnen(seiten, blaetter, gestaltungen, schluesseltitel, art != Blattart::Lesen,
+                                            hinweis);
+        } else if (art == Blattart::Lesen) {
+            loesungenZeichnen(seiten, blaetter.front().aufgaben, gestaltungen.front());
+        } else {
+            loesungenMitWortenZeichnen(seiten, blaetter.front().aufgaben, gestaltungen.front(), schluesseltitel,
+                                       hinweis);
         }
     }
     return pdf;
