@@ -312,6 +312,30 @@ qreal fusshoehe(const Seiten& seiten, const Gestaltung& g)
     return seiten.zeilenhoehe(g.fuss) + mm(4);
 }
 
+// How much more room each task of a page gets below it, so that tasks that
+// would leave more than a quarter of the page empty spread over all of it;
+// a page that is nearly full stays as it is. No task gets more than as
+// much again as the tasks of its page take on average, so that a sheet of
+// a few tasks does not scatter them.
+qreal zugabeJeAufgabe(qreal belegt, qreal platz, std::size_t anzahl)
+{
+    const qreal frei = platz - belegt;
+    if (anzahl < 2 || frei <= platz / 4) {
+        return 0;
+    }
+    const auto n = static_cast<qreal>(anzahl);
+    return std::min(frei / n, belegt / n);
+}
+
+qreal summeVon(const std::vector<double>& hoehen, std::size_t von, std::size_t anzahl)
+{
+    qreal summe = 0;
+    for (std::size_t i = von; i < von + anzahl; ++i) {
+        summe += hoehen[i];
+    }
+    return summe;
+}
+
 void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const Gestaltung& g, const Lineatur& lineatur)
 {
     const QFontMetricsF masse = seiten.masse(g.aufgabe);
@@ -325,13 +349,14 @@ void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
         zeilen.push_back(umbrechen(QString::fromStdString(aufgabe.worte), masse, seiten.breite() - g.einzug));
         hoehen.push_back(zeile * static_cast<qreal>(zeilen.back().size()) + bandAb + mm(lineatur.unten) + g.abstand);
     }
-    const std::vector<std::size_t> aufteilung =
-        gleichmaessigAufteilen(hoehen, seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g));
+    const qreal platz = seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g);
+    const std::vector<std::size_t> aufteilung = gleichmaessigAufteilen(hoehen, platz);
 
     std::size_t i = 0;
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         kopfZeichnen(seiten, g, titelDes(Blattart::Lesen));
+        const qreal zugabe = zugabeJeAufgabe(summeVon(hoehen, i, aufteilung[seite]), platz, aufteilung[seite]);
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
             for (const QString& text : zeilen[i]) {
@@ -340,7 +365,7 @@ void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
             }
             seiten.y() += bandAb;
             seiten.linien(lineatur, g.einzug, seiten.breite(), seiten.y());
-            seiten.y() += mm(lineatur.unten) + g.abstand;
+            seiten.y() += mm(lineatur.unten) + g.abstand + zugabe;
         }
         seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
     }
@@ -375,14 +400,17 @@ void loesungenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, con
 void diktatZeichnen(Seiten& seiten, std::size_t anzahl, const Gestaltung& g, const std::optional<Lineatur>& lineatur)
 {
     // Digits take less room than words: without a Lineatur twenty lines of
-    // a dictation fit a page, so forty need two.
-    const qreal hoehe = lineatur ? mm(lineatur->abstand) : g.diktatraum;
-    const std::vector<std::size_t> aufteilung = gleichmaessigAufteilen(
-        std::vector<double>(anzahl, hoehe + g.abstand), seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g));
+    // a dictation fit a page, so forty need two. A Lineatur's systems follow
+    // one another as in the exercise book, which leaves room enough between
+    // them already.
+    const qreal schritt = lineatur ? mm(lineatur->abstand) : g.diktatraum + g.abstand;
+    const qreal platz = seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g);
+    const std::vector<std::size_t> aufteilung = gleichmaessigAufteilen(std::vector<double>(anzahl, schritt), platz);
     std::size_t i = 0;
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         kopfZeichnen(seiten, g, titelDes(Blattart::Diktat));
+        const qreal zugabe = zugabeJeAufgabe(schritt * static_cast<qreal>(aufteilung[seite]), platz, aufteilung[seite]);
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             qreal linie = seiten.y() + g.diktatraum;
             if (lineatur) {
@@ -391,7 +419,7 @@ void diktatZeichnen(Seiten& seiten, std::size_t anzahl, const Gestaltung& g, con
                 seiten.linie(g.einzug, seiten.breite(), linie);
             }
             seiten.textAufGrundlinie(0, linie - g.ueberLinie, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
-            seiten.y() += hoehe + g.abstand;
+            seiten.y() += schritt + zugabe;
         }
         seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
     }
@@ -472,6 +500,11 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         kopfZeichnen(seiten, g, titelDes(Blattart::Worte));
+        qreal belegt = 0;
+        for (std::size_t k = i; k < i + aufteilung[seite]; ++k) {
+            belegt += hoeheBei(linien[k]);
+        }
+        const qreal zugabe = zugabeJeAufgabe(belegt, platz, aufteilung[seite]);
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             const qreal oben = seiten.y();
             const qreal linie = seiten.linien(lineatur, linieAb, seiten.breite(), oben);
@@ -481,7 +514,7 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
             for (std::size_t weitere = 1; weitere < linien[i]; ++weitere) {
                 seiten.linien(lineatur, g.einzug, seiten.breite(), oben + static_cast<qreal>(weitere) * abstand);
             }
-            seiten.y() = oben + hoeheBei(linien[i]);
+            seiten.y() = oben + hoeheBei(linien[i]) + zugabe;
         }
         seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
     }

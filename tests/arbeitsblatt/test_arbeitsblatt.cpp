@@ -1083,11 +1083,12 @@ struct Graubild {
     }
 };
 
-Graubild ersteSeiteAlsBild(const std::filesystem::path& pdf)
+Graubild seiteAlsBild(const std::filesystem::path& pdf, std::size_t seite)
 {
     const std::filesystem::path bild = pdf.parent_path() / "seite";
-    const std::string befehl = std::string("'") + PDFTOPPM + "' -gray -r 144 -f 1 -l 1 -singlefile '" + pdf.string() +
-                               "' '" + bild.string() + "' 2>/dev/null";
+    const std::string befehl = std::string("'") + PDFTOPPM + "' -gray -r 144 -f " + std::to_string(seite) + " -l " +
+                               std::to_string(seite) + " -singlefile '" + pdf.string() + "' '" + bild.string() +
+                               "' 2>/dev/null";
     Graubild graubild;
     if (std::system(befehl.c_str()) != 0) {
         return graubild;
@@ -1103,6 +1104,11 @@ Graubild ersteSeiteAlsBild(const std::filesystem::path& pdf)
         return {};
     }
     return graubild;
+}
+
+Graubild ersteSeiteAlsBild(const std::filesystem::path& pdf)
+{
+    return seiteAlsBild(pdf, 1);
 }
 
 // A ruled line: at least 20 mm of dark pixels in a row.
@@ -1488,6 +1494,46 @@ TEST_P(Lineaturen, ThePrintOfAPlainSheetStandsClearAboveItsLines)
         }
     }
     EXPECT_GE(geprueft, 10);
+}
+
+// Tasks that would leave a page more than a quarter empty spread over all
+// of it, on every kind of sheet; a Lineatur's dictation rules its systems
+// as closely as the exercise book does.
+TEST_F(Arbeitsblatt, ThePupilsPagesAreFilled)
+{
+    for (const std::string aufruf :
+         {"--arbeitsblatt 13", "--arbeitsblatt 25 --diktat", "--arbeitsblatt 20 --diktat --lineatur 1",
+          "--arbeitsblatt 20 --lineatur 1", "--arbeitsblatt 30 --worte --lineatur 2", "--arbeitsblatt 20 --duden"}) {
+        const Lauf lauf = starten(aufruf + " --seed 5 --ausgabe '" + pdf().string() + "'");
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const std::vector<Blattseite> seiten = woerterMitOrt(pdfText(pdf(), "-bbox"));
+        std::size_t schuelerseiten = 0;
+        for (std::size_t s = 0; s < seiten.size() && seiten[s].woerter.front().text != "Lösungen"; ++s) {
+            ++schuelerseiten;
+            double ersteAufgabe = 1e9;
+            double fuss = 1e9;
+            for (const Wort& wort : seiten[s].woerter) {
+                if (std::regex_match(wort.text, std::regex(R"(\d+\.)"))) {
+                    ersteAufgabe = std::min(ersteAufgabe, wort.oben);
+                }
+                fuss = wort.text == "Seite" ? std::min(fuss, wort.oben) : fuss;
+            }
+            const Graubild bild = seiteAlsBild(pdf(), s + 1);
+            ASSERT_GT(bild.hoehe, 0);
+            // The lowest ink above the page number, in points.
+            double tiefste = 0;
+            for (int y = 0; y < static_cast<int>((fuss - PunkteJeMm) * 2); ++y) {
+                for (int x = 0; x < bild.breite; ++x) {
+                    if (bild.an(x, y) < 128) {
+                        tiefste = y / 2.0;
+                        break;
+                    }
+                }
+            }
+            EXPECT_LE((fuss - tiefste) / (fuss - ersteAufgabe), 0.25) << aufruf << ", page " << s + 1;
+        }
+        EXPECT_GE(schuelerseiten, 1U) << aufruf;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Lineaturen,
