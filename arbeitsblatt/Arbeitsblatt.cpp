@@ -241,11 +241,11 @@ public:
         maler_.drawText(QPointF(breite_ - metrik.horizontalAdvance(text), hoehe_ - metrik.descent()), text);
     }
     void linie(qreal x1, qreal x2, qreal yLinie) { maler_.drawLine(QPointF(x1, yLinie), QPointF(x2, yLinie)); }
-    // One system of the Lineatur with its top at `oben`; gives the line the
-    // writing stands on.
-    qreal linien(const Lineatur& lineatur, qreal x1, qreal x2, qreal oben)
+    // One system of the Lineatur with its top at `oben`, from its line `ab`
+    // on; gives the line the writing stands on.
+    qreal linien(const Lineatur& lineatur, qreal x1, qreal x2, qreal oben, std::size_t ab = 0)
     {
-        for (std::size_t i = 0; i < lineatur.linienzahl; ++i) {
+        for (std::size_t i = ab; i < lineatur.linienzahl; ++i) {
             linie(x1, x2, oben + mm(lineatur.linien.at(i)));
         }
         return oben + mm(lineatur.linien.at(lineatur.grundlinie));
@@ -325,6 +325,13 @@ qreal zugabeJeAufgabe(qreal belegt, qreal platz, std::size_t anzahl)
     }
     const auto n = static_cast<qreal>(anzahl);
     return std::min(frei / n, belegt / n);
+}
+
+// On lines that the systems share, room in whole rows, so that the lines
+// keep their rhythm.
+qreal zugabeImTakt(qreal zugabe, const Lineatur& lineatur)
+{
+    return lineatur.geteilteLinien ? std::floor(zugabe / mm(lineatur.abstand)) * mm(lineatur.abstand) : zugabe;
 }
 
 qreal summeVon(const std::vector<double>& hoehen, std::size_t von, std::size_t anzahl)
@@ -410,7 +417,9 @@ void diktatZeichnen(Seiten& seiten, std::size_t anzahl, const Gestaltung& g, con
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         kopfZeichnen(seiten, g, titelDes(Blattart::Diktat));
-        const qreal zugabe = zugabeJeAufgabe(schritt * static_cast<qreal>(aufteilung[seite]), platz, aufteilung[seite]);
+        const qreal zugabe =
+            zugabeImTakt(zugabeJeAufgabe(schritt * static_cast<qreal>(aufteilung[seite]), platz, aufteilung[seite]),
+                         lineatur.value_or(OhneLineatur));
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             qreal linie = seiten.y() + g.diktatraum;
             if (lineatur) {
@@ -419,6 +428,11 @@ void diktatZeichnen(Seiten& seiten, std::size_t anzahl, const Gestaltung& g, con
                 seiten.linie(g.einzug, seiten.breite(), linie);
             }
             seiten.textAufGrundlinie(0, linie - g.ueberLinie, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
+            // Rows that share their lines are ruled on through the room
+            // the page spreads them by, the last one's too.
+            for (qreal leer = schritt; lineatur && lineatur->geteilteLinien && leer <= zugabe + 1; leer += schritt) {
+                seiten.linie(g.einzug, seiten.breite(), linie + leer);
+            }
             seiten.y() += schritt + zugabe;
         }
         seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
@@ -455,8 +469,11 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
     const qreal ersteLinie = seiten.breite() - linieAb;
     const qreal weitereLinie = seiten.breite() - g.einzug;
     const qreal abstand = mm(lineatur.abstand);
-    // Tasks lie further apart than the systems of one task.
-    const auto hoeheBei = [&](std::size_t linien) { return static_cast<qreal>(linien) * abstand + g.aufgabenabstand; };
+    // Tasks lie further apart than the systems of one task, unless the
+    // systems share their lines: then the next task's row begins on the
+    // last line of this one.
+    const qreal nachAufgabe = lineatur.geteilteLinien ? 0 : g.aufgabenabstand;
+    const auto hoeheBei = [&](std::size_t linien) { return static_cast<qreal>(linien) * abstand + nachAufgabe; };
     std::vector<std::size_t> linien;
     std::vector<double> hoehen;
     for (const Aufgabe& aufgabe : aufgaben) {
@@ -504,7 +521,7 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
         for (std::size_t k = i; k < i + aufteilung[seite]; ++k) {
             belegt += hoeheBei(linien[k]);
         }
-        const qreal zugabe = zugabeJeAufgabe(belegt, platz, aufteilung[seite]);
+        const qreal zugabe = zugabeImTakt(zugabeJeAufgabe(belegt, platz, aufteilung[seite]), lineatur);
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             const qreal oben = seiten.y();
             const qreal linie = seiten.linien(lineatur, linieAb, seiten.breite(), oben);
@@ -512,7 +529,8 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
             seiten.textAufGrundlinie(g.einzug, linie - g.ueberLinie, QString::fromStdString(aufgaben[i].zahl),
                                      g.aufgabe);
             for (std::size_t weitere = 1; weitere < linien[i]; ++weitere) {
-                seiten.linien(lineatur, g.einzug, seiten.breite(), oben + static_cast<qreal>(weitere) * abstand);
+                seiten.linien(lineatur, g.einzug, seiten.breite(), oben + static_cast<qreal>(weitere) * abstand,
+                              lineatur.geteilteLinien ? 1 : 0);
             }
             seiten.y() = oben + hoeheBei(linien[i]) + zugabe;
         }

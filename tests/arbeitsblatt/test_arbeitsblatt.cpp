@@ -1336,6 +1336,14 @@ struct Linienvorgabe {
     std::size_t linien;         // in one system
     double band;                // between two lines of a system, in mm
     std::optional<double> takt; // from system to system, where prescribed
+    // The least line for a letter on a sheet of words, in mm: on the rows of
+    // Lineatur 4, 10 mm high, as much room as 4.5 mm on the 12 mm of a
+    // sheet without one.
+    double jeBuchstabe = 4.5;
+    // Under each task of ten on a plain sheet and on a dictation: with
+    // Lineatur 4 the line it is written on and the line above that bounds
+    // its row, on a dictation the row below it that the page spreads to.
+    std::size_t systemeJeAufgabe = 1;
 };
 
 void PrintTo(const Linienvorgabe& fall, std::ostream* aus)
@@ -1446,7 +1454,7 @@ TEST_P(Lineaturen, RuleASheetOfWordsAsTheExerciseBooksWithRoomForEveryLetter)
         wenigste = std::min(wenigste, gesamtlaenge(jeAufgabe[i]) / buchstaben);
         unterste = std::max(unterste, jeAufgabe[i].back().linien.back());
     }
-    EXPECT_GE(wenigste, 4.5) << "mm of line per letter";
+    EXPECT_GE(wenigste, GetParam().jeBuchstabe) << "mm of line per letter";
     EXPECT_GT(unterste, 297 / 2.0 * PunkteJeMm);
 }
 
@@ -1460,7 +1468,7 @@ TEST_P(Lineaturen, RuleTheLinesOfADictationAndOfAPlainSheetTheSameWay)
         ASSERT_GE(jeAufgabe.size(), 3U) << art;
         systemePruefen(jeAufgabe);
         for (std::size_t i = 0; i < jeAufgabe.size(); ++i) {
-            EXPECT_EQ(jeAufgabe[i].size(), 1U) << art << " task " << i + 1;
+            EXPECT_EQ(jeAufgabe[i].size(), GetParam().systemeJeAufgabe) << art << " task " << i + 1;
             EXPECT_GE(gesamtlaenge(jeAufgabe[i]), 6 * static_cast<double>(zahlen.at(i).size())) << art;
         }
     }
@@ -1541,7 +1549,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Lineaturen,
                                          Linienvorgabe{"lineatur1", "--lineatur 1", 4, 5, std::nullopt},
                                          Linienvorgabe{"lineatur2", "--lineatur=2", 4, 4, std::nullopt},
                                          Linienvorgabe{"lineatur3", "--lineatur 3", 2, 3.5, std::nullopt},
-                                         Linienvorgabe{"lineatur4", "--lineatur 4", 1, 0, 10}),
+                                         Linienvorgabe{"lineatur4", "--lineatur 4", 1, 0, 10, 5.4, 2}),
                          [](const testing::TestParamInfo<Linienvorgabe>& fall) {
                              return std::string(fall.param.name);
                          });
