@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <numeric>
 #include <string_view>
 
 #include "Aufgabenquelle.h"
@@ -472,7 +474,8 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
     // Tasks lie further apart than the systems of one task, unless the
     // systems share their lines: then the next task's row begins on the
     // last line of this one.
-    const qreal nachAufgabe = lineatur.geteilteLinien ? 0 : g.aufgabenabstand;
+    const qreal nachAufgabe = lineatur.geteilteLinien ? qreal(0) : g.aufgabenabstand;
+    const std::size_t weitereAb = lineatur.ersteEigeneLinie();
     const auto hoeheBei = [&](std::size_t linien) { return static_cast<qreal>(linien) * abstand + nachAufgabe; };
     std::vector<std::size_t> linien;
     std::vector<double> hoehen;
@@ -517,10 +520,10 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         kopfZeichnen(seiten, g, titelDes(Blattart::Worte));
-        qreal belegt = 0;
-        for (std::size_t k = i; k < i + aufteilung[seite]; ++k) {
-            belegt += hoeheBei(linien[k]);
-        }
+        const qreal belegt =
+            std::accumulate(linien.begin() + static_cast<std::ptrdiff_t>(i),
+                            linien.begin() + static_cast<std::ptrdiff_t>(i + aufteilung[seite]), qreal(0),
+                            [&](qreal summe, std::size_t anzahl) { return summe + hoeheBei(anzahl); });
         const qreal zugabe = zugabeImTakt(zugabeJeAufgabe(belegt, platz, aufteilung[seite]), lineatur);
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             const qreal oben = seiten.y();
@@ -530,7 +533,7 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
                                      g.aufgabe);
             for (std::size_t weitere = 1; weitere < linien[i]; ++weitere) {
                 seiten.linien(lineatur, g.einzug, seiten.breite(), oben + static_cast<qreal>(weitere) * abstand,
-                              lineatur.geteilteLinien ? 1 : 0);
+                              weitereAb);
             }
             seiten.y() = oben + hoeheBei(linien[i]) + zugabe;
         }
@@ -608,11 +611,58 @@ struct Schluesselstueck {
     qreal oben = 0;
 };
 
+// The tasks of a key from `stueck.von` to before `stueck.bis`.
+void schluesselzeilenZeichnen(Seiten& seiten, const Schluessel& s, const Schluesselstueck& stueck, const QFont& font,
+                              qreal zeile)
+{
+    for (std::size_t i = stueck.von; i < stueck.bis; ++i) {
+        const Schluesselzeile& z = s.zeilen[i];
+        const qreal oben = seiten.y();
+        seiten.text(0, QStringLiteral("%1.").arg(i + 1), font);
+        seiten.text(mm(10), z.zahl, font);
+        for (const QString& text : z.worte) {
+            seiten.text(s.worteAb, text, font);
+            seiten.y() += zeile;
+        }
+        seiten.y() = oben + z.hoehe;
+    }
+}
+
+// How the keys go on pages: a key begins on a page only with its title
+// and at least its first task, and one that goes on over a page begins its
+// next page with its title again.
+std::vector<std::vector<Schluesselstueck>> schluesselVerteilen(const std::vector<Schluessel>& schluessel, qreal kopf,
+                                                               qreal zwischen, qreal platz)
+{
+    std::vector<std::vector<Schluesselstueck>> seitenstuecke(1);
+    qreal y = 0;
+    for (std::size_t k = 0; k < schluessel.size(); ++k) {
+        const std::vector<Schluesselzeile>& zeilen = schluessel[k].zeilen;
+        std::size_t i = 0;
+        do {
+            const qreal erste = i < zeilen.size() ? zeilen[i].hoehe : 0;
+            const bool weiter = !seitenstuecke.back().empty() && y + zwischen + kopf + erste > platz;
+            if (weiter) {
+                seitenstuecke.emplace_back();
+            }
+            Schluesselstueck stueck{k, i, i, seitenstuecke.back().empty() ? 0 : y + zwischen};
+            y = stueck.oben + kopf;
+            while (stueck.bis < zeilen.size() && (stueck.bis == stueck.von || y + zeilen[stueck.bis].hoehe <= platz)) {
+                y += zeilen[stueck.bis++].hoehe;
+            }
+            seitenstuecke.back().push_back(stueck);
+            i = stueck.bis;
+            if (i < zeilen.size()) {
+                seitenstuecke.emplace_back();
+            }
+        } while (i < zeilen.size());
+    }
+    return seitenstuecke;
+}
+
 // The keys of a class set one after the other, as many on a page as fit:
-// twenty-five keys of a few tasks take a few pages, not twenty-five. A key
-// begins on a page only with its title and at least its first task, and
-// one that goes on over a page says again whose it is. Under each title
-// the `hinweis` how to read them, if there is one.
+// twenty-five keys of a few tasks take a few pages, not twenty-five. Under
+// each title the `hinweis` how to read them, if there is one.
 void loesungenHintereinanderZeichnen(Seiten& seiten, const std::vector<Blatt>& blaetter,
                                      const std::vector<Gestaltung>& gestaltungen, const QString& titel, bool mitWorten,
                                      const QString& hinweis)
@@ -626,8 +676,6 @@ void loesungenHintereinanderZeichnen(Seiten& seiten, const std::vector<Blatt>& b
     const qreal hinweiszeile = seiten.zeilenhoehe(g.kopf);
     const qreal kopf = seiten.zeilenhoehe(g.titel) + mm(4) +
                        (hinweiszeilen.isEmpty() ? 0 : hinweiszeile * static_cast<qreal>(hinweiszeilen.size()) + mm(3));
-    const qreal zwischen = mm(6);
-    const qreal platz = seiten.hoehe() - fusshoehe(seiten, g);
 
     std::vector<Schluessel> schluessel;
     for (std::size_t b = 0; b < blaetter.size(); ++b) {
@@ -646,32 +694,8 @@ void loesungenHintereinanderZeichnen(Seiten& seiten, const std::vector<Blatt>& b
         }
         schluessel.push_back(s);
     }
-
-    std::vector<std::vector<Schluesselstueck>> seitenstuecke(1);
-    qreal y = 0;
-    for (std::size_t k = 0; k < schluessel.size(); ++k) {
-        const std::vector<Schluesselzeile>& zeilen = schluessel[k].zeilen;
-        std::size_t i = 0;
-        do {
-            qreal oben = seitenstuecke.back().empty() ? 0 : y + zwischen;
-            const qreal erste = i < zeilen.size() ? zeilen[i].hoehe : 0;
-            if (!seitenstuecke.back().empty() && oben + kopf + erste > platz) {
-                seitenstuecke.emplace_back();
-                oben = 0;
-            }
-            Schluesselstueck stueck{k, i, i, oben};
-            y = oben + kopf;
-            while (stueck.bis < zeilen.size() && (stueck.bis == stueck.von || y + zeilen[stueck.bis].hoehe <= platz)) {
-                y += zeilen[stueck.bis++].hoehe;
-            }
-            seitenstuecke.back().push_back(stueck);
-            i = stueck.bis;
-            if (i < zeilen.size()) {
-                seitenstuecke.emplace_back();
-                y = 0;
-            }
-        } while (i < zeilen.size());
-    }
+    const std::vector<std::vector<Schluesselstueck>> seitenstuecke =
+        schluesselVerteilen(schluessel, kopf, mm(6), seiten.hoehe() - fusshoehe(seiten, g));
 
     for (std::size_t seite = 0; seite < seitenstuecke.size(); ++seite) {
         seiten.neueSeite();
@@ -685,17 +709,7 @@ void loesungenHintereinanderZeichnen(Seiten& seiten, const std::vector<Blatt>& b
                 seiten.y() += hinweiszeile;
             }
             seiten.y() = stueck.oben + kopf;
-            for (std::size_t i = stueck.von; i < stueck.bis; ++i) {
-                const Schluesselzeile& z = s.zeilen[i];
-                const qreal oben = seiten.y();
-                seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.loesung);
-                seiten.text(mm(10), z.zahl, g.loesung);
-                for (const QString& text : z.worte) {
-                    seiten.text(s.worteAb, text, g.loesung);
-                    seiten.y() += zeile;
-                }
-                seiten.y() = oben + z.hoehe;
-            }
+            schluesselzeilenZeichnen(seiten, s, stueck, g.loesung, zeile);
         }
         seiten.fuss(QStringLiteral("Lösungen, ") + seitenzahl(seite + 1, seitenstuecke.size()), g.fuss);
     }

@@ -39,6 +39,9 @@ struct Lineatur {
     // Its systems share their lines: the last line of one is the first of
     // the next, and tasks follow one another on that rhythm.
     bool geteilteLinien = false;
+
+    // The first line a system draws that the one above has not drawn.
+    [[nodiscard]] constexpr std::size_t ersteEigeneLinie() const { return geteilteLinien ? 1 : 0; }
 };
 
 // Without a Lineatur: one line with 10 mm of room above it, as the sheets
