@@ -1504,6 +1504,35 @@ TEST_P(Lineaturen, ThePrintOfAPlainSheetStandsClearAboveItsLines)
     EXPECT_GE(geprueft, 10);
 }
 
+namespace {
+
+// How much of a pupil's page is left empty below its lowest ink, from the
+// top of its first task to its page number.
+double leererAnteil(const Blattseite& seite, const Graubild& bild)
+{
+    double ersteAufgabe = 1e9;
+    double fuss = 1e9;
+    for (const Wort& wort : seite.woerter) {
+        if (std::regex_match(wort.text, std::regex(R"(\d+\.)"))) {
+            ersteAufgabe = std::min(ersteAufgabe, wort.oben);
+        }
+        fuss = wort.text == "Seite" ? std::min(fuss, wort.oben) : fuss;
+    }
+    // The lowest ink above the page number, in points.
+    double tiefste = 0;
+    for (int y = 0; y < static_cast<int>((fuss - PunkteJeMm) * 2); ++y) {
+        for (int x = 0; x < bild.breite; ++x) {
+            if (bild.an(x, y) < 128) {
+                tiefste = y / 2.0;
+                break;
+            }
+        }
+    }
+    return (fuss - tiefste) / (fuss - ersteAufgabe);
+}
+
+} // namespace
+
 // Tasks that would leave a page more than a quarter empty spread over all
 // of it, on every kind of sheet; a Lineatur's dictation rules its systems
 // as closely as the exercise book does.
@@ -1518,27 +1547,9 @@ TEST_F(Arbeitsblatt, ThePupilsPagesAreFilled)
         std::size_t schuelerseiten = 0;
         for (std::size_t s = 0; s < seiten.size() && seiten[s].woerter.front().text != "Lösungen"; ++s) {
             ++schuelerseiten;
-            double ersteAufgabe = 1e9;
-            double fuss = 1e9;
-            for (const Wort& wort : seiten[s].woerter) {
-                if (std::regex_match(wort.text, std::regex(R"(\d+\.)"))) {
-                    ersteAufgabe = std::min(ersteAufgabe, wort.oben);
-                }
-                fuss = wort.text == "Seite" ? std::min(fuss, wort.oben) : fuss;
-            }
             const Graubild bild = seiteAlsBild(pdf(), s + 1);
             ASSERT_GT(bild.hoehe, 0);
-            // The lowest ink above the page number, in points.
-            double tiefste = 0;
-            for (int y = 0; y < static_cast<int>((fuss - PunkteJeMm) * 2); ++y) {
-                for (int x = 0; x < bild.breite; ++x) {
-                    if (bild.an(x, y) < 128) {
-                        tiefste = y / 2.0;
-                        break;
-                    }
-                }
-            }
-            EXPECT_LE((fuss - tiefste) / (fuss - ersteAufgabe), 0.25) << aufruf << ", page " << s + 1;
+            EXPECT_LE(leererAnteil(seiten[s], bild), 0.25) << aufruf << ", page " << s + 1;
         }
         EXPECT_GE(schuelerseiten, 1U) << aufruf;
     }
