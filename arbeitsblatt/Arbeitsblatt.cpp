@@ -329,11 +329,20 @@ qreal zugabeJeAufgabe(qreal belegt, qreal platz, std::size_t anzahl)
     return std::min(frei / n, belegt / n);
 }
 
-// On lines that the systems share, room in whole rows, so that the lines
-// keep their rhythm.
-qreal zugabeImTakt(qreal zugabe, const Lineatur& lineatur)
+// What the task `k` of the `n` of a page gets of that room. On lines that
+// the systems share, room in whole rows, so that the lines keep their
+// rhythm: the rows the page has room for, spread evenly over its tasks.
+qreal zugabeDerAufgabe(qreal zugabe, std::size_t k, std::size_t n, const Lineatur& lineatur)
 {
-    return lineatur.geteilteLinien ? std::floor(zugabe / mm(lineatur.abstand)) * mm(lineatur.abstand) : zugabe;
+    if (!lineatur.geteilteLinien) {
+        return zugabe;
+    }
+    const qreal reihe = mm(lineatur.abstand);
+    const auto reihen = static_cast<std::size_t>(std::floor(zugabe * static_cast<qreal>(n) / reihe + 0.001));
+    // Whole rows: the integer division is meant.
+    const std::size_t bisHier = (k + 1) * reihen / n;
+    const std::size_t davor = k * reihen / n;
+    return reihe * static_cast<qreal>(bisHier - davor);
 }
 
 qreal summeVon(const std::vector<double>& hoehen, std::size_t von, std::size_t anzahl)
@@ -419,10 +428,10 @@ void diktatZeichnen(Seiten& seiten, std::size_t anzahl, const Gestaltung& g, con
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         kopfZeichnen(seiten, g, titelDes(Blattart::Diktat));
-        const qreal zugabe =
-            zugabeImTakt(zugabeJeAufgabe(schritt * static_cast<qreal>(aufteilung[seite]), platz, aufteilung[seite]),
-                         lineatur.value_or(OhneLineatur));
-        for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
+        const qreal zugabeJe =
+            zugabeJeAufgabe(schritt * static_cast<qreal>(aufteilung[seite]), platz, aufteilung[seite]);
+        for (std::size_t k = 0, ende = i + aufteilung[seite]; i < ende; ++i, ++k) {
+            const qreal zugabe = zugabeDerAufgabe(zugabeJe, k, aufteilung[seite], lineatur.value_or(OhneLineatur));
             qreal linie = seiten.y() + g.diktatraum;
             if (lineatur) {
                 linie = seiten.linien(*lineatur, g.einzug, seiten.breite(), seiten.y());
@@ -524,8 +533,8 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
             std::accumulate(linien.begin() + static_cast<std::ptrdiff_t>(i),
                             linien.begin() + static_cast<std::ptrdiff_t>(i + aufteilung[seite]), qreal(0),
                             [&](qreal summe, std::size_t anzahl) { return summe + hoeheBei(anzahl); });
-        const qreal zugabe = zugabeImTakt(zugabeJeAufgabe(belegt, platz, aufteilung[seite]), lineatur);
-        for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
+        const qreal zugabeJe = zugabeJeAufgabe(belegt, platz, aufteilung[seite]);
+        for (std::size_t k = 0, ende = i + aufteilung[seite]; i < ende; ++i, ++k) {
             const qreal oben = seiten.y();
             const qreal linie = seiten.linien(lineatur, linieAb, seiten.breite(), oben);
             seiten.textAufGrundlinie(0, linie - g.ueberLinie, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
@@ -535,7 +544,7 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
                 seiten.linien(lineatur, g.einzug, seiten.breite(), oben + static_cast<qreal>(weitere) * abstand,
                               weitereAb);
             }
-            seiten.y() = oben + hoeheBei(linien[i]) + zugabe;
+            seiten.y() = oben + hoeheBei(linien[i]) + zugabeDerAufgabe(zugabeJe, k, aufteilung[seite], lineatur);
         }
         seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
     }

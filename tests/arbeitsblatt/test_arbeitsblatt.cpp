@@ -1540,7 +1540,8 @@ TEST_F(Arbeitsblatt, ThePupilsPagesAreFilled)
 {
     for (const std::string aufruf :
          {"--arbeitsblatt 13", "--arbeitsblatt 25 --diktat", "--arbeitsblatt 20 --diktat --lineatur 1",
-          "--arbeitsblatt 20 --lineatur 1", "--arbeitsblatt 30 --worte --lineatur 2", "--arbeitsblatt 20 --duden"}) {
+          "--arbeitsblatt 20 --lineatur 1", "--arbeitsblatt 30 --worte --lineatur 2", "--arbeitsblatt 20 --duden",
+          "--arbeitsblatt 25 --diktat --lineatur 4"}) {
         const Lauf lauf = starten(aufruf + " --seed 5 --ausgabe '" + pdf().string() + "'");
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
         const std::vector<Blattseite> seiten = woerterMitOrt(pdfText(pdf(), "-bbox"));
