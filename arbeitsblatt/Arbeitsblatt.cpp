@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <numeric>
 #include <string_view>
 
 #include "Aufgabenquelle.h"
@@ -175,19 +177,25 @@ struct Gestaltung {
     qreal diktatraum = mm(8.5);
     // What is written on a line sits this far above it.
     qreal ueberLinie = mm(1.2);
+    // The printed task keeps this far clear of the top line of the system
+    // below it, so that its descenders do not reach into the band the pupil
+    // writes in.
+    qreal vorDemBand = mm(2.5);
     // A sheet of a class set: «Blatt 3» beside the title, the pupil's name
     // on the name line; both empty for a sheet on its own.
     QString kennung;
     QString name;
 
-    // The title of a key, with the sheet it belongs to.
-    [[nodiscard]] QString zumBlatt(const QString& ueberschrift) const
+    // The title of a key, with the sheet it belongs to; a name too long for
+    // the line is cut short with «…».
+    [[nodiscard]] QString zumBlatt(const QString& ueberschrift, const QFontMetricsF& masse, qreal breite) const
     {
         QString zu = kennung;
         if (!name.isEmpty()) {
             zu += (zu.isEmpty() ? QString() : QStringLiteral(", ")) + name;
         }
-        return zu.isEmpty() ? ueberschrift : ueberschrift + QStringLiteral(" – ") + zu;
+        return masse.elidedText(zu.isEmpty() ? ueberschrift : ueberschrift + QStringLiteral(" – ") + zu, Qt::ElideRight,
+                                breite);
     }
 };
 
@@ -235,11 +243,11 @@ public:
         maler_.drawText(QPointF(breite_ - metrik.horizontalAdvance(text), hoehe_ - metrik.descent()), text);
     }
     void linie(qreal x1, qreal x2, qreal yLinie) { maler_.drawLine(QPointF(x1, yLinie), QPointF(x2, yLinie)); }
-    // One system of the Lineatur with its top at `oben`; gives the line the
-    // writing stands on.
-    qreal linien(const Lineatur& lineatur, qreal x1, qreal x2, qreal oben)
+    // One system of the Lineatur with its top at `oben`, from its line `ab`
+    // on; gives the line the writing stands on.
+    qreal linien(const Lineatur& lineatur, qreal x1, qreal x2, qreal oben, std::size_t ab = 0)
     {
-        for (std::size_t i = 0; i < lineatur.linienzahl; ++i) {
+        for (std::size_t i = ab; i < lineatur.linienzahl; ++i) {
             linie(x1, x2, oben + mm(lineatur.linien.at(i)));
         }
         return oben + mm(lineatur.linien.at(lineatur.grundlinie));
@@ -284,7 +292,11 @@ void kopfZeichnen(Seiten& seiten, const Gestaltung& g, const QString& titel)
     const qreal grundlinie = seiten.y() + seiten.masse(g.kopf).ascent();
     seiten.text(0, QStringLiteral("Name:"), g.kopf);
     if (!g.name.isEmpty()) {
-        seiten.textAufGrundlinie(mm(17), grundlinie - mm(1), g.name, g.kopf);
+        // A name longer than its line is cut short with «…» before it
+        // reaches «Datum:».
+        seiten.textAufGrundlinie(
+            mm(17), grundlinie - mm(1),
+            seiten.masse(g.kopf).elidedText(g.name, Qt::ElideRight, seiten.breite() * 0.58 - mm(17)), g.kopf);
     }
     seiten.linie(mm(15), seiten.breite() * 0.58, grundlinie);
     seiten.text(seiten.breite() * 0.62, QStringLiteral("Datum:"), g.kopf);
@@ -302,31 +314,76 @@ qreal fusshoehe(const Seiten& seiten, const Gestaltung& g)
     return seiten.zeilenhoehe(g.fuss) + mm(4);
 }
 
+// How much more room each task of a page gets below it, so that tasks that
+// would leave more than a quarter of the page empty spread over all of it;
+// a page that is nearly full stays as it is. No task gets more than as
+// much again as the tasks of its page take on average, so that a sheet of
+// a few tasks does not scatter them.
+qreal zugabeJeAufgabe(qreal belegt, qreal platz, std::size_t anzahl)
+{
+    const qreal frei = platz - belegt;
+    if (anzahl < 2 || frei <= platz / 4) {
+        return 0;
+    }
+    const auto n = static_cast<qreal>(anzahl);
+    return std::min(frei / n, belegt / n);
+}
+
+// What the task `k` of the `n` of a page gets of that room. On lines that
+// the systems share, room in whole rows, so that the lines keep their
+// rhythm: the rows the page has room for, spread evenly over its tasks.
+qreal zugabeDerAufgabe(qreal zugabe, std::size_t k, std::size_t n, const Lineatur& lineatur)
+{
+    if (!lineatur.geteilteLinien) {
+        return zugabe;
+    }
+    const qreal reihe = mm(lineatur.abstand);
+    const auto reihen = static_cast<std::size_t>(std::floor(zugabe * static_cast<qreal>(n) / reihe + 0.001));
+    // Whole rows: the integer division is meant.
+    const std::size_t bisHier = (k + 1) * reihen / n;
+    const std::size_t davor = k * reihen / n;
+    return reihe * static_cast<qreal>(bisHier - davor);
+}
+
+qreal summeVon(const std::vector<double>& hoehen, std::size_t von, std::size_t anzahl)
+{
+    qreal summe = 0;
+    for (std::size_t i = von; i < von + anzahl; ++i) {
+        summe += hoehen[i];
+    }
+    return summe;
+}
+
 void blattZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const Gestaltung& g, const Lineatur& lineatur)
 {
     const QFontMetricsF masse = seiten.masse(g.aufgabe);
     const qreal zeile = masse.lineSpacing();
+    // Without a Lineatur and with those that leave room above their top
+    // line the print has room enough already.
+    const qreal bandAb = std::max<qreal>(0, g.vorDemBand - mm(lineatur.linien.at(0)));
     std::vector<QStringList> zeilen;
     std::vector<double> hoehen;
     for (const Aufgabe& aufgabe : aufgaben) {
         zeilen.push_back(umbrechen(QString::fromStdString(aufgabe.worte), masse, seiten.breite() - g.einzug));
-        hoehen.push_back(zeile * static_cast<qreal>(zeilen.back().size()) + mm(lineatur.unten) + g.abstand);
+        hoehen.push_back(zeile * static_cast<qreal>(zeilen.back().size()) + bandAb + mm(lineatur.unten) + g.abstand);
     }
-    const std::vector<std::size_t> aufteilung =
-        gleichmaessigAufteilen(hoehen, seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g));
+    const qreal platz = seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g);
+    const std::vector<std::size_t> aufteilung = gleichmaessigAufteilen(hoehen, platz);
 
     std::size_t i = 0;
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         kopfZeichnen(seiten, g, titelDes(Blattart::Lesen));
+        const qreal zugabe = zugabeJeAufgabe(summeVon(hoehen, i, aufteilung[seite]), platz, aufteilung[seite]);
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
             for (const QString& text : zeilen[i]) {
                 seiten.text(g.einzug, text, g.aufgabe);
                 seiten.y() += zeile;
             }
+            seiten.y() += bandAb;
             seiten.linien(lineatur, g.einzug, seiten.breite(), seiten.y());
-            seiten.y() += mm(lineatur.unten) + g.abstand;
+            seiten.y() += mm(lineatur.unten) + g.abstand + zugabe;
         }
         seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
     }
@@ -344,7 +401,7 @@ void loesungenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, con
     std::size_t i = 0;
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
-        seiten.text(0, g.zumBlatt(QStringLiteral("Lösungen")), g.titel);
+        seiten.text(0, g.zumBlatt(QStringLiteral("Lösungen"), seiten.masse(g.titel), seiten.breite()), g.titel);
         seiten.y() += kopf;
         for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
             seiten.text(0, QStringLiteral("%1.").arg(i + 1), g.loesung);
@@ -361,15 +418,20 @@ void loesungenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, con
 void diktatZeichnen(Seiten& seiten, std::size_t anzahl, const Gestaltung& g, const std::optional<Lineatur>& lineatur)
 {
     // Digits take less room than words: without a Lineatur twenty lines of
-    // a dictation fit a page, so forty need two.
-    const qreal hoehe = lineatur ? mm(lineatur->abstand) : g.diktatraum;
-    const std::vector<std::size_t> aufteilung = gleichmaessigAufteilen(
-        std::vector<double>(anzahl, hoehe + g.abstand), seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g));
+    // a dictation fit a page, so forty need two. A Lineatur's systems follow
+    // one another as in the exercise book, which leaves room enough between
+    // them already.
+    const qreal schritt = lineatur ? mm(lineatur->abstand) : g.diktatraum + g.abstand;
+    const qreal platz = seiten.hoehe() - kopfhoehe(seiten, g) - fusshoehe(seiten, g);
+    const std::vector<std::size_t> aufteilung = gleichmaessigAufteilen(std::vector<double>(anzahl, schritt), platz);
     std::size_t i = 0;
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         kopfZeichnen(seiten, g, titelDes(Blattart::Diktat));
-        for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
+        const qreal zugabeJe =
+            zugabeJeAufgabe(schritt * static_cast<qreal>(aufteilung[seite]), platz, aufteilung[seite]);
+        for (std::size_t k = 0, ende = i + aufteilung[seite]; i < ende; ++i, ++k) {
+            const qreal zugabe = zugabeDerAufgabe(zugabeJe, k, aufteilung[seite], lineatur.value_or(OhneLineatur));
             qreal linie = seiten.y() + g.diktatraum;
             if (lineatur) {
                 linie = seiten.linien(*lineatur, g.einzug, seiten.breite(), seiten.y());
@@ -377,7 +439,12 @@ void diktatZeichnen(Seiten& seiten, std::size_t anzahl, const Gestaltung& g, con
                 seiten.linie(g.einzug, seiten.breite(), linie);
             }
             seiten.textAufGrundlinie(0, linie - g.ueberLinie, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
-            seiten.y() += hoehe + g.abstand;
+            // Rows that share their lines are ruled on through the room
+            // the page spreads them by, the last one's too.
+            for (qreal leer = schritt; lineatur && lineatur->geteilteLinien && leer <= zugabe + 1; leer += schritt) {
+                seiten.linie(g.einzug, seiten.breite(), linie + leer);
+            }
+            seiten.y() += schritt + zugabe;
         }
         seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
     }
@@ -413,8 +480,12 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
     const qreal ersteLinie = seiten.breite() - linieAb;
     const qreal weitereLinie = seiten.breite() - g.einzug;
     const qreal abstand = mm(lineatur.abstand);
-    // Tasks lie further apart than the systems of one task.
-    const auto hoeheBei = [&](std::size_t linien) { return static_cast<qreal>(linien) * abstand + g.aufgabenabstand; };
+    // Tasks lie further apart than the systems of one task, unless the
+    // systems share their lines: then the next task's row begins on the
+    // last line of this one.
+    const qreal nachAufgabe = lineatur.geteilteLinien ? qreal(0) : g.aufgabenabstand;
+    const std::size_t weitereAb = lineatur.ersteEigeneLinie();
+    const auto hoeheBei = [&](std::size_t linien) { return static_cast<qreal>(linien) * abstand + nachAufgabe; };
     std::vector<std::size_t> linien;
     std::vector<double> hoehen;
     for (const Aufgabe& aufgabe : aufgaben) {
@@ -458,16 +529,22 @@ void worteZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufgaben, const G
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         kopfZeichnen(seiten, g, titelDes(Blattart::Worte));
-        for (std::size_t ende = i + aufteilung[seite]; i < ende; ++i) {
+        const qreal belegt =
+            std::accumulate(linien.begin() + static_cast<std::ptrdiff_t>(i),
+                            linien.begin() + static_cast<std::ptrdiff_t>(i + aufteilung[seite]), qreal(0),
+                            [&](qreal summe, std::size_t anzahl) { return summe + hoeheBei(anzahl); });
+        const qreal zugabeJe = zugabeJeAufgabe(belegt, platz, aufteilung[seite]);
+        for (std::size_t k = 0, ende = i + aufteilung[seite]; i < ende; ++i, ++k) {
             const qreal oben = seiten.y();
             const qreal linie = seiten.linien(lineatur, linieAb, seiten.breite(), oben);
             seiten.textAufGrundlinie(0, linie - g.ueberLinie, QStringLiteral("%1.").arg(i + 1), g.aufgabe);
             seiten.textAufGrundlinie(g.einzug, linie - g.ueberLinie, QString::fromStdString(aufgaben[i].zahl),
                                      g.aufgabe);
             for (std::size_t weitere = 1; weitere < linien[i]; ++weitere) {
-                seiten.linien(lineatur, g.einzug, seiten.breite(), oben + static_cast<qreal>(weitere) * abstand);
+                seiten.linien(lineatur, g.einzug, seiten.breite(), oben + static_cast<qreal>(weitere) * abstand,
+                              weitereAb);
             }
-            seiten.y() = oben + hoeheBei(linien[i]);
+            seiten.y() = oben + hoeheBei(linien[i]) + zugabeDerAufgabe(zugabeJe, k, aufteilung[seite], lineatur);
         }
         seiten.fuss(seitenzahl(seite + 1, aufteilung.size()), g.fuss);
     }
@@ -501,7 +578,7 @@ void loesungenMitWortenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufg
     for (std::size_t seite = 0; seite < aufteilung.size(); ++seite) {
         seiten.neueSeite();
         const qreal oben = seiten.y();
-        seiten.text(0, g.zumBlatt(titel), g.titel);
+        seiten.text(0, g.zumBlatt(titel, seiten.masse(g.titel), seiten.breite()), g.titel);
         seiten.y() += seiten.zeilenhoehe(g.titel) + mm(4);
         for (const QString& text : hinweiszeilen) {
             seiten.text(0, text, g.kopf);
@@ -518,6 +595,132 @@ void loesungenMitWortenZeichnen(Seiten& seiten, const std::vector<Aufgabe>& aufg
             seiten.y() += nachAufgabe;
         }
         seiten.fuss(QStringLiteral("Lösungen, ") + seitenzahl(seite + 1, aufteilung.size()), g.fuss);
+    }
+}
+
+// One task of a key: its digits and, on a key with words, their lines.
+struct Schluesselzeile {
+    QString zahl;
+    QStringList worte;
+    qreal hoehe = 0;
+};
+
+// The key of one sheet of a class set.
+struct Schluessel {
+    QString titel;
+    std::vector<Schluesselzeile> zeilen;
+    qreal worteAb = 0;
+};
+
+// What of a key goes on a page, and from where.
+struct Schluesselstueck {
+    std::size_t schluessel = 0;
+    std::size_t von = 0;
+    std::size_t bis = 0;
+    qreal oben = 0;
+};
+
+// The tasks of a key from `stueck.von` to before `stueck.bis`.
+void schluesselzeilenZeichnen(Seiten& seiten, const Schluessel& s, const Schluesselstueck& stueck, const QFont& font,
+                              qreal zeile)
+{
+    for (std::size_t i = stueck.von; i < stueck.bis; ++i) {
+        const Schluesselzeile& z = s.zeilen[i];
+        const qreal oben = seiten.y();
+        seiten.text(0, QStringLiteral("%1.").arg(i + 1), font);
+        seiten.text(mm(10), z.zahl, font);
+        for (const QString& text : z.worte) {
+            seiten.text(s.worteAb, text, font);
+            seiten.y() += zeile;
+        }
+        seiten.y() = oben + z.hoehe;
+    }
+}
+
+// How the keys go on pages: a key begins on a page only with its title
+// and at least its first task, and one that goes on over a page begins its
+// next page with its title again.
+std::vector<std::vector<Schluesselstueck>> schluesselVerteilen(const std::vector<Schluessel>& schluessel, qreal kopf,
+                                                               qreal zwischen, qreal platz)
+{
+    std::vector<std::vector<Schluesselstueck>> seitenstuecke(1);
+    qreal y = 0;
+    for (std::size_t k = 0; k < schluessel.size(); ++k) {
+        const std::vector<Schluesselzeile>& zeilen = schluessel[k].zeilen;
+        std::size_t i = 0;
+        do {
+            const qreal erste = i < zeilen.size() ? zeilen[i].hoehe : 0;
+            const bool weiter = !seitenstuecke.back().empty() && y + zwischen + kopf + erste > platz;
+            if (weiter) {
+                seitenstuecke.emplace_back();
+            }
+            Schluesselstueck stueck{k, i, i, seitenstuecke.back().empty() ? 0 : y + zwischen};
+            y = stueck.oben + kopf;
+            while (stueck.bis < zeilen.size() && (stueck.bis == stueck.von || y + zeilen[stueck.bis].hoehe <= platz)) {
+                y += zeilen[stueck.bis++].hoehe;
+            }
+            seitenstuecke.back().push_back(stueck);
+            i = stueck.bis;
+            if (i < zeilen.size()) {
+                seitenstuecke.emplace_back();
+            }
+        } while (i < zeilen.size());
+    }
+    return seitenstuecke;
+}
+
+// The keys of a class set one after the other, as many on a page as fit:
+// twenty-five keys of a few tasks take a few pages, not twenty-five. Under
+// each title the `hinweis` how to read them, if there is one.
+void loesungenHintereinanderZeichnen(Seiten& seiten, const std::vector<Blatt>& blaetter,
+                                     const std::vector<Gestaltung>& gestaltungen, const QString& titel, bool mitWorten,
+                                     const QString& hinweis)
+{
+    const Gestaltung& g = gestaltungen.front();
+    const QFontMetricsF masse = seiten.masse(g.loesung);
+    const qreal zeile = masse.lineSpacing() * 1.25;
+    const qreal nachAufgabe = mitWorten ? mm(1.5) : 0;
+    const QStringList hinweiszeilen =
+        hinweis.isEmpty() ? QStringList{} : umbrechenUndTrennen(hinweis, seiten.masse(g.kopf), seiten.breite());
+    const qreal hinweiszeile = seiten.zeilenhoehe(g.kopf);
+    const qreal kopf = seiten.zeilenhoehe(g.titel) + mm(4) +
+                       (hinweiszeilen.isEmpty() ? 0 : hinweiszeile * static_cast<qreal>(hinweiszeilen.size()) + mm(3));
+
+    std::vector<Schluessel> schluessel;
+    for (std::size_t b = 0; b < blaetter.size(); ++b) {
+        Schluessel s;
+        s.titel = gestaltungen[b].zumBlatt(titel, seiten.masse(g.titel), seiten.breite());
+        s.worteAb = mm(10) + breitesteZahl(seiten, blaetter[b].aufgaben, g.loesung) + mm(6);
+        for (const Aufgabe& aufgabe : blaetter[b].aufgaben) {
+            Schluesselzeile z;
+            z.zahl = QString::fromStdString(aufgabe.zahl);
+            if (mitWorten) {
+                z.worte =
+                    umbrechenUndTrennen(QString::fromStdString(aufgabe.worte), masse, seiten.breite() - s.worteAb);
+            }
+            z.hoehe = zeile * static_cast<qreal>(std::max<qsizetype>(1, z.worte.size())) + nachAufgabe;
+            s.zeilen.push_back(z);
+        }
+        schluessel.push_back(s);
+    }
+    const std::vector<std::vector<Schluesselstueck>> seitenstuecke =
+        schluesselVerteilen(schluessel, kopf, mm(6), seiten.hoehe() - fusshoehe(seiten, g));
+
+    for (std::size_t seite = 0; seite < seitenstuecke.size(); ++seite) {
+        seiten.neueSeite();
+        for (const Schluesselstueck& stueck : seitenstuecke[seite]) {
+            const Schluessel& s = schluessel[stueck.schluessel];
+            seiten.y() = stueck.oben;
+            seiten.text(0, s.titel, g.titel);
+            seiten.y() += seiten.zeilenhoehe(g.titel) + mm(4);
+            for (const QString& text : hinweiszeilen) {
+                seiten.text(0, text, g.kopf);
+                seiten.y() += hinweiszeile;
+            }
+            seiten.y() = stueck.oben + kopf;
+            schluesselzeilenZeichnen(seiten, s, stueck, g.loesung, zeile);
+        }
+        seiten.fuss(QStringLiteral("Lösungen, ") + seitenzahl(seite + 1, seitenstuecke.size()), g.fuss);
     }
 }
 
@@ -604,20 +807,19 @@ QByteArray alsPdf(const std::vector<Blatt>& blaetter, Blattart art, std::optiona
                 break;
             }
         }
-        for (std::size_t i = 0; i < blaetter.size(); ++i) {
-            const std::vector<Aufgabe>& aufgaben = blaetter[i].aufgaben;
-            switch (art) {
-            case Blattart::Lesen:
-                loesungenZeichnen(seiten, aufgaben, gestaltungen[i]);
-                break;
-            case Blattart::Diktat:
-                loesungenMitWortenZeichnen(seiten, aufgaben, gestaltungen[i], QStringLiteral("Lösungen zum Vorlesen"),
-                                           QString::fromStdString(vorlesehinweis(vorlesart)));
-                break;
-            case Blattart::Worte:
-                loesungenMitWortenZeichnen(seiten, aufgaben, gestaltungen[i], QStringLiteral("Lösungen"));
-                break;
-            }
+        const QString hinweis = art == Blattart::Diktat ? QString::fromStdString(vorlesehinweis(vorlesart)) : QString();
+        const QString schluesseltitel =
+            art == Blattart::Diktat ? QStringLiteral("Lösungen zum Vorlesen") : QStringLiteral("Lösungen");
+        // The keys of a class set share their pages; the key of a sheet on
+        // its own has its own.
+        if (blaetter.size() > 1) {
+            loesungenHintereinanderZeichnen(seiten, blaetter, gestaltungen, schluesseltitel, art != Blattart::Lesen,
+                                            hinweis);
+        } else if (art == Blattart::Lesen) {
+            loesungenZeichnen(seiten, blaetter.front().aufgaben, gestaltungen.front());
+        } else {
+            loesungenMitWortenZeichnen(seiten, blaetter.front().aufgaben, gestaltungen.front(), schluesseltitel,
+                                       hinweis);
         }
     }
     return pdf;

@@ -10,9 +10,11 @@
 //      descenders of a beginner's hand;
 //   2: the same four lines 4 mm apart;
 //   3: only the two lines of the small letters, 3.5 mm apart;
-//   4: one line to write on, the lines 10 mm apart.
-// Between two systems of lines there is room enough that the descenders of
-// one line and the ascenders of the next do not meet.
+//   4: one line to write on, the lines 10 mm apart: the line above bounds
+//      the row, as on the ruled pages of year 4, where the line one writes
+//      on is the top of the next row.
+// Between two systems of lines of 1 to 3 there is room enough that the
+// descenders of one line and the ascenders of the next do not meet.
 
 #include <array>
 #include <cstddef>
@@ -34,6 +36,12 @@ struct Lineatur {
     // How much line a pupil of those years needs for a letter or a digit:
     // the larger the small letters, the wider the hand.
     double mmJeBuchstabe = 0;
+    // Its systems share their lines: the last line of one is the first of
+    // the next, and tasks follow one another on that rhythm.
+    bool geteilteLinien = false;
+
+    // The first line a system draws that the one above has not drawn.
+    [[nodiscard]] constexpr std::size_t ersteEigeneLinie() const { return geteilteLinien ? 1 : 0; }
 };
 
 // Without a Lineatur: one line with 10 mm of room above it, as the sheets
@@ -46,7 +54,10 @@ inline constexpr std::array<Lineatur, 4> Lineaturen{{
     // Above and below its two lines the ascenders and the descenders need
     // as much room again each.
     {{3.5, 7, 0, 0}, 2, 1, 10.5, 12.5, 4.5},
-    {{10, 0, 0, 0}, 1, 0, 10, 10, 4.5},
+    // Its rows are 10 mm high without helper lines, less than the 12 mm a
+    // line of a sheet without a Lineatur takes; a year-4 hand writes as
+    // large as the row lets it, so that a task gets no less room than there.
+    {{0, 10, 0, 0}, 2, 1, 10, 10, 5.5, true},
 }};
 
 inline constexpr int WenigsteLineatur = 1;

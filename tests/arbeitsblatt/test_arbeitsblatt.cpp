@@ -1083,11 +1083,12 @@ struct Graubild {
     }
 };
 
-Graubild ersteSeiteAlsBild(const std::filesystem::path& pdf)
+Graubild seiteAlsBild(const std::filesystem::path& pdf, std::size_t seite)
 {
     const std::filesystem::path bild = pdf.parent_path() / "seite";
-    const std::string befehl = std::string("'") + PDFTOPPM + "' -gray -r 144 -f 1 -l 1 -singlefile '" + pdf.string() +
-                               "' '" + bild.string() + "' 2>/dev/null";
+    const std::string befehl = std::string("'") + PDFTOPPM + "' -gray -r 144 -f " + std::to_string(seite) + " -l " +
+                               std::to_string(seite) + " -singlefile '" + pdf.string() + "' '" + bild.string() +
+                               "' 2>/dev/null";
     Graubild graubild;
     if (std::system(befehl.c_str()) != 0) {
         return graubild;
@@ -1103,6 +1104,11 @@ Graubild ersteSeiteAlsBild(const std::filesystem::path& pdf)
         return {};
     }
     return graubild;
+}
+
+Graubild ersteSeiteAlsBild(const std::filesystem::path& pdf)
+{
+    return seiteAlsBild(pdf, 1);
 }
 
 // A ruled line: at least 20 mm of dark pixels in a row.
@@ -1330,6 +1336,14 @@ struct Linienvorgabe {
     std::size_t linien;         // in one system
     double band;                // between two lines of a system, in mm
     std::optional<double> takt; // from system to system, where prescribed
+    // The least line for a letter on a sheet of words, in mm: on the rows of
+    // Lineatur 4, 10 mm high, as much room as 4.5 mm on the 12 mm of a
+    // sheet without one.
+    double jeBuchstabe = 4.5;
+    // Under each task of ten on a plain sheet and on a dictation: with
+    // Lineatur 4 the line it is written on and the line above that bounds
+    // its row, on a dictation the row below it that the page spreads to.
+    std::size_t systemeJeAufgabe = 1;
 };
 
 void PrintTo(const Linienvorgabe& fall, std::ostream* aus)
@@ -1440,7 +1454,7 @@ TEST_P(Lineaturen, RuleASheetOfWordsAsTheExerciseBooksWithRoomForEveryLetter)
         wenigste = std::min(wenigste, gesamtlaenge(jeAufgabe[i]) / buchstaben);
         unterste = std::max(unterste, jeAufgabe[i].back().linien.back());
     }
-    EXPECT_GE(wenigste, 4.5) << "mm of line per letter";
+    EXPECT_GE(wenigste, GetParam().jeBuchstabe) << "mm of line per letter";
     EXPECT_GT(unterste, 297 / 2.0 * PunkteJeMm);
 }
 
@@ -1454,9 +1468,91 @@ TEST_P(Lineaturen, RuleTheLinesOfADictationAndOfAPlainSheetTheSameWay)
         ASSERT_GE(jeAufgabe.size(), 3U) << art;
         systemePruefen(jeAufgabe);
         for (std::size_t i = 0; i < jeAufgabe.size(); ++i) {
-            EXPECT_EQ(jeAufgabe[i].size(), 1U) << art << " task " << i + 1;
+            EXPECT_EQ(jeAufgabe[i].size(), GetParam().systemeJeAufgabe) << art << " task " << i + 1;
             EXPECT_GE(gesamtlaenge(jeAufgabe[i]), 6 * static_cast<double>(zahlen.at(i).size())) << art;
         }
+    }
+}
+
+// The words of a plain sheet are printed above the lines the pupil writes
+// on, their descenders («g», «z») clear of the top line by a millimetre.
+TEST_P(Lineaturen, ThePrintOfAPlainSheetStandsClearAboveItsLines)
+{
+    zeichnen("");
+    const std::vector<Blattseite> seiten = woerterMitOrt(pdfText(pdf(), "-bbox"));
+    ASSERT_FALSE(seiten.empty());
+    double ersteAufgabe = 1e9;
+    for (const Wort& wort : seiten[0].woerter) {
+        if (wort.text == "1.") {
+            ersteAufgabe = wort.oben;
+        }
+    }
+    const std::vector<Linie> linien = linienIn(ersteSeiteAlsBild(pdf()));
+    ASSERT_FALSE(linien.empty());
+    int geprueft = 0;
+    for (const Wort& wort : seiten[0].woerter) {
+        if (wort.oben < ersteAufgabe || wort.text == "Seite") {
+            continue;
+        }
+        ++geprueft;
+        for (const Linie& linie : linien) {
+            EXPECT_FALSE(linie.oben > wort.oben && linie.oben < wort.unten + PunkteJeMm)
+                << "«" << wort.text << "» from " << wort.oben << " to " << wort.unten << " pt, a line at " << linie.oben
+                << " pt";
+        }
+    }
+    EXPECT_GE(geprueft, 10);
+}
+
+namespace {
+
+// How much of a pupil's page is left empty below its lowest ink, from the
+// top of its first task to its page number.
+double leererAnteil(const Blattseite& seite, const Graubild& bild)
+{
+    double ersteAufgabe = 1e9;
+    double fuss = 1e9;
+    for (const Wort& wort : seite.woerter) {
+        if (std::regex_match(wort.text, std::regex(R"(\d+\.)"))) {
+            ersteAufgabe = std::min(ersteAufgabe, wort.oben);
+        }
+        fuss = wort.text == "Seite" ? std::min(fuss, wort.oben) : fuss;
+    }
+    // The lowest ink above the page number, in points.
+    double tiefste = 0;
+    for (int y = 0; y < static_cast<int>((fuss - PunkteJeMm) * 2); ++y) {
+        for (int x = 0; x < bild.breite; ++x) {
+            if (bild.an(x, y) < 128) {
+                tiefste = y / 2.0;
+                break;
+            }
+        }
+    }
+    return (fuss - tiefste) / (fuss - ersteAufgabe);
+}
+
+} // namespace
+
+// Tasks that would leave a page more than a quarter empty spread over all
+// of it, on every kind of sheet; a Lineatur's dictation rules its systems
+// as closely as the exercise book does.
+TEST_F(Arbeitsblatt, ThePupilsPagesAreFilled)
+{
+    for (const std::string aufruf :
+         {"--arbeitsblatt 13", "--arbeitsblatt 25 --diktat", "--arbeitsblatt 20 --diktat --lineatur 1",
+          "--arbeitsblatt 20 --lineatur 1", "--arbeitsblatt 30 --worte --lineatur 2", "--arbeitsblatt 20 --duden",
+          "--arbeitsblatt 25 --diktat --lineatur 4"}) {
+        const Lauf lauf = starten(aufruf + " --seed 5 --ausgabe '" + pdf().string() + "'");
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const std::vector<Blattseite> seiten = woerterMitOrt(pdfText(pdf(), "-bbox"));
+        std::size_t schuelerseiten = 0;
+        for (std::size_t s = 0; s < seiten.size() && seiten[s].woerter.front().text != "Lösungen"; ++s) {
+            ++schuelerseiten;
+            const Graubild bild = seiteAlsBild(pdf(), s + 1);
+            ASSERT_GT(bild.hoehe, 0);
+            EXPECT_LE(leererAnteil(seiten[s], bild), 0.25) << aufruf << ", page " << s + 1;
+        }
+        EXPECT_GE(schuelerseiten, 1U) << aufruf;
     }
 }
 
@@ -1465,7 +1561,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Lineaturen,
                                          Linienvorgabe{"lineatur1", "--lineatur 1", 4, 5, std::nullopt},
                                          Linienvorgabe{"lineatur2", "--lineatur=2", 4, 4, std::nullopt},
                                          Linienvorgabe{"lineatur3", "--lineatur 3", 2, 3.5, std::nullopt},
-                                         Linienvorgabe{"lineatur4", "--lineatur 4", 1, 0, 10}),
+                                         Linienvorgabe{"lineatur4", "--lineatur 4", 1, 0, 10, 5.4, 2}),
                          [](const testing::TestParamInfo<Linienvorgabe>& fall) {
                              return std::string(fall.param.name);
                          });

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -229,4 +231,82 @@ TEST_F(Lehrerblaetter, AClassSetHasItsSheetsNumberedAndNamedAndTheirKeysAtTheEnd
     const Lauf zuViele = mitPdf("--arbeitsblatt 4 --klassensatz 2 --namen " + q(verzeichnis() / "viele.txt"));
     EXPECT_EQ(zuViele.status, 2);
     EXPECT_NE(zuViele.fehler.find("hat 3 Namen, mehr als die 2 Blätter"), std::string::npos) << zuViele.fehler;
+}
+
+namespace {
+
+struct Ortswort {
+    double links;
+    double oben;
+    double rechts;
+    std::string text;
+};
+
+struct Ortsseite {
+    double breite = 0;
+    std::vector<Ortswort> woerter;
+};
+
+// The words of each page with where they stand, in points, from
+// pdftotext -bbox.
+std::vector<Ortsseite> seitenMitOrt(const std::string& bbox)
+{
+    static const std::regex Eintrag(
+        R"re(<page width="([\d.]+)"|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    std::vector<Ortsseite> seiten;
+    for (auto it = std::sregex_iterator(bbox.begin(), bbox.end(), Eintrag); it != std::sregex_iterator(); ++it) {
+        if ((*it)[1].matched) {
+            seiten.push_back({std::stod((*it)[1]), {}});
+        } else if (!seiten.empty()) {
+            seiten.back().woerter.push_back(
+                {std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5].str()});
+        }
+    }
+    return seiten;
+}
+
+} // namespace
+
+// A name of 50 letters stays on its line before «Datum:» and within the
+// margins of its key's title, cut short with «…»; the short keys of a
+// class set share one page instead of taking one each.
+TEST_F(Lehrerblaetter, AClassSetFitsLongNamesAndPutsItsKeysOnSharedPages)
+{
+    constexpr double PunkteJeMm = 72 / 25.4;
+    const std::string lang = "Maximiliane-Theresa Wolkenstein-Rodeneck von Habsb";
+    std::ofstream(verzeichnis() / "namen.txt") << "Anna\n" << lang << "\nBen\n";
+    for (const std::string art : {"", "--diktat", "--worte"}) {
+        const Lauf lauf = mitPdf("--arbeitsblatt 6 " + art + " --klassensatz 3 --namen " +
+                                 q(verzeichnis() / "namen.txt") + " --seed 2");
+        ASSERT_EQ(lauf.status, 0) << art << lauf.fehler;
+        const std::vector<Ortsseite> seiten = seitenMitOrt(pdfText(pdf(), "-bbox"));
+        std::size_t schluesselseiten = 0;
+        bool nameGekuerzt = false;
+        bool titelGekuerzt = false;
+        for (const Ortsseite& seite : seiten) {
+            ASSERT_FALSE(seite.woerter.empty()) << art;
+            for (const Ortswort& wort : seite.woerter) {
+                EXPECT_LE(wort.rechts, seite.breite - 15 * PunkteJeMm + 0.5) << art << ": " << wort.text;
+            }
+            if (seite.woerter.front().text == "Lösungen") {
+                ++schluesselseiten;
+                for (const Ortswort& wort : seite.woerter) {
+                    titelGekuerzt = titelGekuerzt || wort.text.find("…") != std::string::npos;
+                }
+                continue;
+            }
+            const auto datum = std::find_if(seite.woerter.begin(), seite.woerter.end(),
+                                            [](const Ortswort& wort) { return wort.text == "Datum:"; });
+            ASSERT_NE(datum, seite.woerter.end()) << art;
+            for (const Ortswort& wort : seite.woerter) {
+                if (std::abs(wort.oben - datum->oben) < 4 && wort.links < datum->links) {
+                    EXPECT_LT(wort.rechts, datum->links - PunkteJeMm) << art << ": " << wort.text;
+                    nameGekuerzt = nameGekuerzt || wort.text.find("…") != std::string::npos;
+                }
+            }
+        }
+        EXPECT_EQ(schluesselseiten, 1U) << art;
+        EXPECT_TRUE(nameGekuerzt) << art;
+        EXPECT_TRUE(titelGekuerzt) << art;
+    }
 }
