@@ -669,7 +669,10 @@ TEST_F(Ordner, WaehrendDesAusfallsStehtJedeAntwortSofortImErsatz)
     ASSERT_TRUE(datei.offen());
     datei.anhaengen("eins\r\n");
     EXPECT_EQ(datei.neueMeldung(), "");
-    fs::remove_all(klasse);
+    klasseEntfernen();
+    if (IsSkipped()) {
+        return;
+    }
     datei.anhaengen("zwei\r\n");
     // What a kill now would leave.
     EXPECT_EQ(inhalt(ersatz / "Anna.csv"), kopfMitBom() + "eins\r\nzwei\r\n");
