@@ -196,6 +196,14 @@ def einmal(gesagt, teil, was):
     return treffer[0] if treffer else ""
 
 
+def ganz_gelesen(gesagt, zahl, was):
+    """The number is said as typed, not cut short: «1200» not «120»."""
+    stuecke = [re.findall(r"\d+", t) for t in texte(gesagt)]
+    pruefen(any(zahl in s for s in stuecke), f"{was}: {zahl} nicht ganz gelesen, in {texte(gesagt)}")
+    kuerzer = [z for s in stuecke for z in s if z != zahl and zahl.startswith(z) and len(z) > 1]
+    pruefen(not kuerzer, f"{was}: {zahl} als {kuerzer} gelesen, in {texte(gesagt)}")
+
+
 def nie(gesagt, teil, was):
     pruefen(not any(teil in t for t in texte(gesagt)), f"{was}: «{teil}» gesagt, in {texte(gesagt)}")
 
@@ -264,7 +272,8 @@ def spielen(s):
     alles_im_spiel += gesagt
     nie(gesagt, "Neue Aufgabe", "zurück im Antwortfeld")
 
-    falsch = "sieben" if uebung == "schreiben" else "7"
+    # Ends in zeros, as a read-back that loses its last digit shows.
+    falsch = "sieben" if uebung == "schreiben" else "1200"
     alles_im_spiel += s.schritt(tippen=falsch)
     gesagt = s.schritt("Return", erst="Falsch")
     alles_im_spiel += gesagt
@@ -280,6 +289,7 @@ def spielen(s):
     if uebung != "schreiben":
         # The next digit typed replaces the old answer.
         pruefen(any("ausgewählt" in t for t in texte(gesagt)), f"die alte Antwort ist nicht markiert: {texte(gesagt)}")
+        ganz_gelesen(gesagt, falsch, "die alte Antwort im Antwortfeld")
     nie(gesagt, "Falsch", "im Antwortfeld")
     nie(gesagt, "Neue Aufgabe", "im Antwortfeld")
     gesagt = s.schritt("shift+Tab", erst="nächste Zahl")

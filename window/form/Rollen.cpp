@@ -5,8 +5,10 @@
 #include "Rollen.h"
 
 #include "Aufgabenbox.h"
+#include "Eingabefeld.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -26,6 +28,9 @@ QAccessibleInterface* rolleWaehlen(const QString& klasse, QObject* objekt)
     if (klasse == QLatin1String("QPlainTextEdit") && widget->objectName() == QLatin1String("Memo1") &&
         widget->parentWidget() != nullptr && widget->parentWidget()->inherits("TForm1")) {
         return aufgabenbox::zugang(static_cast<QPlainTextEdit*>(widget));
+    }
+    if (klasse == QLatin1String("Eingabefeld")) {
+        return eingabefeld::zugang(static_cast<QLineEdit*>(widget));
     }
     // What is said anew each time it is shown.
     if (klasse == QLatin1String("QWidget") && widget->objectName() == QLatin1String("Ansage")) {
