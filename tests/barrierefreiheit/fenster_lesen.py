@@ -189,7 +189,7 @@ feld = finden(fenster, "text", feldname)
 naechste = finden(fenster, "push button", "nächste Zahl")
 ok = finden(fenster, "push button", "Ok")
 zeigen = finden(fenster, "push button", "Ergebnis zeigen")
-pruefen(suchen(fenster, "panel", "Antwort") is not None, "die Gruppe um die Antwort hat keinen Namen")
+pruefen(suchen(fenster, "section", "Antwort") is not None, "die Gruppe um die Antwort hat keinen Namen")
 pruefen(suchen(fenster, "label", "0 richtig") is not None, "«0 richtig» fehlt vor der ersten Antwort")
 pruefen(suchen(fenster, "label", "0 falsch") is not None, "«0 falsch» fehlt vor der ersten Antwort")
 # Its long hint stays the tooltip, not what is read after every verdict.

@@ -52,7 +52,10 @@ sys.argv = ["orca"] + sys.argv[1:]; sys.exit(m.main())'''
 VORGELESEN = re.compile(r"^\[[^\]]*\] speechd: +Incoming text: \|(.*?)\|\s*$", re.M | re.S)
 EINTRAG = re.compile(r"^(?=\[\w{3} \w{3} +\d+ [\d:]+ \d{4} : \d+\] speechd: )", re.M)
 # Punctuation that Orca reads out as words, as speech-dispatcher voiced it.
-SATZZEICHEN = re.compile(r"Doppelpunkt|Semikolon|Klammer|gewinkelt|Anführungs|Schrägstrich")
+SATZZEICHEN = re.compile(r"Doppelpunkt|Semikolon|Klammer|gewinkelt|Anführungs|Schrägstrich|Bindestrich|\bgleich\b")
+# A settings file that the game cannot read in full: one line it knows
+# nothing of, reported to the teacher.
+ABLAGE = "[Aufgaben]\nStellen=1-40\n"
 ZIFFERNWORTE = ["null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"]
 
 fehler = []
@@ -243,6 +246,11 @@ def gleich_gesprochen(a, b):
 
 def spielen(s):
     optionen = [] if uebung == "lesen" else [f"--{uebung}"]
+    if uebung == "lesen":
+        ordner = os.path.join(s.umgebung["HOME"], ".config", "lesoplan")
+        os.makedirs(ordner, exist_ok=True)
+        with open(os.path.join(ordner, "ABLAGE.INI"), "w", encoding="utf-8") as f:
+            f.write(ABLAGE)
     s.starten("spiel", spiel, *optionen)
     s.warten(lambda: "OK Druckknopf" in s.neu(verbrauchen=False), 60, "das Info-Fenster")
     s.still()
@@ -250,8 +258,18 @@ def spielen(s):
     print(f"{time.monotonic() - BEGINN:5.1f} s  das Info-Fenster: {texte(gesagt)}", flush=True)
     alles_im_spiel = list(gesagt)
 
-    # The about dialog closes; the first task is said as the field gets the focus.
-    erste = s.schritt("Return", erst="Neue Aufgabe")
+    if uebung == "lesen":
+        # The fault in the settings file is for the teacher, who reads it
+        # in the box; the pupil hears a short sentence, not its path.
+        gesagt = s.schritt("Return", erst="Einstellungsdatei")
+        alles_im_spiel += gesagt
+        einmal(gesagt, "Einstellungsdatei ist ein Fehler", "der Fehler in der Einstellungsdatei")
+        for teil in ("ABLAGE", "lesoplan", "Zeile", "Unsinn", "Punkt"):
+            nie(gesagt, teil, "der Fehler in der Einstellungsdatei")
+        erste = s.schritt("Return", erst="Neue Aufgabe")
+    else:
+        # The about dialog closes; the first task is said as the field gets the focus.
+        erste = s.schritt("Return", erst="Neue Aufgabe")
     alles_im_spiel += erste
     ansage = einmal(erste, "Neue Aufgabe", "die erste Aufgabe")
     einmal(erste, "drück Enter", "die Anweisung mit der ersten Aufgabe")
@@ -331,6 +349,17 @@ def spielen(s):
     alles_im_spiel += gesagt
     einmal(gesagt, "Neue Aufgabe", "die nächste Aufgabe")
     nie(gesagt, "Richtig", "bei der nächsten Aufgabe")
+
+    if uebung == "hoeren":
+        # Round the controls to «noch einmal hören»: what it does, and its key.
+        for _ in range(8):
+            gesagt = s.schritt("Tab")
+            alles_im_spiel += gesagt
+            if any("noch einmal" in t for t in texte(gesagt)):
+                break
+        pruefen(any("F5" in t for t in texte(gesagt)), f"«noch einmal hören» nennt F5 nicht: {texte(gesagt)}")
+
+    nie(alles_im_spiel, "Panel", "im Spiel")
 
     for t in texte(alles_im_spiel):
         pruefen(not SATZZEICHEN.search(t), f"Satzzeichen vorgelesen: «{t}»")

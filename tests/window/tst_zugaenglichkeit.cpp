@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(name(spiel.kind<QLabel>("LaRichtig")), QStringLiteral("0 richtig"));
         QCOMPARE(name(spiel.kind<QLabel>("LaFalsch")), QStringLiteral("0 falsch"));
         QCOMPARE(name(spiel.kind<QFrame>("Panel1")), QStringLiteral("Antwort"));
-        QCOMPARE(rolle(spiel.kind<QFrame>("Panel1")), QAccessible::Grouping);
+        QCOMPARE(rolle(spiel.kind<QFrame>("Panel1")), QAccessible::Section);
         auto* bild = spiel.kind<QWidget>("Rueckmeldebild");
         QCOMPARE(rolle(bild), QAccessible::Graphic);
         QCOMPARE(name(bild), QStringLiteral("Frage"));

@@ -47,7 +47,9 @@ QAccessibleInterface* rolleWaehlen(const QString& klasse, QObject* objekt)
     }
     if (klasse == QLatin1String("QFrame") && widget->objectName() == QLatin1String("Panel1") &&
         widget->parentWidget() != nullptr && widget->parentWidget()->inherits("TForm1")) {
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
+        // Orca says a section no more than its controls: «Antwort Panel»
+        // before the field would say again what the field's name says.
+        return new QAccessibleWidget(widget, QAccessible::Section);
     }
     return nullptr;
 }

@@ -18,6 +18,7 @@
 #include <variant>
 
 #include "Ablage.h"
+#include "Ansagen.h"
 #include "Ansicht.h"
 #include "Anwendung.h"
 #include "Aufgabenbox.h"
@@ -400,8 +401,9 @@ void TForm1::FormActivate()
 void TForm1::AblageLesen()
 {
     const AblageBeimStart ablage = ablageBeimStartLesen();
+    const QString vorlesen = QString::fromStdString(lesoplan::ansageEinstellungsfehler());
     for (const QString& meldung : ablage.meldungen) {
-        fehlerZeigen(meldung, this);
+        fehlerZeigen(meldung, this, vorlesen);
     }
     const lesoplan::Wirkungen wirkungen = sitzung.einstellen(ablage.einstellungen, befehlszeile_);
     const lesoplan::Einstellungen& einstellungen = sitzung.einstellungen();
@@ -725,6 +727,10 @@ void TForm1::benennen(const lesoplan::Ansicht& ansicht)
     // Its long hint stays the tooltip; after a verdict it would be read
     // out each time the focus comes back.
     beschreibung(*ui.BuZufall, "Gibt dir eine neue Zahl.");
+    // Its tooltip names the key in brackets, which would be read out.
+    if (ansicht.hoerknopf) {
+        beschreibung(*ui.BuHoeren, lesoplan::vorlesetext(ansicht.hoerknopf->hinweis));
+    }
     // The instructions are said with the task, not on every way into the
     // panel around them.
     name(*ui.Label1, lesoplan::vorlesetext(ansicht.anweisung));
