@@ -51,6 +51,7 @@ sys.argv = ["orca"] + sys.argv[1:]; sys.exit(m.main())'''
 
 VORGELESEN = re.compile(r"^\[[^\]]*\] speechd: +Incoming text: \|(.*?)\|\s*$", re.M | re.S)
 EINTRAG = re.compile(r"^(?=\[\w{3} \w{3} +\d+ [\d:]+ \d{4} : \d+\] speechd: )", re.M)
+ZEITPUNKT = re.compile(r"^\[(\w{3} \w{3} +\d+ [\d:]+ \d{4}) : (\d+)\] speechd: +Incoming text: \|(.*?)\|\s*$", re.M | re.S)
 # Punctuation that Orca reads out as words, as speech-dispatcher voiced it.
 SATZZEICHEN = re.compile(r"Doppelpunkt|Semikolon|Klammer|gewinkelt|Anführungs|Schrägstrich|Bindestrich|\bgleich\b")
 # A settings file that the game cannot read in full: one line it knows
@@ -148,6 +149,7 @@ class Sitzung:
         """Presses keys (or types), waits until something is written and all
         is quiet again, and returns what speech-dispatcher voiced since."""
         vorher = self.groessen()
+        self.anfang, self.taste = len(self.alles()), time.time()
         if tippen is not None:
             subprocess.run(["xdotool", "type", "--delay", "60", tippen], env=self.umgebung, check=True)
         for taste in tasten:
@@ -160,6 +162,16 @@ class Sitzung:
         gesagt = self.neu()
         print(f"{time.monotonic() - BEGINN:5.1f} s  {tippen or ' '.join(tasten)}: {texte(gesagt)}", flush=True)
         return gesagt
+
+    def sekunden_bis(self, teil):
+        """From the last step's key to the first text holding `teil` that
+        speech-dispatcher was handed, by its log's clock."""
+        for eintrag in EINTRAG.split(self.alles()[self.anfang:]):
+            m = ZEITPUNKT.match(eintrag.strip())
+            if m and teil in ohne_tags(m.group(3)):
+                zeit = time.mktime(time.strptime(m.group(1), "%a %b %d %H:%M:%S %Y")) + int(m.group(2)) / 1e6
+                return zeit - self.taste
+        return float("inf")
 
     def neu(self, verbrauchen=True):
         text = self.alles()
@@ -205,6 +217,19 @@ def ganz_gelesen(gesagt, zahl, was):
     pruefen(any(zahl in s for s in stuecke), f"{was}: {zahl} nicht ganz gelesen, in {texte(gesagt)}")
     kuerzer = [z for s in stuecke for z in s if z != zahl and zahl.startswith(z) and len(z) > 1]
     pruefen(not kuerzer, f"{was}: {zahl} als {kuerzer} gelesen, in {texte(gesagt)}")
+
+
+def vorher(gesagt, erst, dann, was):
+    """`erst` is heard before `dann`, in one text or in an earlier one."""
+    alles = " | ".join(texte(gesagt))
+    pruefen(erst in alles and dann in alles and alles.index(erst) < alles.index(dann),
+            f"{was}: «{erst}» nicht vor «{dann}», in {texte(gesagt)}")
+
+
+def binnen(s, teil, sekunden, was):
+    dauer = s.sekunden_bis(teil)
+    print(f"        «{teil}» {dauer:.2f} s nach der Taste", flush=True)
+    pruefen(dauer <= sekunden, f"{was}: «{teil}» erst {dauer:.2f} s nach der Taste, nicht binnen {sekunden} s")
 
 
 def nie(gesagt, teil, was):
@@ -276,7 +301,7 @@ def spielen(s):
     feld = "Deine Antwort in Worten" if uebung == "schreiben" else "Deine Antwort in Ziffern"
     einmal(erste, f"{feld} Text", "was das Antwortfeld ist")
     nie(erste, "beliebige Zeichen", "die lange Anweisung")
-    aufgabe = ansage.split("Neue Aufgabe, ", 1)[-1].split(" Schreib die Zahl")[0]
+    aufgabe = re.split(r"\.? (?:Schreib die Zahl|Deine Antwort)", ansage.split("Neue Aufgabe, ", 1)[-1])[0]
     if uebung == "hoeren":
         pruefen("hör gut zu" in ansage.lower(), f"die Hörübung sagt nicht, was zu tun ist: {ansage}")
 
@@ -297,6 +322,9 @@ def spielen(s):
     alles_im_spiel += gesagt
     einmal(gesagt, "Falsch", "das Urteil")
     einmal(gesagt, "0 richtig, 1 falsch", "der Stand")
+    # The verdict first, at once; the button it is said on after it.
+    vorher(gesagt, "Falsch", "nächste Zahl Druckknopf", "das Urteil")
+    binnen(s, "Falsch", 1, "das Urteil")
     nie(gesagt, "zufällig", "der lange Hinweis von «nächste Zahl»")
     if uebung == "schreiben":
         einmal(gesagt, "Das ist 7", "was die falsche Antwort ist")
@@ -318,6 +346,11 @@ def spielen(s):
     gesagt = s.schritt("alt+z", erst="wäre richtig")
     alles_im_spiel += gesagt
     loesung = einmal(gesagt, "wäre richtig", "die richtige Antwort")
+    # The right answer before the field and the old answer in it.
+    vorher(gesagt, "wäre richtig", f"{feld} Text", "die richtige Antwort")
+    if uebung != "schreiben":
+        vorher(gesagt, "wäre richtig", f"{falsch} ausgewählt.", "die richtige Antwort")
+    binnen(s, "wäre richtig", 2, "die richtige Antwort")
     richtig = loesung.split(" wäre richtig")[0].strip()
     if uebung == "schreiben":
         # The task was said digit by digit in its groups: its words would
@@ -343,6 +376,8 @@ def spielen(s):
     gesagt = s.schritt("Return", erst="Richtig")
     alles_im_spiel += gesagt
     einmal(gesagt, "Richtig", "das Urteil auf die richtige Antwort")
+    vorher(gesagt, "Richtig", "nächste Zahl Druckknopf", "das Urteil auf die richtige Antwort")
+    binnen(s, "Richtig", 1, "das Urteil auf die richtige Antwort")
     einmal(gesagt, "1 richtig, 1 falsch", "der Stand")
 
     gesagt = s.schritt("Return", erst="Neue Aufgabe")

@@ -708,11 +708,8 @@ void TForm1::benennen(const lesoplan::Ansicht& ansicht)
 {
     // A screen reader speaks every change it is told of, so only changes
     // are told.
-    const auto name = [](QWidget& widget, const std::string& utf8) {
-        const QString text = QString::fromStdString(utf8);
-        if (widget.accessibleName() != text) {
-            widget.setAccessibleName(text);
-        }
+    const auto name = [this](QWidget& widget, const std::string& utf8) {
+        ansage.benennen(widget, QString::fromStdString(utf8));
     };
     const auto beschreibung = [this](QWidget& widget, const std::string& utf8) {
         ansage.beschreiben(widget, QString::fromStdString(utf8));
