@@ -226,6 +226,11 @@ def vorher(gesagt, erst, dann, was):
             f"{was}: «{erst}» nicht vor «{dann}», in {texte(gesagt)}")
 
 
+def richtig_vorab(loesung):
+    """The right answer as said in front of «wäre richtig»."""
+    return loesung.split(" wäre richtig")[0].strip()
+
+
 def binnen(s, teil, sekunden, was):
     dauer = s.sekunden_bis(teil)
     print(f"        «{teil}» {dauer:.2f} s nach der Taste", flush=True)
@@ -338,6 +343,9 @@ def spielen(s):
         ganz_gelesen(gesagt, falsch, "die alte Antwort im Antwortfeld")
     nie(gesagt, "Falsch", "im Antwortfeld")
     nie(gesagt, "Neue Aufgabe", "im Antwortfeld")
+    # Once, as the field is read: not also as a selection made before
+    # Orca heard of the focus.
+    einmal(gesagt, falsch, "die alte Antwort im Antwortfeld")
     gesagt = s.schritt("shift+Tab", erst="nächste Zahl")
     alles_im_spiel += gesagt
     einmal(gesagt, "nächste Zahl", "zurück auf «nächste Zahl»")
@@ -351,6 +359,9 @@ def spielen(s):
     if uebung != "schreiben":
         vorher(gesagt, "wäre richtig", f"{falsch} ausgewählt.", "die richtige Antwort")
     binnen(s, "wäre richtig", 2, "die richtige Antwort")
+    bis_dahin = " | ".join(texte(gesagt)).split("wäre richtig")[0]
+    pruefen(falsch not in bis_dahin.replace(richtig_vorab(loesung), ""),
+            f"die alte Antwort vor der richtigen gesagt: {texte(gesagt)}")
     richtig = loesung.split(" wäre richtig")[0].strip()
     if uebung == "schreiben":
         # The task was said digit by digit in its groups: its words would

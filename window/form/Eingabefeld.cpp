@@ -4,6 +4,7 @@
 
 #include "Eingabefeld.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -185,6 +186,24 @@ Eingabefeld::Eingabefeld(QWidget* parent) : QLineEdit(parent)
 
 void Eingabefeld::focusInEvent(QFocusEvent* ereignis)
 {
+    // A screen reader hears of the focus only after this, and reads a
+    // selection made before as a change of its own: the old answer would
+    // be said before what the focus brings. With one listening, the answer
+    // is selected once the focus has been told.
+    if (markieren_ && QAccessible::isActive()) {
+        QFocusEvent ohneMarkieren(ereignis->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&ohneMarkieren);
+        deselect();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus() && markieren_) {
+                    selectAll();
+                }
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     const bool warMarkiert = hasSelectedText();
     QLineEdit::focusInEvent(ereignis);
     if (markieren_) {

@@ -11,7 +11,9 @@ class QAccessibleInterface;
 // A line edit that leaves its text unselected when it gets the focus by the
 // Tab key, so the pupil goes on typing where the answer ends; after an
 // answer has been judged or the right one shown, it selects it instead, so
-// that the next digit typed replaces it, until the pupil edits it.
+// that the next digit typed replaces it, until the pupil edits it. With a
+// screen reader listening it selects it once the focus has been told, so
+// that the old answer is not read out before what the focus brings.
 class Eingabefeld : public QLineEdit {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 
 #include "TForm1.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -528,9 +529,11 @@ void TForm1::antwortMarkieren(const std::optional<lesoplan::Markierung>& teil)
         wortfeld->markieren(static_cast<int>(teil->zeichen), static_cast<int>(teil->laenge));
     } else if (inWorten()) {
         wortfeld->selectAll();
-    } else {
+    } else if (ui.MaskEdit1->hasFocus() || !QAccessible::isActive()) {
         ui.MaskEdit1->selectAll();
     }
+    // Otherwise the field selects the answer as the focus comes to it,
+    // after a screen reader has heard of the focus (see Eingabefeld).
 }
 
 void TForm1::antwortLeeren()
