@@ -88,4 +88,10 @@ std::string ansageNeueAufgabe(const Spiel& spiel)
     return "Neue Aufgabe, " + aufgabeVorlesen(spiel);
 }
 
+std::string ansageEinstellungsfehler()
+{
+    return "In der Einstellungsdatei ist ein Fehler, für deine Lehrerin oder deinen Lehrer. Das Spiel geht "
+           "trotzdem.";
+}
+
 } // namespace lesoplan

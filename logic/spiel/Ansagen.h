@@ -48,4 +48,9 @@ namespace lesoplan {
 // Said when a task appears: the task box as one text.
 [[nodiscard]] std::string ansageNeueAufgabe(const Spiel& spiel);
 
+// Said for a fault in a settings file, which the box shows in full: it is
+// for the teacher, and the pupil need not sit through its path and lines
+// at every start.
+[[nodiscard]] std::string ansageEinstellungsfehler();
+
 } // namespace lesoplan

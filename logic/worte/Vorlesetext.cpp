@@ -17,7 +17,7 @@ struct Ersatz {
     std::string_view zeichen;
     std::string_view durch;
 };
-constexpr std::array<Ersatz, 12> Ersetzungen = {{
+constexpr std::array<Ersatz, 15> Ersetzungen = {{
     {":", ","},
     {";", ","},
     {"(", ","},
@@ -30,6 +30,9 @@ constexpr std::array<Ersatz, 12> Ersetzungen = {{
     {"\u201c", ""}, // “
     {"\u201d", ""}, // ”
     {"\"", ""},
+    {"/", ""},
+    {"=", ","},
+    {"\u2013", ","}, // –
 }};
 
 bool istSatzzeichen(char zeichen)

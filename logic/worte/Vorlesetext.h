@@ -7,8 +7,8 @@
 // What a screen reader is given to say, in UTF-8: written for the ear.
 //
 // A screen reader with its default settings reads colons, semicolons,
-// brackets and quotation marks out as words («Doppelpunkt»), so they become
-// the pause of a comma or go. A number in digits is said right only where
+// brackets, quotation marks, slashes, dashes and equals signs out as words
+// («Doppelpunkt»), so they become the pause of a comma or go. A number in digits is said right only where
 // nothing sticks to it: Orca keeps the groups of a number together while
 // each next word is all digits, and espeak-ng reads a number with a full
 // stop after it as an ordinal («7.» as «siebte»). So no number is followed

@@ -80,7 +80,8 @@ def alle(knoten):
 
 def suchen(wurzel, rolle, name=None):
     for k in alle(wurzel):
-        if k.getRoleName() == rolle and (name is None or k.name == name):
+        # What is being said on a control stands in front of its own name.
+        if k.getRoleName() == rolle and (name is None or k.name == name or k.name.endswith("\n" + name)):
             return k
     return None
 
@@ -110,9 +111,9 @@ def text_von(knoten):
 
 
 def fokus_bekommen(ereignis):
-    """What a screen reader reads as the focus comes: the description then."""
+    """What a screen reader reads as the focus comes: the name, then the description."""
     if ereignis.detail1:
-        gehoert.append(ereignis.source.description or "")
+        gehoert.append(f"{ereignis.source.name or ''}\n{ereignis.source.description or ''}")
 
 
 def gezeigt(ereignis):
@@ -189,7 +190,7 @@ feld = finden(fenster, "text", feldname)
 naechste = finden(fenster, "push button", "nächste Zahl")
 ok = finden(fenster, "push button", "Ok")
 zeigen = finden(fenster, "push button", "Ergebnis zeigen")
-pruefen(suchen(fenster, "panel", "Antwort") is not None, "die Gruppe um die Antwort hat keinen Namen")
+pruefen(suchen(fenster, "section", "Antwort") is not None, "die Gruppe um die Antwort hat keinen Namen")
 pruefen(suchen(fenster, "label", "0 richtig") is not None, "«0 richtig» fehlt vor der ersten Antwort")
 pruefen(suchen(fenster, "label", "0 falsch") is not None, "«0 falsch» fehlt vor der ersten Antwort")
 # Its long hint stays the tooltip, not what is read after every verdict.

@@ -51,8 +51,12 @@ sys.argv = ["orca"] + sys.argv[1:]; sys.exit(m.main())'''
 
 VORGELESEN = re.compile(r"^\[[^\]]*\] speechd: +Incoming text: \|(.*?)\|\s*$", re.M | re.S)
 EINTRAG = re.compile(r"^(?=\[\w{3} \w{3} +\d+ [\d:]+ \d{4} : \d+\] speechd: )", re.M)
+ZEITPUNKT = re.compile(r"^\[(\w{3} \w{3} +\d+ [\d:]+ \d{4}) : (\d+)\] speechd: +Incoming text: \|(.*?)\|\s*$", re.M | re.S)
 # Punctuation that Orca reads out as words, as speech-dispatcher voiced it.
-SATZZEICHEN = re.compile(r"Doppelpunkt|Semikolon|Klammer|gewinkelt|Anführungs|Schrägstrich")
+SATZZEICHEN = re.compile(r"Doppelpunkt|Semikolon|Klammer|gewinkelt|Anführungs|Schrägstrich|Bindestrich|\bgleich\b")
+# A settings file that the game cannot read in full: one line it knows
+# nothing of, reported to the teacher.
+ABLAGE = "[Aufgaben]\nStellen=1-40\n"
 ZIFFERNWORTE = ["null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"]
 
 fehler = []
@@ -145,6 +149,7 @@ class Sitzung:
         """Presses keys (or types), waits until something is written and all
         is quiet again, and returns what speech-dispatcher voiced since."""
         vorher = self.groessen()
+        self.anfang, self.taste = len(self.alles()), time.time()
         if tippen is not None:
             subprocess.run(["xdotool", "type", "--delay", "60", tippen], env=self.umgebung, check=True)
         for taste in tasten:
@@ -157,6 +162,16 @@ class Sitzung:
         gesagt = self.neu()
         print(f"{time.monotonic() - BEGINN:5.1f} s  {tippen or ' '.join(tasten)}: {texte(gesagt)}", flush=True)
         return gesagt
+
+    def sekunden_bis(self, teil):
+        """From the last step's key to the first text holding `teil` that
+        speech-dispatcher was handed, by its log's clock."""
+        for eintrag in EINTRAG.split(self.alles()[self.anfang:]):
+            m = ZEITPUNKT.match(eintrag.strip())
+            if m and teil in ohne_tags(m.group(3)):
+                zeit = time.mktime(time.strptime(m.group(1), "%a %b %d %H:%M:%S %Y")) + int(m.group(2)) / 1e6
+                return zeit - self.taste
+        return float("inf")
 
     def neu(self, verbrauchen=True):
         text = self.alles()
@@ -194,6 +209,32 @@ def einmal(gesagt, teil, was):
     treffer = [t for t in texte(gesagt) if teil in t]
     pruefen(len(treffer) == 1, f"{was}: «{teil}» {len(treffer)}-mal gesagt, in {texte(gesagt)}")
     return treffer[0] if treffer else ""
+
+
+def ganz_gelesen(gesagt, zahl, was):
+    """The number is said as typed, not cut short: «1200» not «120»."""
+    stuecke = [re.findall(r"\d+", t) for t in texte(gesagt)]
+    pruefen(any(zahl in s for s in stuecke), f"{was}: {zahl} nicht ganz gelesen, in {texte(gesagt)}")
+    kuerzer = [z for s in stuecke for z in s if z != zahl and zahl.startswith(z) and len(z) > 1]
+    pruefen(not kuerzer, f"{was}: {zahl} als {kuerzer} gelesen, in {texte(gesagt)}")
+
+
+def vorher(gesagt, erst, dann, was):
+    """`erst` is heard before `dann`, in one text or in an earlier one."""
+    alles = " | ".join(texte(gesagt))
+    pruefen(erst in alles and dann in alles and alles.index(erst) < alles.index(dann),
+            f"{was}: «{erst}» nicht vor «{dann}», in {texte(gesagt)}")
+
+
+def richtig_vorab(loesung):
+    """The right answer as said in front of «wäre richtig»."""
+    return loesung.split(" wäre richtig")[0].strip()
+
+
+def binnen(s, teil, sekunden, was):
+    dauer = s.sekunden_bis(teil)
+    print(f"        «{teil}» {dauer:.2f} s nach der Taste", flush=True)
+    pruefen(dauer <= sekunden, f"{was}: «{teil}» erst {dauer:.2f} s nach der Taste, nicht binnen {sekunden} s")
 
 
 def nie(gesagt, teil, was):
@@ -235,6 +276,11 @@ def gleich_gesprochen(a, b):
 
 def spielen(s):
     optionen = [] if uebung == "lesen" else [f"--{uebung}"]
+    if uebung == "lesen":
+        ordner = os.path.join(s.umgebung["HOME"], ".config", "lesoplan")
+        os.makedirs(ordner, exist_ok=True)
+        with open(os.path.join(ordner, "ABLAGE.INI"), "w", encoding="utf-8") as f:
+            f.write(ABLAGE)
     s.starten("spiel", spiel, *optionen)
     s.warten(lambda: "OK Druckknopf" in s.neu(verbrauchen=False), 60, "das Info-Fenster")
     s.still()
@@ -242,15 +288,25 @@ def spielen(s):
     print(f"{time.monotonic() - BEGINN:5.1f} s  das Info-Fenster: {texte(gesagt)}", flush=True)
     alles_im_spiel = list(gesagt)
 
-    # The about dialog closes; the first task is said as the field gets the focus.
-    erste = s.schritt("Return", erst="Neue Aufgabe")
+    if uebung == "lesen":
+        # The fault in the settings file is for the teacher, who reads it
+        # in the box; the pupil hears a short sentence, not its path.
+        gesagt = s.schritt("Return", erst="Einstellungsdatei")
+        alles_im_spiel += gesagt
+        einmal(gesagt, "Einstellungsdatei ist ein Fehler", "der Fehler in der Einstellungsdatei")
+        for teil in ("ABLAGE", "lesoplan", "Zeile", "Unsinn", "Punkt"):
+            nie(gesagt, teil, "der Fehler in der Einstellungsdatei")
+        erste = s.schritt("Return", erst="Neue Aufgabe")
+    else:
+        # The about dialog closes; the first task is said as the field gets the focus.
+        erste = s.schritt("Return", erst="Neue Aufgabe")
     alles_im_spiel += erste
     ansage = einmal(erste, "Neue Aufgabe", "die erste Aufgabe")
     einmal(erste, "drück Enter", "die Anweisung mit der ersten Aufgabe")
     feld = "Deine Antwort in Worten" if uebung == "schreiben" else "Deine Antwort in Ziffern"
     einmal(erste, f"{feld} Text", "was das Antwortfeld ist")
     nie(erste, "beliebige Zeichen", "die lange Anweisung")
-    aufgabe = ansage.split("Neue Aufgabe, ", 1)[-1].split(" Schreib die Zahl")[0]
+    aufgabe = re.split(r"\.? (?:Schreib die Zahl|Deine Antwort)", ansage.split("Neue Aufgabe, ", 1)[-1])[0]
     if uebung == "hoeren":
         pruefen("hör gut zu" in ansage.lower(), f"die Hörübung sagt nicht, was zu tun ist: {ansage}")
 
@@ -264,12 +320,16 @@ def spielen(s):
     alles_im_spiel += gesagt
     nie(gesagt, "Neue Aufgabe", "zurück im Antwortfeld")
 
-    falsch = "sieben" if uebung == "schreiben" else "7"
+    # Ends in zeros, as a read-back that loses its last digit shows.
+    falsch = "sieben" if uebung == "schreiben" else "1200"
     alles_im_spiel += s.schritt(tippen=falsch)
     gesagt = s.schritt("Return", erst="Falsch")
     alles_im_spiel += gesagt
     einmal(gesagt, "Falsch", "das Urteil")
     einmal(gesagt, "0 richtig, 1 falsch", "der Stand")
+    # The verdict first, at once; the button it is said on after it.
+    vorher(gesagt, "Falsch", "nächste Zahl Druckknopf", "das Urteil")
+    binnen(s, "Falsch", 1, "das Urteil")
     nie(gesagt, "zufällig", "der lange Hinweis von «nächste Zahl»")
     if uebung == "schreiben":
         einmal(gesagt, "Das ist 7", "was die falsche Antwort ist")
@@ -280,8 +340,12 @@ def spielen(s):
     if uebung != "schreiben":
         # The next digit typed replaces the old answer.
         pruefen(any("ausgewählt" in t for t in texte(gesagt)), f"die alte Antwort ist nicht markiert: {texte(gesagt)}")
+        ganz_gelesen(gesagt, falsch, "die alte Antwort im Antwortfeld")
     nie(gesagt, "Falsch", "im Antwortfeld")
     nie(gesagt, "Neue Aufgabe", "im Antwortfeld")
+    # Once, as the field is read: not also as a selection made before
+    # Orca heard of the focus.
+    einmal(gesagt, falsch, "die alte Antwort im Antwortfeld")
     gesagt = s.schritt("shift+Tab", erst="nächste Zahl")
     alles_im_spiel += gesagt
     einmal(gesagt, "nächste Zahl", "zurück auf «nächste Zahl»")
@@ -290,6 +354,14 @@ def spielen(s):
     gesagt = s.schritt("alt+z", erst="wäre richtig")
     alles_im_spiel += gesagt
     loesung = einmal(gesagt, "wäre richtig", "die richtige Antwort")
+    # The right answer before the field and the old answer in it.
+    vorher(gesagt, "wäre richtig", f"{feld} Text", "die richtige Antwort")
+    if uebung != "schreiben":
+        vorher(gesagt, "wäre richtig", f"{falsch} ausgewählt.", "die richtige Antwort")
+    binnen(s, "wäre richtig", 2, "die richtige Antwort")
+    bis_dahin = " | ".join(texte(gesagt)).split("wäre richtig")[0]
+    pruefen(falsch not in bis_dahin.replace(richtig_vorab(loesung), ""),
+            f"die alte Antwort vor der richtigen gesagt: {texte(gesagt)}")
     richtig = loesung.split(" wäre richtig")[0].strip()
     if uebung == "schreiben":
         # The task was said digit by digit in its groups: its words would
@@ -315,12 +387,25 @@ def spielen(s):
     gesagt = s.schritt("Return", erst="Richtig")
     alles_im_spiel += gesagt
     einmal(gesagt, "Richtig", "das Urteil auf die richtige Antwort")
+    vorher(gesagt, "Richtig", "nächste Zahl Druckknopf", "das Urteil auf die richtige Antwort")
+    binnen(s, "Richtig", 1, "das Urteil auf die richtige Antwort")
     einmal(gesagt, "1 richtig, 1 falsch", "der Stand")
 
     gesagt = s.schritt("Return", erst="Neue Aufgabe")
     alles_im_spiel += gesagt
     einmal(gesagt, "Neue Aufgabe", "die nächste Aufgabe")
     nie(gesagt, "Richtig", "bei der nächsten Aufgabe")
+
+    if uebung == "hoeren":
+        # Round the controls to «noch einmal hören»: what it does, and its key.
+        for _ in range(8):
+            gesagt = s.schritt("Tab")
+            alles_im_spiel += gesagt
+            if any("noch einmal" in t for t in texte(gesagt)):
+                break
+        pruefen(any("F5" in t for t in texte(gesagt)), f"«noch einmal hören» nennt F5 nicht: {texte(gesagt)}")
+
+    nie(alles_im_spiel, "Panel", "im Spiel")
 
     for t in texte(alles_im_spiel):
         pruefen(not SATZZEICHEN.search(t), f"Satzzeichen vorgelesen: «{t}»")

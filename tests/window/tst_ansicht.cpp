@@ -118,7 +118,10 @@ private Q_SLOTS:
             QVERIFY2(fenster.zeigen()->isEnabled() == soll.loesungMoeglich, wo);
             QVERIFY2(fenster.zeigen()->isVisible() == soll.loesungSichtbar, wo);
             QVERIFY2(fenster.antwortgrenze() == static_cast<int>(soll.antwortgrenze), wo);
-            QVERIFY2(fenster.antwortfeld()->accessibleName() == QString::fromStdString(soll.antwortfeldName), wo);
+            // What is being said as the focus came stands in front of it.
+            QVERIFY2(fenster.antwortfeld()->accessibleName().section(QLatin1Char('\n'), -1) ==
+                         QString::fromStdString(soll.antwortfeldName),
+                     wo);
             QVERIFY2(fenster.kind<QLabel>("LaFalsch")->accessibleName() == QString::fromStdString(soll.falschName), wo);
             // The face is the game's picture, not one the window picked.
             auto* bild = fenster.form.findChild<Rueckmeldebild*>();

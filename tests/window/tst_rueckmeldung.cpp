@@ -30,6 +30,7 @@
 #include "Mitschreiber.h"
 #include "SpielImFenster.h"
 #include "Stellenwerttafel.h"
+#include "Vorlesetext.h"
 #include "ZahlInWorteDuden.h"
 
 namespace {
@@ -201,6 +202,9 @@ private Q_SLOTS:
         QVERIFY2(text.text().startsWith(QStringLiteral("Zahlendreher")) ||
                      text.text().startsWith(QStringLiteral("Ziffer falsch")),
                  qPrintable(text.text()));
+        // A screen reader hears it without the colon it would read out.
+        QCOMPARE(text.accessibleName(), QString::fromStdString(lesoplan::vorlesetext(text.text().toStdString())));
+        QVERIFY(!text.accessibleName().contains(QLatin1Char(':')));
         QVERIFY(punkte(text.font()) >= 13);
         QVERIFY(punkte(gezeigt.font()) >= 13);
         QVERIFY(punkte(gezeigt.horizontalHeader()->font()) >= 13);

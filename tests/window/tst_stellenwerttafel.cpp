@@ -195,7 +195,7 @@ private Q_SLOTS:
         const auto zeilenkoepfeLoeschen = qScopeGuard([&] { loeschen(zeilenkoepfe); });
         QCOMPARE(zeilenkoepfe.size(), 1);
         QCOMPARE(zeilenkoepfe.first()->text(QAccessible::Name), QStringLiteral("richtig"));
-        QCOMPARE(tabelle->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("0"));
+        QCOMPARE(tabelle->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("0 ,"));
         QCOMPARE(tabelle->cellAt(1, 1)->text(QAccessible::Description), QStringLiteral("anders"));
         QCOMPARE(tabelle->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("leer"));
     }

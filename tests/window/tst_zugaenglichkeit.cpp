@@ -22,7 +22,13 @@
 
 namespace {
 
-// What a screen reader reads out for the control that has the focus.
+// What a screen reader reads out for the control that has the focus: its
+// name first, where what is said as the focus comes stands in front.
+QString nameImFokus()
+{
+    return QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
+}
+
 QString beschreibungImFokus()
 {
     return QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Description);
@@ -86,12 +92,14 @@ private Q_SLOTS:
         QVERIFY(spiel.starten());
         QCOMPARE(rolle(&spiel.form), QAccessible::Window);
         QCOMPARE(name(spiel.kind<QPlainTextEdit>("Memo1")), QStringLiteral("Aufgabe"));
-        QCOMPARE(name(spiel.antwort()), QStringLiteral("Deine Antwort in Ziffern"));
+        // The first task is said first, while the focus is there.
+        QCOMPARE(name(spiel.antwort()),
+                 QStringLiteral("Neue Aufgabe, zwölf Millionen dreihundertfünf.\nDeine Antwort in Ziffern"));
         // Without the colon a screen reader would read out.
         QCOMPARE(name(spiel.kind<QLabel>("LaRichtig")), QStringLiteral("0 richtig"));
         QCOMPARE(name(spiel.kind<QLabel>("LaFalsch")), QStringLiteral("0 falsch"));
         QCOMPARE(name(spiel.kind<QFrame>("Panel1")), QStringLiteral("Antwort"));
-        QCOMPARE(rolle(spiel.kind<QFrame>("Panel1")), QAccessible::Grouping);
+        QCOMPARE(rolle(spiel.kind<QFrame>("Panel1")), QAccessible::Section);
         auto* bild = spiel.kind<QWidget>("Rueckmeldebild");
         QCOMPARE(rolle(bild), QAccessible::Graphic);
         QCOMPARE(name(bild), QStringLiteral("Frage"));
@@ -147,26 +155,33 @@ private Q_SLOTS:
     {
         Spiel spiel(ZweiAufgaben);
         QVERIFY(spiel.starten());
-        const QString feld = QStringLiteral("\nSchreib die Zahl in Ziffern und drück Enter.");
-        QCOMPARE(beschreibungImFokus(), QStringLiteral("Neue Aufgabe, zwölf Millionen dreihundertfünf") + feld);
+        // Said first, before the control's own name and description.
+        const QString feld = QStringLiteral("\nDeine Antwort in Ziffern");
+        const QString feldBeschreibung = QStringLiteral("Schreib die Zahl in Ziffern und drück Enter.");
+        QCOMPARE(nameImFokus(), QStringLiteral("Neue Aufgabe, zwölf Millionen dreihundertfünf.") + feld);
+        QCOMPARE(beschreibungImFokus(), feldBeschreibung);
 
         spiel.antworten(QStringLiteral("1"));
         QCOMPARE(QApplication::focusWidget(), spiel.zufall());
-        // The button's own short description follows, not its long tooltip.
-        const QString knopf = QStringLiteral("Gibt dir eine neue Zahl.");
-        QCOMPARE(beschreibungImFokus(), QStringLiteral("Falsch. 0 richtig, 1 falsch\n") + knopf);
+        // The verdict before the button's caption, its own short
+        // description after it, not its long tooltip.
+        const QString knopf = QStringLiteral("\nnächste Zahl");
+        QCOMPARE(nameImFokus(), QStringLiteral("Falsch. 0 richtig, 1 falsch.") + knopf);
+        QCOMPARE(beschreibungImFokus(), QStringLiteral("Gibt dir eine neue Zahl."));
 
         QTest::mouseClick(spiel.zeigen(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), spiel.antwort());
-        QCOMPARE(beschreibungImFokus(), QStringLiteral("12 000 305 wäre richtig") + feld);
+        QCOMPARE(nameImFokus(), QStringLiteral("12 000 305 wäre richtig.") + feld);
+        QCOMPARE(beschreibungImFokus(), feldBeschreibung);
         // Given back as the focus left.
-        QCOMPARE(QAccessible::queryAccessibleInterface(spiel.zufall())->text(QAccessible::Description), knopf);
+        QCOMPARE(name(spiel.zufall()), QStringLiteral("nächste Zahl"));
 
         spiel.antwort()->setText(QStringLiteral("12000305"));
         QTest::mouseClick(spiel.ok(), Qt::LeftButton);
-        QCOMPARE(beschreibungImFokus(), QStringLiteral("Richtig! 1 richtig, 1 falsch\n") + knopf);
+        QCOMPARE(nameImFokus(), QStringLiteral("Richtig! 1 richtig, 1 falsch.") + knopf);
+        QCOMPARE(name(spiel.antwort()), QStringLiteral("Deine Antwort in Ziffern"));
         QTest::mouseClick(spiel.zufall(), Qt::LeftButton);
-        QCOMPARE(beschreibungImFokus(), QStringLiteral("Neue Aufgabe, vierzigtausend siebenhundertfünf") + feld);
+        QCOMPARE(nameImFokus(), QStringLiteral("Neue Aufgabe, vierzigtausend siebenhundertfünf.") + feld);
     }
 
     // A verdict heard once is not heard again on every later visit.
@@ -175,12 +190,14 @@ private Q_SLOTS:
         Spiel spiel;
         QVERIFY(spiel.starten());
         spiel.antworten(QStringLiteral("1"));
-        QVERIFY(beschreibungImFokus().startsWith(QStringLiteral("Falsch.")));
+        QVERIFY(nameImFokus().startsWith(QStringLiteral("Falsch.")));
         QTest::keyClick(spiel.zufall(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), spiel.antwort());
+        QCOMPARE(nameImFokus(), QStringLiteral("Deine Antwort in Ziffern"));
         QCOMPARE(beschreibungImFokus(), QStringLiteral("Schreib die Zahl in Ziffern und drück Enter."));
         QTest::keyClick(spiel.antwort(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), spiel.zufall());
+        QCOMPARE(nameImFokus(), QStringLiteral("nächste Zahl"));
         QCOMPARE(beschreibungImFokus(), QStringLiteral("Gibt dir eine neue Zahl."));
     }
 

@@ -8,6 +8,7 @@
 
 #include "Farben.h"
 #include "Schriften.h"
+#include "Vorlesetext.h"
 
 std::vector<QWidget*> Tafelanzeige::bauen(QWidget& fenster, QBoxLayout& spalte)
 {
@@ -36,6 +37,8 @@ void Tafelanzeige::darstellen(const lesoplan::Tafelansicht& teil)
 {
     tafel->zeigen(teil.richtig, teil.antwort);
     satz->setText(QString::fromStdString(teil.satz));
+    // Without the colon a screen reader would read out.
+    satz->setAccessibleName(QString::fromStdString(lesoplan::vorlesetext(teil.satz)));
     satz->show();
     tafel->show();
 }

@@ -11,7 +11,11 @@
 
 void meldungVorlesbar(QMessageBox& box)
 {
-    const QString vorlesen = QString::fromStdString(lesoplan::vorlesetext(box.text().toStdString()));
+    meldungVorlesbar(box, QString::fromStdString(lesoplan::vorlesetext(box.text().toStdString())));
+}
+
+void meldungVorlesbar(QMessageBox& box, const QString& vorlesen)
+{
     // The label Qt shows the text in is the one a screen reader reads.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         label->setAccessibleName(vorlesen);

@@ -43,10 +43,28 @@ void Ansage::mitFokus(QWidget& ziel, const QString& text)
         return;
     }
     traeger = &ziel;
-    const QString eigen = eigene[&ziel];
-    ziel.setAccessibleDescription(eigen.isEmpty() ? text : text + QLatin1Char('\n') + eigen);
+    eigeneNamen.try_emplace(&ziel, ziel.accessibleName());
+    // As it is heard now: a button without a name of its own is heard by
+    // its caption.
+    const QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&ziel);
+    const QString name = zugang != nullptr ? zugang->text(QAccessible::Name) : ziel.accessibleName();
+    // Orca joins the lines of a name: a full stop ends what is said before
+    // the name begins.
+    const bool satzende =
+        text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')) || text.endsWith(QLatin1Char(','));
+    const QString gesagt = satzende || text.isEmpty() ? text : text + QLatin1Char('.');
+    ziel.setAccessibleName(name.isEmpty() ? gesagt : gesagt + QLatin1Char('\n') + name);
     ziel.setFocus();
 #endif
+}
+
+void Ansage::benennen(QWidget& widget, const QString& text)
+{
+    eigeneNamen[&widget] = text;
+    // What is being said stays until the focus leaves.
+    if (&widget != traeger && widget.accessibleName() != text) {
+        widget.setAccessibleName(text);
+    }
 }
 
 void Ansage::beschreiben(QWidget& widget, const QString& text)
@@ -66,6 +84,7 @@ void Ansage::zurueckgeben()
 {
     if (traeger != nullptr) {
         traeger->setAccessibleDescription(eigene[traeger]);
+        traeger->setAccessibleName(eigeneNamen[traeger]);
     }
     traeger = nullptr;
 }

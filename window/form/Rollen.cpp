@@ -5,8 +5,10 @@
 #include "Rollen.h"
 
 #include "Aufgabenbox.h"
+#include "Eingabefeld.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -27,6 +29,9 @@ QAccessibleInterface* rolleWaehlen(const QString& klasse, QObject* objekt)
         widget->parentWidget() != nullptr && widget->parentWidget()->inherits("TForm1")) {
         return aufgabenbox::zugang(static_cast<QPlainTextEdit*>(widget));
     }
+    if (klasse == QLatin1String("Eingabefeld")) {
+        return eingabefeld::zugang(static_cast<QLineEdit*>(widget));
+    }
     // What is said anew each time it is shown.
     if (klasse == QLatin1String("QWidget") && widget->objectName() == QLatin1String("Ansage")) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
@@ -42,7 +47,9 @@ QAccessibleInterface* rolleWaehlen(const QString& klasse, QObject* objekt)
     }
     if (klasse == QLatin1String("QFrame") && widget->objectName() == QLatin1String("Panel1") &&
         widget->parentWidget() != nullptr && widget->parentWidget()->inherits("TForm1")) {
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
+        // Orca says a section no more than its controls: «Antwort Panel»
+        // before the field would say again what the field's name says.
+        return new QAccessibleWidget(widget, QAccessible::Section);
     }
     return nullptr;
 }

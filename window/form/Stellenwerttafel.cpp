@@ -9,9 +9,11 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Stellenwerte.h"
+#include "Vorlesetext.h"
 
 namespace {
 
@@ -112,9 +114,11 @@ void Stellenwerttafel::zeigen(std::string_view richtig, std::string_view antwort
             if (anders) {
                 zelle->setData(Qt::AccessibleDescriptionRole, QStringLiteral("anders"));
             }
-            if (zeichen == '\0') {
-                zelle->setData(Qt::AccessibleTextRole, QStringLiteral("leer"));
-            }
+            // A digit alone, with Orca's full stop after it, is read as
+            // an ordinal («9.» as «neunte»).
+            zelle->setData(Qt::AccessibleTextRole,
+                           zeichen == '\0' ? QStringLiteral("leer")
+                                           : QString::fromStdString(lesoplan::vorlesetext(std::string(1, zeichen))));
             setItem(zeile, spalte, zelle);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "TForm1.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <variant>
 
 #include "Ablage.h"
+#include "Ansagen.h"
 #include "Ansicht.h"
 #include "Anwendung.h"
 #include "Aufgabenbox.h"
@@ -400,8 +402,9 @@ void TForm1::FormActivate()
 void TForm1::AblageLesen()
 {
     const AblageBeimStart ablage = ablageBeimStartLesen();
+    const QString vorlesen = QString::fromStdString(lesoplan::ansageEinstellungsfehler());
     for (const QString& meldung : ablage.meldungen) {
-        fehlerZeigen(meldung, this);
+        fehlerZeigen(meldung, this, vorlesen);
     }
     const lesoplan::Wirkungen wirkungen = sitzung.einstellen(ablage.einstellungen, befehlszeile_);
     const lesoplan::Einstellungen& einstellungen = sitzung.einstellungen();
@@ -524,9 +527,11 @@ void TForm1::antwortMarkieren(const std::optional<lesoplan::Markierung>& teil)
         wortfeld->markieren(static_cast<int>(teil->zeichen), static_cast<int>(teil->laenge));
     } else if (inWorten()) {
         wortfeld->selectAll();
-    } else {
+    } else if (ui.MaskEdit1->hasFocus() || !QAccessible::isActive()) {
         ui.MaskEdit1->selectAll();
     }
+    // Otherwise the field selects the answer as the focus comes to it,
+    // after a screen reader has heard of the focus (see Eingabefeld).
 }
 
 void TForm1::antwortLeeren()
@@ -704,11 +709,8 @@ void TForm1::benennen(const lesoplan::Ansicht& ansicht)
 {
     // A screen reader speaks every change it is told of, so only changes
     // are told.
-    const auto name = [](QWidget& widget, const std::string& utf8) {
-        const QString text = QString::fromStdString(utf8);
-        if (widget.accessibleName() != text) {
-            widget.setAccessibleName(text);
-        }
+    const auto name = [this](QWidget& widget, const std::string& utf8) {
+        ansage.benennen(widget, QString::fromStdString(utf8));
     };
     const auto beschreibung = [this](QWidget& widget, const std::string& utf8) {
         ansage.beschreiben(widget, QString::fromStdString(utf8));
@@ -723,6 +725,10 @@ void TForm1::benennen(const lesoplan::Ansicht& ansicht)
     // Its long hint stays the tooltip; after a verdict it would be read
     // out each time the focus comes back.
     beschreibung(*ui.BuZufall, "Gibt dir eine neue Zahl.");
+    // Its tooltip names the key in brackets, which would be read out.
+    if (ansicht.hoerknopf) {
+        beschreibung(*ui.BuHoeren, lesoplan::vorlesetext(ansicht.hoerknopf->hinweis));
+    }
     // The instructions are said with the task, not on every way into the
     // panel around them.
     name(*ui.Label1, lesoplan::vorlesetext(ansicht.anweisung));

@@ -25,9 +25,18 @@ QString Anwendungstitel()
 
 void fehlerZeigen(const QString& meldung, QWidget* eltern)
 {
+    fehlerZeigen(meldung, eltern, QString());
+}
+
+void fehlerZeigen(const QString& meldung, QWidget* eltern, const QString& vorlesen)
+{
     QMessageBox box(QMessageBox::Critical, Anwendungstitel(), meldung + QLatin1Char('.'), QMessageBox::Ok, eltern);
     box.setObjectName(QStringLiteral("Fehlermeldung"));
-    meldungVorlesbar(box);
+    if (vorlesen.isEmpty()) {
+        meldungVorlesbar(box);
+    } else {
+        meldungVorlesbar(box, vorlesen);
+    }
     box.exec();
 }
 

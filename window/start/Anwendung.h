@@ -16,6 +16,9 @@ class QWidget;
 // The standard error box: the message and a full stop, the application title
 // as caption, a stop icon and an OK button.
 void fehlerZeigen(const QString& meldung, QWidget* eltern = nullptr);
+// The same, but a screen reader reads `vorlesen` instead of the message,
+// where it is not empty.
+void fehlerZeigen(const QString& meldung, QWidget* eltern, const QString& vorlesen);
 
 // Reports an error that leaves an event handler in the standard error box
 // and carries on with the next event, instead of letting it end the program.

@@ -116,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"stopInsideANumberStays", "12.000.305 ist gut.", "12.000.305 ist gut."},
                     Fall{"linesBecomeOne", "eine Milliarde\nachthundertvier Millionen\n",
                          "eine Milliarde achthundertvier Millionen"},
-                    Fall{"noCommaTwice", "Gut (so): weiter", "Gut, so, weiter"}, Fall{"nothing", "", ""}),
+                    Fall{"noCommaTwice", "Gut (so): weiter", "Gut, so, weiter"},
+                    Fall{"slashEqualsSignAndDash", "lesoplan/ABLAGE: Stellen=x \u2013 erlaubt",
+                         "lesoplan ABLAGE, Stellen, x, erlaubt"},
+                    Fall{"nothing", "", ""}),
     [](const testing::TestParamInfo<Fall>& fall) { return std::string(fall.param.name); });
 
 class Ziffernweise : public testing::TestWithParam<Fall> {};
