@@ -98,21 +98,6 @@ const char* artName(Fehlerart art)
     return "";
 }
 
-const char* bildName(Bild bild)
-{
-    switch (bild) {
-    case Bild::Frage:
-        return "frage";
-    case Bild::Lachen:
-        return "lachen";
-    case Bild::Trauer:
-        return "trauer";
-    case Bild::Keines:
-        break;
-    }
-    return "keines";
-}
-
 // One event as the page hands it in: `art` one of antwort (Enter), ok,
 // naechste, zeigen, hoeren; `text` the answer.
 struct Schritt {
@@ -155,8 +140,8 @@ public:
         std::string ergebnis = vorsatz + ": aufgabe=" + aufgabe + " | ergebnis=" + ansicht.ergebnis +
                                " | richtig=" + ansicht.richtig + " | falsch=" + ansicht.falsch +
                                " | art=" + (urteil ? artName(urteil->art) : "") +
-                               " | bild=" + bildName(gesicht ? gesicht->bild : Bild::Keines) + " | tafel=" + tafel +
-                               " | gesagt=" + (gesagt_ ? *gesagt_ : "-");
+                               " | bild=" + std::string(bildKennung(gesicht ? gesicht->bild : Bild::Keines)) +
+                               " | tafel=" + tafel + " | gesagt=" + (gesagt_ ? *gesagt_ : "-");
         gesagt_.reset();
         return ergebnis;
     }

@@ -67,21 +67,6 @@ val zahlSchreiben(const std::string& ziffern)
     return liste(texte);
 }
 
-const char* bildname(Bild bild)
-{
-    switch (bild) {
-    case Bild::Frage:
-        return "frage";
-    case Bild::Lachen:
-        return "lachen";
-    case Bild::Trauer:
-        return "trauer";
-    case Bild::Keines:
-        break;
-    }
-    return "keines";
-}
-
 // The place-value table's columns, the highest place first as it is
 // written: { kuerzel, name, antwort, richtig, anders }, a digit empty
 // where its number has no such place, `anders` where the two differ.
@@ -123,7 +108,7 @@ val ansichtAlsWert(const Ansicht& ansicht)
     wert.set("antwortInWorten", ansicht.antwortInWorten);
     // The feedback forms' parts, each where its form shows something.
     const auto gesicht = ansicht.rueckmeldung.teil<Gesichtsansicht>();
-    wert.set("bild", std::string{bildname(gesicht ? gesicht->bild : Bild::Keines)});
+    wert.set("bild", std::string{bildKennung(gesicht ? gesicht->bild : Bild::Keines)});
     wert.set("bildZeichnungen", static_cast<double>(gesicht ? gesicht->zeichnungen : 0));
     wert.set("bildName", gesicht ? bildName(gesicht->bild) : std::string{});
     if (const auto tafel = ansicht.rueckmeldung.teil<Tafelansicht>()) {

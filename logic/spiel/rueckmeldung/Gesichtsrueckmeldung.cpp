@@ -6,6 +6,21 @@
 
 namespace lesoplan {
 
+std::string_view bildKennung(Bild bild)
+{
+    switch (bild) {
+    case Bild::Frage:
+        return "frage";
+    case Bild::Lachen:
+        return "lachen";
+    case Bild::Trauer:
+        return "trauer";
+    case Bild::Keines:
+        break;
+    }
+    return "keines";
+}
+
 bool Gesichtsrueckmeldung::gewaehlt(const Einstellungen& /*einstellungen*/) const
 {
     return true;

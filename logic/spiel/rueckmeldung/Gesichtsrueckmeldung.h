@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Rueckmeldeform.h"
 
@@ -18,6 +19,10 @@ struct Gesichtsansicht {
     std::uint64_t zeichnungen = 0;
     friend bool operator==(const Gesichtsansicht&, const Gesichtsansicht&) = default;
 };
+
+// The picture as a front end or a script names it: "keines", "frage",
+// "lachen" or "trauer".
+[[nodiscard]] std::string_view bildKennung(Bild bild);
 
 // The classic feedback: a question disc while a task waits, a smiling or
 // a frowning face after an answer. Always shown; the game decides which
