@@ -2,9 +2,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# In a sanitizer build the game carries the leaks of Debian's libraries that
+# In a sanitizer build the programs carry the leaks of Debian's libraries that
 # tests/lsan_sprachdienst.supp names as LeakSanitizer's own defaults, so a
-# run of it ends with its own status and not the sanitizer's, also without
+# run of one ends with its own status and not the sanitizer's, also without
 # LSAN_OPTIONS; every leak with no frame in those libraries is still reported.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/lsan_sprachdienst.supp)
 file(STRINGS ${PROJECT_SOURCE_DIR}/tests/lsan_sprachdienst.supp lesoplan_lecks REGEX "^leak:")
@@ -12,4 +12,8 @@ list(JOIN lesoplan_lecks "\\n" lesoplan_lecks)
 set(lesoplan_leckdatei ${CMAKE_BINARY_DIR}/lsan_vorgaben.cpp)
 file(CONFIGURE OUTPUT ${lesoplan_leckdatei} @ONLY CONTENT
   "// Made from tests/lsan_sprachdienst.supp by cmake/Leckvorgaben.cmake.\nextern \"C\" const char* __lsan_default_suppressions()\n{\n    return \"@lesoplan_lecks@\\n\";\n}\n")
-target_sources(lesoplan PRIVATE ${lesoplan_leckdatei})
+foreach(programm lesoplan lesoplan-worte lesoplan-arbeitsblatt)
+  if(TARGET ${programm})
+    target_sources(${programm} PRIVATE ${lesoplan_leckdatei})
+  endif()
+endforeach()
