@@ -11,6 +11,25 @@
 
 namespace lesoplan {
 
+std::string_view fehlerartKennung(Fehlerart art)
+{
+    switch (art) {
+    case Fehlerart::Keiner:
+        return "Keiner";
+    case Fehlerart::FalscheZahl:
+        return "FalscheZahl";
+    case Fehlerart::InZiffern:
+        return "InZiffern";
+    case Fehlerart::KeinZahlwort:
+        return "KeinZahlwort";
+    case Fehlerart::Grammatik:
+        return "Grammatik";
+    case Fehlerart::Schreibweise:
+        return "Schreibweise";
+    }
+    return {};
+}
+
 namespace {
 
 // A letter of Windows-1252, the characters an answer is kept in: the Latin

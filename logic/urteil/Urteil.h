@@ -62,6 +62,10 @@ struct Urteil {
 // The verdict on the digits `gegeben` for the task's digits `erwartet`
 // (digits only, neither with blanks): right when they are the same, else
 // another number and the kind of slip.
+// The kind by its name in the code, "Keiner", "FalscheZahl" …, as a front
+// end or a script names it.
+[[nodiscard]] std::string_view fehlerartKennung(Fehlerart art);
+
 [[nodiscard]] Urteil ziffernBeurteilen(std::string_view erwartet, std::string_view gegeben);
 
 // The verdict on an answer typed where digits are asked for, as typed

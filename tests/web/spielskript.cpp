@@ -79,25 +79,6 @@ std::string json(const std::string& text)
     return ergebnis + "\"";
 }
 
-const char* artName(Fehlerart art)
-{
-    switch (art) {
-    case Fehlerart::Keiner:
-        return "Keiner";
-    case Fehlerart::FalscheZahl:
-        return "FalscheZahl";
-    case Fehlerart::InZiffern:
-        return "InZiffern";
-    case Fehlerart::KeinZahlwort:
-        return "KeinZahlwort";
-    case Fehlerart::Grammatik:
-        return "Grammatik";
-    case Fehlerart::Schreibweise:
-        return "Schreibweise";
-    }
-    return "";
-}
-
 // One event as the page hands it in: `art` one of antwort (Enter), ok,
 // naechste, zeigen, hoeren; `text` the answer.
 struct Schritt {
@@ -139,7 +120,7 @@ public:
         const auto& urteil = sitzung_.spiel().letztesUrteil();
         std::string ergebnis = vorsatz + ": aufgabe=" + aufgabe + " | ergebnis=" + ansicht.ergebnis +
                                " | richtig=" + ansicht.richtig + " | falsch=" + ansicht.falsch +
-                               " | art=" + (urteil ? artName(urteil->art) : "") +
+                               " | art=" + (urteil ? std::string(fehlerartKennung(urteil->art)) : std::string()) +
                                " | bild=" + std::string(bildKennung(gesicht ? gesicht->bild : Bild::Keines)) +
                                " | tafel=" + tafel + " | gesagt=" + (gesagt_ ? *gesagt_ : "-");
         gesagt_.reset();
@@ -375,7 +356,8 @@ std::set<std::string> uebungSpielen(const Uebung& uebung, const std::vector<int>
         schritte.push_back(schritt);
         zeilen.push_back(spieler.zeile(name + " " + std::to_string(i) + " " + schritt.art + " " + schritt.text));
         if (const auto& urteil = spieler.sitzung().spiel().letztesUrteil()) {
-            arten.insert(std::string{uebung == Uebung::Schreiben ? "schreiben " : "ziffern "} + artName(urteil->art));
+            arten.insert(std::string{uebung == Uebung::Schreiben ? "schreiben " : "ziffern "} +
+                         std::string(fehlerartKennung(urteil->art)));
         }
     }
     std::cout << "{\"uebung\": " << json(name) << ", \"schritte\": ";

@@ -145,21 +145,7 @@ std::string urteilsartName(const Spiel& spiel)
     if (!spiel.letztesUrteil()) {
         return {};
     }
-    switch (spiel.letztesUrteil()->art) {
-    case Fehlerart::Keiner:
-        return "Keiner";
-    case Fehlerart::FalscheZahl:
-        return "FalscheZahl";
-    case Fehlerart::InZiffern:
-        return "InZiffern";
-    case Fehlerart::KeinZahlwort:
-        return "KeinZahlwort";
-    case Fehlerart::Grammatik:
-        return "Grammatik";
-    case Fehlerart::Schreibweise:
-        return "Schreibweise";
-    }
-    return {};
+    return std::string(fehlerartKennung(spiel.letztesUrteil()->art));
 }
 
 // The effects' names for the page; a new effect without one builds no more.
